@@ -1,0 +1,23 @@
+#pragma once
+// The text log: an append-only text file ("trace.txt" unless a report has
+// switched it) for damaged-file details, color class notes, the mail
+// dialogue and the text copies of printed reports. No file is held open
+// between messages, so another program may read it at any time.
+#include <string>
+
+inline constexpr const char* kDefaultLogName = "trace.txt";
+
+// Sets the log's file name and creates or empties that file.
+void LogStart(const std::string& fileName);
+
+// Appends one formatted message exactly as formatted (it carries its own line
+// feeds). When the file cannot be opened the message is lost silently.
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Appends text as it is, without formatting ("%" signs stay as they are).
+void LogText(const std::string& text);
+
+// The end of every print job sets the name back without emptying the file.
+void LogResetName();
+
+const std::string& LogFileName();

@@ -1,0 +1,46 @@
+#pragma once
+// Today and now. Everything that stamps a date (dates of entry and change,
+// mail dates, trailers) asks the current clock, so tests can fix the time.
+#include <ctime>
+#include <string>
+
+class CClock {
+public:
+    virtual ~CClock() = default;
+    virtual std::time_t Now() const = 0;
+    // Broken-down local time of t, with tm_gmtoff set for the zone in force then.
+    virtual std::tm Local(std::time_t t) const;
+};
+
+// The real clock of the machine.
+class CSystemClock : public CClock {
+public:
+    std::time_t Now() const override { return std::time(nullptr); }
+};
+
+// A clock that stands still; Local() still uses the process time zone (TZ).
+class CFixedClock : public CClock {
+public:
+    explicit CFixedClock(std::time_t t) : m_time(t) {}
+    std::time_t Now() const override { return m_time; }
+    void Set(std::time_t t) { m_time = t; }
+
+private:
+    std::time_t m_time;
+};
+
+// The clock in use; the system clock unless a test installed another.
+CClock& Clock();
+void SetClock(CClock* clock);  // nullptr restores the system clock
+
+// Today as "%m-%d-%y", the form of the dates of entry and change.
+std::string TodayText();
+
+// Installs a clock for the lifetime of the object (tests).
+class CClockOverride {
+public:
+    explicit CClockOverride(CClock& clock) { SetClock(&clock); }
+    ~CClockOverride() { SetClock(nullptr); }
+    CClockOverride(const CClockOverride&) = delete;
+    CClockOverride& operator=(const CClockOverride&) = delete;
+};
