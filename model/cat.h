@@ -1,0 +1,313 @@
+#pragma once
+// One entry: a cat entered in the show, as the exhibitor wrote it on the
+// entry form plus what the clerk adds (fees, marks, numbers). The master
+// data file holds known cats in the same record.
+//
+// Setters of stored fields mark the entry modified and stamp the date of
+// change with today; a file reader sets fields inside a CCat::CLoadScope,
+// where they change nothing else.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A value that belongs to one pass over a list (file check, catalog order),
+// not to the entry: a copy starts it at zero and an assignment keeps the
+// target's own.
+template <class T>
+class CPassValue {
+public:
+    CPassValue() = default;
+    CPassValue(const CPassValue&) {}
+    CPassValue& operator=(const CPassValue&) { return *this; }
+    CPassValue& operator=(T value) {
+        m_value = value;
+        return *this;
+    }
+    operator T() const { return m_value; }
+
+private:
+    T m_value{};
+};
+
+enum ESex : std::int16_t { kSexMale = 0, kSexFemale = 1, kSexNeuter = 2, kSexSpay = 3 };
+
+enum ESendTo : std::int16_t { kSendToOwner = 0, kSendToAgent = 1, kSendToEmail = 2 };
+
+// Competitive classes.
+enum EClass : std::int16_t {
+    kClassNone = 0,
+    kClassKitten = 1,
+    kClassHhp = 2,
+    kClassProvisional = 3,
+    kClassMiscellaneous = 4,
+    kClassExhibition = 5,
+    kClassOpenChamp = 6,
+    kClassChampion = 7,
+    kClassGrandChampion = 8,
+    kClassOpenPrem = 9,
+    kClassPremier = 10,
+    kClassGrandPremier = 11,
+    kClassAovPrem = 12,
+    kClassAovChamp = 13,
+    kClassAovKitten = 14,
+    kClassNoviceChamp = 15,
+};
+constexpr int kLastClass = kClassNoviceChamp;
+
+enum EFeeKind : std::int16_t {
+    kFeeNone = 0,
+    kFeeFirst = 1,
+    kFeeSecond = 2,
+    kFeeAdditional = 3,
+    kFeeHhp = 4,
+    kFeeSpecial = 5,
+};
+
+class CCat {
+public:
+    // An empty entry received and changed today.
+    CCat();
+    // Copies every field but the file check and the catalog section and key.
+    CCat(const CCat& other) = default;
+    CCat& operator=(const CCat& other) = default;
+
+    // While one exists, the setters of this entry store their value and
+    // leave the modified flag and the date of change alone: a reader
+    // restores an entry as it was saved.
+    class CLoadScope {
+    public:
+        explicit CLoadScope(CCat& cat) : m_cat(cat), m_was(cat.m_loading) { m_cat.m_loading = true; }
+        ~CLoadScope() { m_cat.m_loading = m_was; }
+        CLoadScope(const CLoadScope&) = delete;
+        CLoadScope& operator=(const CLoadScope&) = delete;
+
+    private:
+        CCat& m_cat;
+        bool m_was;
+    };
+
+    // Reads a color class code or registration prefix; see ParseClassCode
+    // in model/class_code.h.
+    static std::uint16_t ParseClassCode(std::string_view text, std::size_t* next = nullptr);
+
+    // Brings the class into 0 to 15 and moves kittens, champions and
+    // premiers of an AOV color class into the matching AOV class; stores
+    // and returns the result.
+    int EffectiveClass();
+    // "K", "P" or "" for the effective class.
+    const char* ClassKindLetter();
+    // The abbreviation for reports; class 5 with `alternate` 1 is "JRS".
+    static const char* ClassAbbreviation(int competitiveClass, int alternate = 0);
+    // The class's text on the Class menu ("" for none and the AOV kitten).
+    static const char* ClassMenuText(int competitiveClass);
+    // The region's text on the Region menu ("" for none).
+    static const char* RegionMenuText(int region);
+
+    // "Male", "Female", "Neuter" or "Spay" for the stored value.
+    const char* SexName() const;
+    // The form catalogs print: altered names for a premiership or household
+    // pet class, whole names otherwise, whatever the stored value says.
+    const char* SexNameByClass();
+
+    // The custom text for the custom color, else the color table's name;
+    // upper-cased for reports with a leading "Mc" kept readable.
+    std::string ColorName(bool upperCase = false) const;
+
+    // "%4.4u%s-%6.6ld" and its shorter forms.
+    std::string RegistrationNumberText() const;
+
+    // Working values of a list pass; they never mark the entry modified.
+    std::uint32_t Check() const { return m_check; }
+    void SetCheck(std::uint32_t value) { m_check = value; }
+    int Section() const { return m_section; }
+    void SetSection(int value) { m_section = static_cast<std::int16_t>(value); }
+    int Key() const { return m_key; }
+    void SetKey(int value) { m_key = static_cast<std::int16_t>(value); }
+
+    std::int32_t Color() const { return m_color; }
+    void SetColor(std::int32_t value) { Change(m_color, value); }
+    const std::string& Sire() const { return m_sire; }
+    void SetSire(const std::string& value) { Change(m_sire, value); }
+    const std::string& Dam() const { return m_dam; }
+    void SetDam(const std::string& value) { Change(m_dam, value); }
+
+    bool IsModified() const { return m_modified != 0; }
+    // Setting the flag stamps the date of change; clearing it changes no date.
+    void SetModified(bool value);
+    // Not stored: only the clerk's confirmation in this session.
+    bool ColorConfirmed() const { return m_colorConfirmed != 0; }
+    void SetColorConfirmed(bool value) { m_colorConfirmed = value ? 1 : 0; }
+
+    int ExhibitorNumber() const { return m_exhibitorNumber; }
+    void SetExhibitorNumber(int value) { Change(m_exhibitorNumber, static_cast<std::int16_t>(value)); }
+    const std::string& DateReceived() const { return m_dateReceived; }
+    void SetDateReceived(const std::string& value) { Change(m_dateReceived, value); }
+    // The date of change itself: setting it marks nothing.
+    const std::string& DateChanged() const { return m_dateChanged; }
+    void SetDateChanged(const std::string& value) { m_dateChanged = value; }
+    // Numbering the catalog does not mark the entry modified; while a file
+    // is read the number also carries the read status (negative).
+    int CatalogNumber() const { return m_catalogNumber; }
+    void SetCatalogNumber(int value) { m_catalogNumber = static_cast<std::int16_t>(value); }
+
+    const std::string& Name() const { return m_name; }
+    // Marks the entry modified on every call, changed or not.
+    void SetName(const std::string& value);
+    std::uint16_t RegistrationPrefix() const { return m_registrationPrefix; }
+    void SetRegistrationPrefix(std::uint16_t value) { Change(m_registrationPrefix, value); }
+    std::int32_t RegistrationSerial() const { return m_registrationSerial; }
+    void SetRegistrationSerial(std::int32_t value) { Change(m_registrationSerial, value); }
+    std::int32_t Owner() const { return m_owner; }
+    void SetOwner(std::int32_t value) { Change(m_owner, value); }
+    // The stored class as given; EffectiveClass() normalises it.
+    int CompetitiveClass() const { return m_competitiveClass; }
+    void SetCompetitiveClass(int value) { Change(m_competitiveClass, static_cast<std::int16_t>(value)); }
+
+    const std::string& AgentName() const { return m_agentName; }
+    void SetAgentName(const std::string& value) { Change(m_agentName, value); }
+    int AgentAreaCode() const { return m_agentAreaCode; }
+    void SetAgentAreaCode(int value) { Change(m_agentAreaCode, static_cast<std::int16_t>(value)); }
+    const std::string& AgentPhone() const { return m_agentPhone; }
+    void SetAgentPhone(const std::string& value) { Change(m_agentPhone, value); }
+    const std::string& AgentStreet() const { return m_agentStreet; }
+    void SetAgentStreet(const std::string& value) { Change(m_agentStreet, value); }
+    const std::string& AgentCity() const { return m_agentCity; }
+    void SetAgentCity(const std::string& value) { Change(m_agentCity, value); }
+    const std::string& AgentState() const { return m_agentState; }
+    void SetAgentState(const std::string& value) { Change(m_agentState, value); }
+    const std::string& AgentPostalCode() const { return m_agentPostalCode; }
+    void SetAgentPostalCode(const std::string& value) { Change(m_agentPostalCode, value); }
+
+    int BirthMonth() const { return m_birthMonth; }
+    void SetBirthMonth(int value) { Change(m_birthMonth, static_cast<std::int16_t>(value)); }
+    int BirthDay() const { return m_birthDay; }
+    void SetBirthDay(int value) { Change(m_birthDay, static_cast<std::int16_t>(value)); }
+    int BirthYear() const { return m_birthYear; }
+    void SetBirthYear(int value) { Change(m_birthYear, static_cast<std::int16_t>(value)); }
+    int Sex() const { return m_sex; }
+    void SetSex(int value) { Change(m_sex, static_cast<std::int16_t>(value)); }
+    const std::string& EyeColor() const { return m_eyeColor; }
+    void SetEyeColor(const std::string& value) { Change(m_eyeColor, value); }
+    std::uint16_t ClassCode() const { return m_classCode; }
+    void SetClassCode(std::uint16_t value) { Change(m_classCode, value); }
+    int Breed() const { return m_breed; }
+    void SetBreed(int value) { Change(m_breed, static_cast<std::int16_t>(value)); }
+    const std::string& CustomColor() const { return m_customColor; }
+    void SetCustomColor(const std::string& value) { Change(m_customColor, value); }
+    const std::string& Breeder() const { return m_breeder; }
+    void SetBreeder(const std::string& value) { Change(m_breeder, value); }
+    int Region() const { return m_region; }
+    void SetRegion(int value) { Change(m_region, static_cast<std::int16_t>(value)); }
+    const std::string& BenchWith() const { return m_benchWith; }
+    void SetBenchWith(const std::string& value) { Change(m_benchWith, value); }
+    const std::string& Note() const { return m_note; }
+    void SetNote(const std::string& value) { Change(m_note, value); }
+    int SendTo() const { return m_sendTo; }
+    void SetSendTo(int value) { Change(m_sendTo, static_cast<std::int16_t>(value)); }
+
+    bool DoubleCage() const { return m_doubleCage != 0; }
+    void SetDoubleCage(bool value) { ChangeFlag(m_doubleCage, value); }
+    bool SalesCage() const { return m_salesCage != 0; }
+    void SetSalesCage(bool value) { ChangeFlag(m_salesCage, value); }
+    bool GroomingSpace() const { return m_groomingSpace != 0; }
+    void SetGroomingSpace(bool value) { ChangeFlag(m_groomingSpace, value); }
+    bool EndOfRow() const { return m_endOfRow != 0; }
+    void SetEndOfRow(bool value) { ChangeFlag(m_endOfRow, value); }
+    bool Signed() const { return m_signed != 0; }
+    void SetSigned(bool value) { ChangeFlag(m_signed, value); }
+
+    float Paid() const { return m_paid; }
+    void SetPaid(float value) { Change(m_paid, value); }
+    float Due() const { return m_due; }
+    void SetDue(float value) { Change(m_due, value); }
+    int FeeKind() const { return m_feeKind; }
+    void SetFeeKind(int value) { Change(m_feeKind, static_cast<std::int16_t>(value)); }
+
+    bool Club() const { return m_club != 0; }
+    void SetClub(bool value) { ChangeFlag(m_club, value); }
+    bool EarlyBird() const { return m_earlyBird != 0; }
+    void SetEarlyBird(bool value) { ChangeFlag(m_earlyBird, value); }
+    bool Email() const { return m_email != 0; }
+    void SetEmail(bool value) { ChangeFlag(m_email, value); }
+    bool EndOfRing() const { return m_endOfRing != 0; }
+    void SetEndOfRing(bool value) { ChangeFlag(m_endOfRing, value); }
+    bool Faxed() const { return m_faxed != 0; }
+    void SetFaxed(bool value) { ChangeFlag(m_faxed, value); }
+    bool Medical() const { return m_medical != 0; }
+    void SetMedical(bool value) { ChangeFlag(m_medical, value); }
+    bool Substitution() const { return m_substitution != 0; }
+    void SetSubstitution(bool value) { ChangeFlag(m_substitution, value); }
+    bool SecurityCage() const { return m_securityCage != 0; }
+    void SetSecurityCage(bool value) { ChangeFlag(m_securityCage, value); }
+    bool Deleted() const { return m_deleted != 0; }
+    void SetDeleted(bool value) { ChangeFlag(m_deleted, value); }
+
+private:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Touch();
+    }
+    void ChangeFlag(std::int16_t& field, bool value) { Change(field, static_cast<std::int16_t>(value ? 1 : 0)); }
+    void Touch();
+
+    // The record, in record order.
+    CPassValue<std::uint32_t> m_check;
+    CPassValue<std::int16_t> m_section;
+    CPassValue<std::int16_t> m_key;
+    std::int32_t m_color = 0;
+    std::string m_sire;
+    std::string m_dam;
+    std::int16_t m_modified = 0;
+    std::int16_t m_colorConfirmed = 0;
+    std::int16_t m_exhibitorNumber = 0;
+    std::string m_dateReceived;
+    std::string m_dateChanged;
+    std::int16_t m_catalogNumber = 0;
+    std::string m_name;
+    std::uint16_t m_registrationPrefix = 0;
+    std::int32_t m_registrationSerial = 0;
+    std::int32_t m_owner = 0;
+    std::int16_t m_competitiveClass = 0;
+    std::string m_agentName;
+    std::int16_t m_agentAreaCode = 0;
+    std::string m_agentPhone;
+    std::string m_agentStreet;
+    std::string m_agentCity;
+    std::string m_agentState;
+    std::string m_agentPostalCode;
+    std::int16_t m_birthMonth = 0;
+    std::int16_t m_birthDay = 0;
+    std::int16_t m_birthYear = 0;
+    std::int16_t m_sex = 0;
+    std::string m_eyeColor;
+    std::uint16_t m_classCode = 0;
+    std::int16_t m_breed = 0;
+    std::string m_customColor;
+    std::string m_breeder;
+    std::int16_t m_region = 0;
+    std::string m_benchWith;
+    std::string m_note;
+    std::int16_t m_sendTo = 0;
+    std::int16_t m_doubleCage = 0;
+    std::int16_t m_salesCage = 0;
+    std::int16_t m_groomingSpace = 0;
+    std::int16_t m_endOfRow = 0;
+    std::int16_t m_signed = 0;
+    float m_paid = 0;
+    float m_due = 0;
+    std::int16_t m_feeKind = 0;
+    std::int16_t m_club = 0;
+    std::int16_t m_earlyBird = 0;
+    std::int16_t m_email = 0;
+    std::int16_t m_endOfRing = 0;
+    std::int16_t m_faxed = 0;
+    std::int16_t m_medical = 0;
+    std::int16_t m_substitution = 0;
+    std::int16_t m_securityCage = 0;
+    std::int16_t m_deleted = 0;
+
+    // Not part of the record: set while a reader fills this entry.
+    CPassValue<bool> m_loading;
+};

@@ -1,0 +1,85 @@
+// Runs the built showrite-cli as a process, as scripts use it.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct SRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+SRun RunCli(const std::vector<std::string>& args) {
+    CTempDir dir;
+    const std::string outPath = dir.File("out.txt");
+    const std::string errPath = dir.File("err.txt");
+    SRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0) _exit(127);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(SHOWRITE_CLI_PATH));
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(SHOWRITE_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.out = CTempDir::ReadFile(outPath);
+    run.err = CTempDir::ReadFile(errPath);
+    return run;
+}
+
+TEST(CliClassTest, PlacesCodesAsTheCatalogDoes) {
+    struct SCase {
+        const char* code;
+        const char* out;
+    };
+    const SCase cases[] = {
+        // Converted by its hundreds, then grouped.
+        {"3150", "row=147\ncode=1113\nbreed=45\ncolor=539\ndefault=0\n"},
+        {"0418", "row=165\ncode=0481\nbreed=49\ncolor=0\ndefault=0\n"},
+        // A class of its own: its default color.
+        {"0180", "row=3\ncode=0181\nbreed=1\ncolor=2\ndefault=2\n"},
+        {"1737m", "row=84\ncode=1737\nbreed=3\ncolor=29\ndefault=0\n"},
+        {"7737M", "row=41\ncode=7737M\nbreed=2\ncolor=200\ndefault=200\n"},
+        {"1234", "row=399\ncode=0000\nbreed=0\ncolor=0\ndefault=0\n"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SRun run = RunCli({"class", c.code});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CliClassTest, UnreadableCodeIsAUsageError) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"class"},         {"class", "180"},    {"class", "01800"},        {"class", "0180X"},
+        {"class", "abcd"}, {"class", "0180M7"}, {"class", "0180", "0181"}, {"class", ""},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size() > 1 ? args[1] : "(none)");
+        const SRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("color class code"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include "model/cat.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/class_code.h"
+#include "model/colors.h"
+#include "platform/clock.h"
+
+namespace {
+
+// Noon, so that the local date is the same in every usual time zone.
+constexpr std::time_t kMarch5 = 1709640000;  // 2024-03-05 12:00 UTC
+constexpr std::time_t kApril9 = 1712664000;  // 2024-04-09 12:00 UTC
+
+class CatTest : public testing::Test {
+protected:
+    CFixedClock m_clock{kMarch5};
+    CClockOverride m_override{m_clock};
+};
+
+TEST_F(CatTest, CreatedEmptyWithBothDatesToday) {
+    CCat cat;
+    EXPECT_EQ(cat.DateReceived(), "03-05-24");
+    EXPECT_EQ(cat.DateChanged(), "03-05-24");
+    EXPECT_FALSE(cat.IsModified());
+    EXPECT_EQ(cat.Name(), "");
+    EXPECT_EQ(cat.ClassCode(), 0);
+    EXPECT_EQ(cat.Paid(), 0.0f);
+}
+
+struct SSetter {
+    const char* field;
+    std::function<void(CCat&)> set;
+};
+
+// One change of every kind of stored field.
+const SSetter kStoredSetters[] = {
+    {"color", [](CCat& c) { c.SetColor(12); }},
+    {"sire", [](CCat& c) { c.SetSire("GC Tom"); }},
+    {"exhibitor number", [](CCat& c) { c.SetExhibitorNumber(4); }},
+    {"date received", [](CCat& c) { c.SetDateReceived("01-02-24"); }},
+    {"registration prefix", [](CCat& c) { c.SetRegistrationPrefix(181); }},
+    {"registration serial", [](CCat& c) { c.SetRegistrationSerial(4567); }},
+    {"owner", [](CCat& c) { c.SetOwner(17); }},
+    {"class", [](CCat& c) { c.SetCompetitiveClass(kClassChampion); }},
+    {"agent area code", [](CCat& c) { c.SetAgentAreaCode(212); }},
+    {"agent postal code", [](CCat& c) { c.SetAgentPostalCode("10001"); }},
+    {"birth year", [](CCat& c) { c.SetBirthYear(2022); }},
+    {"sex", [](CCat& c) { c.SetSex(kSexSpay); }},
+    {"class code", [](CCat& c) { c.SetClassCode(181); }},
+    {"breed", [](CCat& c) { c.SetBreed(1); }},
+    {"custom color", [](CCat& c) { c.SetCustomColor("pink"); }},
+    {"region", [](CCat& c) { c.SetRegion(3); }},
+    {"send to", [](CCat& c) { c.SetSendTo(kSendToEmail); }},
+    {"double cage", [](CCat& c) { c.SetDoubleCage(true); }},
+    {"paid", [](CCat& c) { c.SetPaid(45.5f); }},
+    {"due", [](CCat& c) { c.SetDue(0.25f); }},
+    {"fee kind", [](CCat& c) { c.SetFeeKind(kFeeSecond); }},
+    {"security cage", [](CCat& c) { c.SetSecurityCage(true); }},
+    {"deleted", [](CCat& c) { c.SetDeleted(true); }},
+};
+
+TEST_F(CatTest, SettersMarkModifiedAndStampTheDateOnlyOnAChange) {
+    for (const SSetter& setter : kStoredSetters) {
+        SCOPED_TRACE(setter.field);
+        m_clock.Set(kMarch5);
+        CCat cat;
+        m_clock.Set(kApril9);
+        setter.set(cat);
+        EXPECT_TRUE(cat.IsModified());
+        EXPECT_EQ(cat.DateChanged(), "04-09-24");
+        EXPECT_EQ(cat.DateReceived(), setter.field == std::string("date received") ? "01-02-24" : "03-05-24");
+
+        // The same value again is no change.
+        CCat same = cat;
+        same.SetModified(false);
+        same.SetDateChanged("03-05-24");
+        setter.set(same);
+        EXPECT_FALSE(same.IsModified());
+        EXPECT_EQ(same.DateChanged(), "03-05-24");
+    }
+}
+
+TEST_F(CatTest, NameSetterMarksEveryCall) {
+    CCat cat;
+    cat.SetName("Felix");
+    cat.SetModified(false);
+    m_clock.Set(kApril9);
+    cat.SetName("Felix");
+    EXPECT_TRUE(cat.IsModified());
+    EXPECT_EQ(cat.DateChanged(), "04-09-24");
+}
+
+TEST_F(CatTest, WorkingValuesAndClearingModifiedChangeNoDate) {
+    CCat cat;
+    m_clock.Set(kApril9);
+    cat.SetCheck(0x1234);
+    cat.SetSection(6);
+    cat.SetKey(147);
+    cat.SetCatalogNumber(12);  // numbering the catalog
+    cat.SetColorConfirmed(true);
+    cat.SetDateChanged("02-02-24");
+    EXPECT_FALSE(cat.IsModified());
+    EXPECT_EQ(cat.DateChanged(), "02-02-24");
+    cat.SetModified(true);
+    EXPECT_EQ(cat.DateChanged(), "04-09-24");
+    cat.SetDateChanged("02-02-24");
+    cat.SetModified(false);
+    EXPECT_EQ(cat.DateChanged(), "02-02-24");
+}
+
+TEST_F(CatTest, LoadScopeSetsFieldsQuietly) {
+    CCat cat;
+    m_clock.Set(kApril9);
+    {
+        CCat::CLoadScope loading(cat);
+        cat.SetName("Felix");
+        cat.SetColor(12);
+        cat.SetPaid(45.0f);
+        cat.SetDateChanged("12-31-23");
+    }
+    EXPECT_FALSE(cat.IsModified());
+    EXPECT_EQ(cat.DateChanged(), "12-31-23");
+    EXPECT_EQ(cat.Name(), "Felix");
+    // After the scope the rule holds again.
+    cat.SetColor(13);
+    EXPECT_TRUE(cat.IsModified());
+    EXPECT_EQ(cat.DateChanged(), "04-09-24");
+}
+
+TEST_F(CatTest, CopyTakesEverythingButTheListPassValues) {
+    CCat source;
+    source.SetName("Felix");
+    source.SetClassCode(ParseClassCode("1737M"));
+    source.SetPaid(45.5f);
+    source.SetDeleted(true);
+    source.SetNote("late");
+    source.SetCatalogNumber(7);
+    source.SetColorConfirmed(true);
+    source.SetCheck(99);
+    source.SetSection(6);
+    source.SetKey(84);
+
+    CCat copy(source);
+    EXPECT_EQ(copy.Name(), "Felix");
+    EXPECT_EQ(copy.ClassCode(), source.ClassCode());
+    EXPECT_EQ(copy.Paid(), 45.5f);
+    EXPECT_TRUE(copy.Deleted());
+    EXPECT_EQ(copy.Note(), "late");
+    EXPECT_EQ(copy.CatalogNumber(), 7);
+    EXPECT_TRUE(copy.ColorConfirmed());
+    EXPECT_TRUE(copy.IsModified());
+    EXPECT_EQ(copy.DateChanged(), source.DateChanged());
+    EXPECT_EQ(copy.Check(), 0u);
+    EXPECT_EQ(copy.Section(), 0);
+    EXPECT_EQ(copy.Key(), 0);
+
+    CCat target;
+    target.SetCheck(5);
+    target.SetSection(1);
+    target.SetKey(3);
+    target = source;
+    EXPECT_EQ(target.Name(), "Felix");
+    EXPECT_EQ(target.Check(), 5u);
+    EXPECT_EQ(target.Section(), 1);
+    EXPECT_EQ(target.Key(), 3);
+
+    // A copy does not stay in the original's load scope.
+    CCat loaded;
+    {
+        CCat::CLoadScope loading(loaded);
+        CCat during(loaded);
+        during.SetColor(3);
+        EXPECT_TRUE(during.IsModified());
+    }
+}
+
+TEST_F(CatTest, ParseClassCode) {
+    struct SCase {
+        const char* text;
+        const char* code;  // text form of the result
+        std::size_t next;
+    };
+    const SCase cases[] = {
+        {"0181t", "0181T", 5},  {"1737M-001234", "1737M", 5},   {"0181s", "0181S", 5}, {"180", "0180", 3},
+        {"9999", "9999", 4},    {"0181x", "0181", 4},   // another character ends the number
+        {"0181-12", "0181", 4}, {"10001M", "0000", 6},  // too large
+        {"10000", "0000", 5},   {"99999999999999", "0000", 14}, {"", "0000", 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::size_t next = 99;
+        const std::uint16_t code = CCat::ParseClassCode(c.text, &next);
+        EXPECT_EQ(ClassCodeText(code), c.code);
+        EXPECT_EQ(next, c.next);
+    }
+    EXPECT_EQ(CCat::ParseClassCode("0181t"), 181 | (2 << 14));
+}
+
+TEST_F(CatTest, EffectiveClassMovesAovEntriesAndStoresTheResult) {
+    struct SCase {
+        int stored;
+        const char* code;
+        int effective;
+        const char* kind;
+        const char* abbreviation;
+    };
+    const SCase cases[] = {
+        {kClassChampion, "0199", kClassAovChamp, "", "AOV"},
+        {kClassKitten, "0199", kClassAovKitten, "K", "AOV"},
+        {kClassOpenChamp, "0798", kClassAovChamp, "", "AOV"},  // a male code finds the female row
+        {kClassGrandChampion, "0799", kClassAovChamp, "", "AOV"},
+        {kClassOpenPrem, "0799", kClassAovPrem, "P", "AOV"},
+        {kClassGrandPremier, "0799", kClassAovPrem, "P", "AOV"},
+        {kClassHhp, "0799", kClassHhp, "", "HHP"},
+        {kClassProvisional, "0799", kClassProvisional, "", "PROV"},
+        {kClassChampion, "0181", kClassChampion, "", " CH"},
+        {kClassChampion, "0000", kClassChampion, "", " CH"},
+        {kClassAovKitten, "0199", kClassAovKitten, "K", "AOV"},
+        {kClassNoviceChamp, "0199", kClassNoviceChamp, "", "NOV"},
+        {16, "0181", kClassNone, "", ""},
+        {-3, "0181", kClassNone, "", ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.code);
+        CCat cat;
+        cat.SetCompetitiveClass(c.stored);
+        cat.SetClassCode(ParseClassCode(c.code));
+        EXPECT_EQ(cat.EffectiveClass(), c.effective);
+        EXPECT_EQ(cat.CompetitiveClass(), c.effective);
+        EXPECT_STREQ(cat.ClassKindLetter(), c.kind);
+        EXPECT_STREQ(CCat::ClassAbbreviation(cat.EffectiveClass()), c.abbreviation);
+    }
+}
+
+TEST_F(CatTest, ClassAbbreviationsAndMenuTexts) {
+    EXPECT_STREQ(CCat::ClassAbbreviation(kClassExhibition), "EXH");
+    EXPECT_STREQ(CCat::ClassAbbreviation(kClassExhibition, 1), "JRS");
+    EXPECT_STREQ(CCat::ClassAbbreviation(kClassChampion, 1), " CH");
+    EXPECT_STREQ(CCat::ClassAbbreviation(kClassPremier), " PR");
+    EXPECT_STREQ(CCat::ClassAbbreviation(16), "JRS");
+    EXPECT_STREQ(CCat::ClassAbbreviation(17), "");
+    EXPECT_STREQ(CCat::ClassMenuText(kClassOpenPrem), "&Open (prem)");
+    EXPECT_STREQ(CCat::ClassMenuText(kClassAovKitten), "");
+    EXPECT_STREQ(CCat::RegionMenuText(9), "&International");
+    EXPECT_STREQ(CCat::RegionMenuText(10), "");
+}
+
+TEST_F(CatTest, SexNames) {
+    struct SCase {
+        int sex;
+        int competitiveClass;
+        const char* plain;
+        const char* byClass;
+    };
+    const SCase cases[] = {
+        {kSexFemale, kClassPremier, "Female", "Spay"},
+        {kSexSpay, kClassChampion, "Spay", "Female"},
+        {kSexMale, kClassHhp, "Male", "Neuter"},
+        {kSexNeuter, kClassOpenChamp, "Neuter", "Male"},
+        {kSexNeuter, kClassAovPrem, "Neuter", "Neuter"},
+        {kSexSpay, kClassKitten, "Spay", "Female"},
+        {7, kClassKitten, "", "Female"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.sex);
+        CCat cat;
+        cat.SetSex(c.sex);
+        cat.SetCompetitiveClass(c.competitiveClass);
+        EXPECT_STREQ(cat.SexName(), c.plain);
+        EXPECT_STREQ(cat.SexNameByClass(), c.byClass);
+    }
+    // The class after the AOV move decides: a premier in an AOV color is in
+    // the AOV premiership class and still altered.
+    CCat premier;
+    premier.SetSex(kSexFemale);
+    premier.SetCompetitiveClass(kClassPremier);
+    premier.SetClassCode(ParseClassCode("0199"));
+    EXPECT_STREQ(premier.SexNameByClass(), "Spay");
+}
+
+TEST_F(CatTest, ColorName) {
+    struct SCase {
+        int color;
+        const char* custom;
+        const char* upper;
+    };
+    const SCase cases[] = {
+        {kColorCustom, "McCoy red", "McCOY RED"},
+        {kColorCustom, "MCGREGOR", "McGREGOR"},
+        {kColorCustom, "mcmc", "McMC"},  // only the first
+        {kColorCustom, "blue \xe9t\xe9", "BLUE \xc9T\xc9"},
+        {kColorCustom, "", ""},
+    };
+    for (const SCase& c : cases) {
+        CCat cat;
+        cat.SetColor(c.color);
+        cat.SetCustomColor(c.custom);
+        EXPECT_EQ(cat.ColorName(), c.custom);
+        EXPECT_EQ(cat.ColorName(true), c.upper);
+    }
+    CCat tabby;
+    tabby.SetColor(28);
+    tabby.SetCustomColor("ignored");
+    EXPECT_EQ(tabby.ColorName(), Colors().GetColorName(28));
+    std::string upper = Colors().GetColorName(28);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(tabby.ColorName(true), upper);
+}
+
+TEST_F(CatTest, RegistrationNumberText) {
+    struct SCase {
+        const char* prefix;
+        std::int32_t serial;
+        const char* classCode;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {"0123S", 4567, "0000", "0123S-004567"},
+        {"0000", 0, "0000", "0-"},
+        {"0000", 0, "1737M", "0-"},
+        {"0181", 0, "0000", "0181-"},
+        {"0181T", 0, "0000", "0181T-"},
+        {"0000", 12, "1737M", "0000M-000012"},  // no prefix: the class code's letter
+        {"0181", 12, "1737M", "0181-000012"},   // a prefix: its own letter
+        {"9999", 1234567, "0000", "9999-1234567"},
+    };
+    for (const SCase& c : cases) {
+        CCat cat;
+        cat.SetRegistrationPrefix(ParseClassCode(c.prefix));
+        cat.SetRegistrationSerial(c.serial);
+        cat.SetClassCode(ParseClassCode(c.classCode));
+        EXPECT_EQ(cat.RegistrationNumberText(), c.text);
+    }
+}
+
+}  // namespace
