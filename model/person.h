@@ -1,0 +1,133 @@
+#pragma once
+// One person: an exhibitor or owner, a judge, or the entry clerk.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CPeople;
+
+// Ids: 0 none; 1 upward for people the show's clerk adds; judges carry the
+// negative ids of the master data file.
+inline constexpr std::int32_t kFirstJudgeId = -199;
+inline constexpr std::int32_t kLastJudgeId = -1;
+inline bool IsJudgeId(std::int32_t id) { return id >= kFirstJudgeId && id <= kLastJudgeId; }
+
+// Bit 0 of the used mark: an entry, the show record or a dialog refers to the
+// person, so the show data file keeps it.
+inline constexpr int kUsedBit = 1;
+
+// The fields a person is stored with, in file terms. Readers fill one and
+// hand it over whole.
+struct CPersonFields {
+    std::string dateChanged;  // "%m-%d-%y"
+    std::string name;         // last name first; several owners separated by "/"
+    std::string street;
+    std::string city;
+    std::string state;
+    std::string postalCode;
+    std::int16_t region = 0;    // 0 none, 1 to 9
+    std::int16_t typeCode = 0;  // 0 to 3; kept and stored only
+    std::int16_t areaCode = 0;  // 0 none
+    std::string phone;
+    std::string email;
+    std::int32_t id = 0;
+};
+
+class CPerson {
+public:
+    // Everything empty or 0, dated today.
+    CPerson();
+    // From values: a region of 0 with an area code takes the area code's
+    // region; an empty date means today.
+    explicit CPerson(const CPersonFields& values);
+    // A copy has the source's stored fields only: its used mark, modified
+    // flag and scratch marks start at 0. A copy made by construction belongs
+    // to no list; a listed person assigned to stays in its list, in order.
+    CPerson(const CPerson& source);
+    CPerson(const CPerson& source, std::int32_t id);
+    CPerson& operator=(const CPerson& source);
+    ~CPerson() = default;
+
+    // Stored fields.
+    const CPersonFields& Fields() const { return m_fields; }
+    const std::string& DateChanged() const { return m_fields.dateChanged; }
+    const std::string& Name() const { return m_fields.name; }
+    const std::string& Street() const { return m_fields.street; }
+    const std::string& City() const { return m_fields.city; }
+    const std::string& State() const { return m_fields.state; }
+    const std::string& PostalCode() const { return m_fields.postalCode; }
+    int Region() const { return m_fields.region; }
+    int TypeCode() const { return m_fields.typeCode; }
+    int AreaCode() const { return m_fields.areaCode; }
+    const std::string& Phone() const { return m_fields.phone; }
+    const std::string& Email() const { return m_fields.email; }
+    std::int32_t Id() const { return m_fields.id; }
+
+    // A setter that changes a value marks the person modified and dates the
+    // change today; setting the same value changes nothing.
+    void SetName(const std::string& name);
+    void SetStreet(const std::string& street);
+    void SetCity(const std::string& city);
+    void SetState(const std::string& state);
+    void SetPostalCode(const std::string& postalCode);
+    void SetRegion(int region);
+    void SetTypeCode(int typeCode);
+    // Also gives a person without a region the area code's region.
+    void SetAreaCode(int areaCode);
+    void SetPhone(const std::string& phone);
+    void SetEmail(const std::string& email);
+    void SetId(std::int32_t id);
+    // Takes every stored field of source through the setters above.
+    void SetValuesFrom(const CPerson& source);
+    // The date itself is set as given.
+    void SetDateChanged(const std::string& date) { m_fields.dateChanged = date; }
+
+    // A person as read from a file: see LoadFields. Asks no clock, which
+    // counts when a master data file brings 100,000 people.
+    static std::unique_ptr<CPerson> AsRead(const CPersonFields& fields);
+
+    // Sets every stored field as read from a file: no region is derived and
+    // neither the modified flag nor the date of change is touched.
+    void LoadFields(const CPersonFields& fields);
+
+    // Writes out a street abbreviation at the end of the street (through the
+    // setter, so an expansion counts as a change).
+    void ExpandStreet();
+
+    bool IsModified() const { return m_modified != 0; }
+    void SetModified(bool modified) { m_modified = modified ? 1 : 0; }
+
+    int UsedMark() const { return m_usedMark; }
+    void SetUsedMark(int mark) { m_usedMark = static_cast<std::int16_t>(mark); }
+    bool IsUsed() const { return (m_usedMark & kUsedBit) != 0; }
+    void MarkUsed() { m_usedMark = static_cast<std::int16_t>(m_usedMark | kUsedBit); }
+
+    // Scratch values, never stored: the exhibitor list's number, the reports'
+    // listed mark and the running file check while the person is read or written.
+    int ListNumber() const { return m_listNumber; }
+    void SetListNumber(int number) { m_listNumber = static_cast<std::int16_t>(number); }
+    int ReportMark() const { return m_reportMark; }
+    void SetReportMark(int mark) { m_reportMark = static_cast<std::int16_t>(mark); }
+    std::uint32_t CheckAccumulator() const { return m_check; }
+    void SetCheckAccumulator(std::uint32_t check) { m_check = check; }
+
+private:
+    friend class CPeople;
+
+    struct CAsRead {};
+    CPerson(const CPersonFields& fields, CAsRead) : m_fields(fields) {}
+
+    void Changed();
+    bool SetText(std::string& field, const std::string& value);
+    bool SetNumber(std::int16_t& field, int value);
+
+    CPersonFields m_fields;
+    std::int16_t m_usedMark = 0;
+    std::int16_t m_listNumber = 0;
+    std::int16_t m_reportMark = 0;
+    std::int16_t m_modified = 0;
+    std::uint32_t m_check = 0;
+    // The list that owns the person, told when the name or id changes so
+    // that it keeps its order and its id index.
+    CPeople* m_list = nullptr;
+};
