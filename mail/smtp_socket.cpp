@@ -1,0 +1,126 @@
+#include "mail/smtp_socket.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+using CSteady = std::chrono::steady_clock;
+
+CSmtpSocket::CDeadline DeadlineIn(int seconds) { return CSteady::now() + std::chrono::seconds(seconds); }
+
+}  // namespace
+
+CSmtpSocket::~CSmtpSocket() { Close(); }
+
+bool CSmtpSocket::Resolve(const std::string& host, const std::string& port) {
+    m_addresses.clear();
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+    if (status != 0) {
+        m_error = gai_strerror(status);
+        return false;
+    }
+    for (addrinfo* it = found; it; it = it->ai_next) {
+        if (it->ai_addrlen > sizeof(sockaddr_storage)) continue;
+        CAddress address{};
+        std::memcpy(&address.address, it->ai_addr, it->ai_addrlen);
+        address.length = it->ai_addrlen;
+        address.family = it->ai_family;
+        m_addresses.push_back(address);
+    }
+    freeaddrinfo(found);
+    return !m_addresses.empty();
+}
+
+ENetResult CSmtpSocket::Connect(int limitSeconds) {
+    Close();
+    ENetResult result = ENetResult::kFailed;
+    for (const CAddress& address : m_addresses) {
+        m_fd = socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_fd < 0) {
+            SetError(errno);
+            continue;
+        }
+        if (connect(m_fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0)
+            return ENetResult::kOk;
+        if (errno == EINPROGRESS) {
+            if (WaitFor(POLLOUT, DeadlineIn(limitSeconds))) {
+                int error = 0;
+                socklen_t length = sizeof error;
+                if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) return ENetResult::kOk;
+                SetError(error);
+                result = ENetResult::kFailed;
+            } else {
+                result = ENetResult::kTimedOut;
+            }
+        } else {
+            SetError(errno);
+            result = ENetResult::kFailed;
+        }
+        Close();
+    }
+    return result;
+}
+
+ENetResult CSmtpSocket::Send(std::string_view bytes, int limitSeconds) {
+    if (m_fd < 0) return ENetResult::kClosed;
+    CDeadline deadline = DeadlineIn(limitSeconds);
+    while (!bytes.empty()) {
+        // MSG_NOSIGNAL: a closed connection is an error here, not SIGPIPE.
+        ssize_t sent = send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(sent));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!WaitFor(POLLOUT, deadline)) return ENetResult::kTimedOut;
+        } else if (errno != EINTR) {
+            SetError(errno);
+            return ENetResult::kFailed;
+        }
+    }
+    return ENetResult::kOk;
+}
+
+ENetResult CSmtpSocket::Receive(std::string& into, CDeadline deadline) {
+    if (m_fd < 0) return ENetResult::kClosed;
+    for (;;) {
+        if (!WaitFor(POLLIN, deadline)) return ENetResult::kTimedOut;
+        char block[512];
+        ssize_t received = recv(m_fd, block, sizeof block, 0);
+        if (received > 0) {
+            into.append(block, static_cast<size_t>(received));
+            return ENetResult::kOk;
+        }
+        if (received == 0) return ENetResult::kClosed;
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            SetError(errno);
+            return ENetResult::kFailed;
+        }
+    }
+}
+
+void CSmtpSocket::Close() {
+    if (m_fd >= 0) close(m_fd);
+    m_fd = -1;
+}
+
+bool CSmtpSocket::WaitFor(short events, CDeadline deadline) {
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - CSteady::now());
+        if (left.count() <= 0) return false;
+        pollfd entry{m_fd, events, 0};
+        int ready = poll(&entry, 1, static_cast<int>(left.count()));
+        // Errors and hang-ups count as ready: the next call reports them.
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return true;
+    }
+}
+
+void CSmtpSocket::SetError(int error) { m_error = std::strerror(error); }

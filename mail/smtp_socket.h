@@ -1,0 +1,50 @@
+#pragma once
+// The TCP connection to the mail server, over POSIX sockets. Every wait
+// has a time limit, and a write to a connection the server has closed
+// gives an error instead of a signal that would end the program.
+#include <sys/socket.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ENetResult { kOk, kFailed, kTimedOut, kClosed };
+
+class CSmtpSocket {
+public:
+    using CDeadline = std::chrono::steady_clock::time_point;
+
+    CSmtpSocket() = default;
+    ~CSmtpSocket();
+    CSmtpSocket(const CSmtpSocket&) = delete;
+    CSmtpSocket& operator=(const CSmtpSocket&) = delete;
+
+    // Looks the name up; false when it has no address.
+    bool Resolve(const std::string& host, const std::string& port);
+    // Tries each address found, in order, each within the limit.
+    ENetResult Connect(int limitSeconds);
+    // Sends every byte, or gives up when the server takes none for the limit.
+    ENetResult Send(std::string_view bytes, int limitSeconds);
+    // Appends what arrives next, waiting until something does or the deadline.
+    ENetResult Receive(std::string& into, CDeadline deadline);
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+    // The system's words for the last failure.
+    const std::string& Error() const { return m_error; }
+
+private:
+    struct CAddress {
+        sockaddr_storage address;
+        socklen_t length;
+        int family;
+    };
+
+    // Waits for the socket to become ready for events; false at the deadline.
+    bool WaitFor(short events, CDeadline deadline);
+    void SetError(int error);
+
+    std::vector<CAddress> m_addresses;
+    int m_fd = -1;
+    std::string m_error;
+};

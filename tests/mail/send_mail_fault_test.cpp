@@ -1,0 +1,248 @@
+// The mail client against servers that misbehave on purpose: replies in
+// several lines or in single bytes, silence, hang-ups, no server at all.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mail/mail_fixture.h"
+#include "mail/send_mail.h"
+#include "mail/smtp_peer.h"
+#include "persistence/text_log.h"
+#include "platform/format.h"
+#include "support/temp_dir.h"
+
+using mailtest::CSmtpPeer;
+
+namespace {
+
+using SendMailFaultTest = mailtest::CMailTest;
+
+// "{server}" in an expected text stands for the server's "host:port".
+std::string WithServer(std::string text, const std::string& server) {
+    for (size_t at; (at = text.find("{server}")) != std::string::npos;) text.replace(at, 8, server);
+    return text;
+}
+
+std::string Traced(const std::string& command, const std::string& reply) {
+    return Format("cmd: '%s'\nrecv %d %s", command.c_str(), static_cast<int>(reply.size()), reply.c_str());
+}
+
+TEST_F(SendMailFaultTest, WholeRepliesAreReadWhateverTheirShape) {
+    struct CCase {
+        const char* name;
+        std::vector<std::string> rules;
+        const char* greeting;
+        const char* heloReply;
+    };
+    const CCase cases[] = {
+        {"multi-line greeting",
+         {"greeting=multiline"},
+         "220-greeting first line\r\n220-second line\r\n220 peer.test ready\r\n",
+         "250 peer.test hello\r\n"},
+        {"replies in one-byte pieces",
+         {"greeting=pieces", "HELO=multiline,pieces", ".=pieces"},
+         "220 peer.test ready\r\n",
+         "250-HELO first line\r\n250-second line\r\n250 peer.test hello\r\n"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogStart("trace.txt");
+        CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, c.rules);
+        CSendMail mail(peer.Server(), {5, 5});
+        Address(mail);
+        mail.SetTrace(true);
+        ASSERT_TRUE(mail.Open(false)) << LogText();
+        mail.AddLine(".");
+        mail.AddLine(".foo");
+        mail.Close();
+        EXPECT_TRUE(mail.IsOk()) << LogText();
+        std::string log = LogText();
+        // Each command is paired with its own reply: the dialogue stays in step.
+        for (const std::string& expected :
+             {"recv " + std::to_string(std::string(c.greeting).size()) + " " + c.greeting + "cmd: 'HELO",
+              Traced("HELO club.example", c.heloReply), Traced("MAIL FROM:<clerk@club.example>", "250 sender ok\r\n"),
+              Traced("RCPT TO:<owner@home.example>", "250 recipient ok\r\n"),
+              Traced("DATA", "354 end with a line holding only a dot\r\n"), Traced(".", "250 queued\r\n"),
+              Traced("QUIT", "221 bye\r\n")})
+            EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n---\n" << log;
+        // On the wire, body lines that start with "." carry one more.
+        EXPECT_NE(peer.Transcript().find("C .. \r\nC ..foo\r\nC .\r\nS 250 queued\r\n"), std::string::npos)
+            << peer.Transcript();
+    }
+}
+
+TEST_F(SendMailFaultTest, SilenceAndHangUpsClearOkAndAreLogged) {
+    struct CCase {
+        const char* name;
+        std::vector<std::string> rules;
+        bool opens;
+        const char* logEnd;
+    };
+    const CCase cases[] = {
+        {"never greets",
+         {"greeting=silent"},
+         false,
+         "timeout: no reply from '{server}' within 1 seconds\ncmd: \nrslt: \n"},
+        {"hangs up at RCPT",
+         {"RCPT=hangup"},
+         false,
+         "connection closed by '{server}'\ncmd: RCPT TO:<owner@home.example>\nrslt: \n"},
+        {"never answers the end of the message",
+         {".=silent"},
+         true,
+         "timeout: no reply from '{server}' within 1 seconds\ncmd: .\nrslt: \n"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogStart("trace.txt");
+        CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, c.rules);
+        CSendMail mail(peer.Server(), {5, 1});
+        Address(mail);
+        EXPECT_EQ(mail.Open(false), c.opens);
+        mail.AddLine("Dear Ann,");
+        mail.Close();
+        EXPECT_FALSE(mail.IsOk());
+        std::string logEnd = WithServer(c.logEnd, peer.Server());
+        std::string log = LogText();
+        ASSERT_GE(log.size(), logEnd.size()) << log;
+        EXPECT_EQ(log.substr(log.size() - logEnd.size()), logEnd) << log;
+    }
+}
+
+// SIGPIPE with its usual effect (ending the process) for one test.
+class CUsualSigpipe {
+public:
+    CUsualSigpipe() {
+        struct sigaction usual = {};
+        usual.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &usual, &m_old);
+    }
+    ~CUsualSigpipe() { sigaction(SIGPIPE, &m_old, nullptr); }
+
+private:
+    struct sigaction m_old = {};
+};
+
+// Writing to a connection the server has closed must not end the program.
+TEST_F(SendMailFaultTest, HangUpDuringTheMessageIsNoSignal) {
+    CUsualSigpipe sigpipe;
+    CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, {"DATA=reply-then-hangup"});
+    CSendMail mail(peer.Server(), {5, 5});
+    Address(mail);
+    mail.Open(false);
+    // Once the server has closed its end, every further write hits a closed connection.
+    ASSERT_NE(peer.Transcript().find("end\r\n"), std::string::npos);
+    for (int line = 0; line < 20; ++line) mail.AddLine("line %d", line);
+    mail.Close();
+    EXPECT_FALSE(mail.IsOk());
+    EXPECT_NE(LogText().find(WithServer("send failed: '{server}': ", peer.Server())), std::string::npos) << LogText();
+}
+
+TEST_F(SendMailFaultTest, NothingIsSentAfterAFailure) {
+    struct CCase {
+        const char* name;
+        const char* rule;
+        const char* recipient;
+        const char* transcript;
+        const char* logEnd;
+    };
+    const CCase cases[] = {
+        {"sender refused", "MAIL=reply:550 5.7.1 relaying denied", "owner@home.example",
+         "S 220 peer.test ready\r\nC HELO club.example\r\nS 250 peer.test hello\r\n"
+         "C MAIL FROM:<clerk@club.example>\r\nS 550 5.7.1 relaying denied\r\nend\r\n",
+         "cmd: MAIL FROM:<clerk@club.example>\nrslt: 550 5.7.1 relaying denied\r\n\n"},
+        // An address from a file must not smuggle in a command of its own.
+        {"line break in an address", "", "owner@home.example>\r\nRCPT TO:<other@home.example",
+         "S 220 peer.test ready\r\nC HELO club.example\r\nS 250 peer.test hello\r\n"
+         "C MAIL FROM:<clerk@club.example>\r\nS 250 sender ok\r\nend\r\n",
+         "cmd: refused, it holds a line break\n"
+         "cmd: RCPT TO:<owner@home.example>\r\nRCPT TO:<other@home.example>\nrslt: 250 sender ok\r\n\n"},
+    };
+    std::string file = m_work.File("email.txt");
+    CTempDir::WriteFile(file, "from the file\n.\nNOOP\n");
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogStart("trace.txt");
+        std::vector<std::string> rules;
+        if (*c.rule) rules.push_back(c.rule);
+        CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, rules);
+        CSendMail mail(peer.Server(), {5, 5});
+        Address(mail);
+        mail.SetRecipient(c.recipient);
+        EXPECT_FALSE(mail.Open(false));
+        mail.AddLine("Dear Ann,");
+        mail.SendFile(file, true);
+        mail.Close();
+        EXPECT_FALSE(mail.IsOk());
+        EXPECT_EQ(peer.Transcript(), c.transcript);
+        EXPECT_EQ(LogText(), c.logEnd);
+    }
+}
+
+// A listening socket whose queue of connections is full: the next connection
+// is never accepted, as with a server that is down behind a silent network.
+class CFullListener {
+public:
+    CFullListener() {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(m_listener, 0);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        for (int& filler : m_fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ~CFullListener() {
+        for (int filler : m_fillers) close(filler);
+        close(m_listener);
+    }
+    int Port() const { return m_port; }
+
+private:
+    int m_listener;
+    int m_fillers[2];
+    int m_port;
+};
+
+TEST_F(SendMailFaultTest, NoServerToTalkTo) {
+    std::string refused = "127.0.0.1:" + std::to_string(mailtest::FreePort());
+    CFullListener full;
+    std::string unanswered = "127.0.0.1:" + std::to_string(full.Port());
+    struct CCase {
+        std::string server;
+        std::string log;
+    };
+    const CCase cases[] = {
+        {"", "no mail server: the \"SMTP\" setting is empty\n"},
+        {"no-such-host.invalid", "no host for: 'no-such-host.invalid'\n"},
+        {refused, "connect failed: '" + refused + "': Connection refused\ncmd: \nrslt: \n"},
+        {unanswered, "timeout: no connection to '" + unanswered + "' within 1 seconds\ncmd: \nrslt: \n"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.server);
+        LogStart("trace.txt");
+        CSendMail mail(c.server, {1, 1});
+        EXPECT_FALSE(mail.Open(false));
+        mail.AddLine("Dear Ann,");
+        mail.Close();
+        EXPECT_FALSE(mail.IsOk());
+        EXPECT_EQ(LogText(), c.log);
+    }
+}
+
+}  // namespace

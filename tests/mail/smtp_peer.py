@@ -1,0 +1,180 @@
+"""Mail servers on loopback for the mail client's tests.
+
+As an aiosmtpd handler, the real server:
+
+    python3 -m aiosmtpd -n -l 127.0.0.1:PORT -c smtp_peer.Capture FOLDER [COMMAND=REPLY ...]
+
+saves each message byte for byte as FOLDER/N.eml (N = 1, 2, ...) and its
+envelope as FOLDER/N.env ("helo=", "from=", one "rcpt=" a recipient).
+COMMAND=REPLY answers MAIL, RCPT or DATA (the end of the data) with REPLY.
+
+As a script, a server that speaks just enough SMTP to misbehave on purpose:
+
+    python3 smtp_peer.py PORT FOLDER [WHEN=ACTION[,ACTION...] ...]
+
+WHEN is "greeting" or a command word (HELO, MAIL, RCPT, DATA, QUIT) or "."
+(the end of the data). ACTION is one of
+    reply:TEXT         answer TEXT instead of the usual reply
+    multiline          the reply in three lines ("250-", "250-", "250 ")
+    pieces             the reply one byte at a time
+    silent             never answer (the connection stays open)
+    hangup             close the connection instead of answering
+    reply-then-hangup  answer, then close the connection a moment later, after
+                       taking what the client sent meanwhile (an orderly close)
+Everything received goes to FOLDER/transcript.txt: "C " before each line
+as it came (with its own line end), "S " before each reply, and "end" when
+the connection is over.
+"""
+
+import asyncio
+import os
+import socket
+import sys
+
+
+class Capture:
+    def __init__(self, folder, replies):
+        self.folder = folder
+        self.replies = replies
+        self.count = 0
+
+    @classmethod
+    def from_cli(cls, parser, folder, *rules):
+        replies = {}
+        for rule in rules:
+            command, _, reply = rule.partition("=")
+            replies[command.upper()] = reply
+        return cls(folder, replies)
+
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        if "MAIL" in self.replies:
+            return self.replies["MAIL"]
+        envelope.mail_from = address
+        envelope.mail_options.extend(options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, options):
+        if "RCPT" in self.replies:
+            return self.replies["RCPT"]
+        envelope.rcpt_tos.append(address)
+        envelope.rcpt_options.extend(options)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        base = os.path.join(self.folder, str(self.count))
+        lines = ["helo=" + (session.host_name or ""), "from=" + envelope.mail_from]
+        lines += ["rcpt=" + rcpt for rcpt in envelope.rcpt_tos]
+        # The envelope is written last and renamed into place: once it is
+        # there, the message is complete.
+        with open(base + ".eml", "wb") as out:
+            out.write(envelope.original_content)
+        with open(base + ".tmp", "w") as out:
+            out.write("\n".join(lines) + "\n")
+        os.replace(base + ".tmp", base + ".env")
+        return self.replies.get("DATA", "250 OK queued")
+
+
+USUAL_REPLIES = {
+    "greeting": "220 peer.test ready",
+    "HELO": "250 peer.test hello",
+    "MAIL": "250 sender ok",
+    "RCPT": "250 recipient ok",
+    "DATA": "354 end with a line holding only a dot",
+    ".": "250 queued",
+    "QUIT": "221 bye",
+}
+
+
+def parse_rules(rules):
+    parsed = {}
+    for rule in rules:
+        when, _, actions = rule.partition("=")
+        key = when if when in ("greeting", ".") else when.upper()
+        parsed[key] = actions.split(",") if actions else []
+    return parsed
+
+
+class FaultyServer:
+    def __init__(self, folder, rules):
+        self.transcript = os.path.join(folder, "transcript.txt")
+        self.rules = rules
+
+    def note(self, data):
+        with open(self.transcript, "ab") as out:
+            out.write(data)
+
+    async def answer(self, when, writer):
+        """Sends the reply for `when` as the rules say and gives it; None
+        when the connection is over."""
+        actions = self.rules.get(when, [])
+        text = USUAL_REPLIES.get(when, "500 unknown command")
+        for action in actions:
+            if action.startswith("reply:"):
+                text = action[len("reply:"):]
+        if "multiline" in actions:
+            code = text[:3]
+            text = "%s-%s first line\r\n%s-second line\r\n%s" % (code, when, code, text)
+        if "silent" in actions:
+            await asyncio.sleep(3600)
+        if "hangup" in actions:
+            writer.close()
+            return None
+        data = (text + "\r\n").encode("latin-1")
+        self.note(b"S " + data)
+        if "pieces" in actions:
+            for byte in data:
+                writer.write(bytes([byte]))
+                await writer.drain()
+                await asyncio.sleep(0.01)
+        else:
+            writer.write(data)
+            await writer.drain()
+        if "reply-then-hangup" in actions:
+            await asyncio.sleep(0.1)
+            writer.close()
+            return None
+        return text
+
+    async def serve(self, reader, writer):
+        writer.get_extra_info("socket").setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        try:
+            if await self.answer("greeting", writer) is not None:
+                await self.dialogue(reader, writer)
+        except (ConnectionError, OSError):
+            pass
+        finally:
+            self.note(b"end\r\n")
+            writer.close()
+
+    async def dialogue(self, reader, writer):
+        in_data = False
+        while True:
+            line = await reader.readline()
+            if not line:
+                return
+            self.note(b"C " + line)
+            if in_data:
+                if line == b".\r\n":
+                    in_data = False
+                    if await self.answer(".", writer) is None:
+                        return
+                continue
+            word = line.split(b" ", 1)[0].split(b":", 1)[0].strip().upper().decode("latin-1")
+            reply = await self.answer(word, writer)
+            if reply is None:
+                return
+            in_data = word == "DATA" and reply.startswith("354")
+            if word == "QUIT":
+                return
+
+
+async def run_faulty(port, folder, rules):
+    peer = FaultyServer(folder, parse_rules(rules))
+    server = await asyncio.start_server(peer.serve, "127.0.0.1", port)
+    async with server:
+        await server.serve_forever()
+
+
+if __name__ == "__main__":
+    asyncio.run(run_faulty(int(sys.argv[1]), sys.argv[2], sys.argv[3:]))
