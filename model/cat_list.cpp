@@ -1,0 +1,93 @@
+#include "model/cat_list.h"
+
+#include <cassert>
+
+#include "model/cat.h"
+#include "model/name_text.h"
+
+namespace {
+// Serials above this are unique across all prefixes.
+constexpr std::int32_t kSerialUniqueAbove = 50000;
+}  // namespace
+
+CCatList::CCatList(EOwnership ownership) : m_ownership(ownership) {}
+
+CCatList::~CCatList() { DeleteAll(); }
+
+CCat& CCatList::Append(std::unique_ptr<CCat> entry) {
+    assert(IsOwning());
+    m_entries.push_back(entry.release());
+    m_modified = true;
+    return *m_entries.back();
+}
+
+void CCatList::Append(CCat& entry) {
+    assert(!IsOwning());
+    m_entries.push_back(&entry);
+    m_modified = true;
+}
+
+void CCatList::AddInNameOrder(CCat& entry) {
+    assert(!IsOwning());
+    auto at = m_entries.begin();
+    while (at != m_entries.end() && CompareNoCase((*at)->Name(), entry.Name()) <= 0) ++at;
+    m_entries.insert(at, &entry);
+    m_modified = true;
+}
+
+CCat* CCatList::FindByRegistration(std::uint16_t prefix, std::int32_t serial) const {
+    for (CCat* entry : m_entries) {
+        if (entry->RegistrationSerial() != serial) continue;
+        if (serial > kSerialUniqueAbove || entry->RegistrationPrefix() == prefix) return entry;
+    }
+    return nullptr;
+}
+
+int CCatList::AssignExhibitorNumber(std::int32_t owner, int number) {
+    for (CCat* entry : m_entries) {
+        if (entry->Deleted() || entry->Owner() != owner) continue;
+        if (number == 0) {
+            ++m_highestExhibitorNumber;
+            number = m_highestExhibitorNumber;
+            m_modified = true;
+        }
+        if (entry->ExhibitorNumber() != number) {
+            entry->SetExhibitorNumber(number);
+            m_modified = true;
+        }
+    }
+    return number;
+}
+
+int CCatList::ExhibitorNumberOf(std::int32_t owner, bool assign) {
+    int number = 0;
+    for (CCat* entry : m_entries) {
+        if (entry->Deleted() || entry->Owner() != owner || entry->ExhibitorNumber() == 0) continue;
+        number = entry->ExhibitorNumber();
+        break;
+    }
+    return assign ? AssignExhibitorNumber(owner, number) : number;
+}
+
+void CCatList::DeleteAll() {
+    if (IsOwning()) {
+        for (CCat* entry : m_entries) delete entry;
+    }
+    m_entries.clear();
+    m_modified = true;
+}
+
+void CCatList::NumberCatalog(CCatList& catalog, const CShowDate& showDate) {
+    catalog.DeleteAll();
+    std::vector<CCat*> live;
+    live.reserve(m_entries.size());
+    for (CCat* entry : m_entries) {
+        if (!entry->Deleted()) live.push_back(entry);
+    }
+    SortIntoCatalogOrder(live, showDate);
+    int number = 0;
+    for (CCat* entry : live) {
+        entry->SetCatalogNumber(++number);
+        catalog.Append(*entry);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A list of entries. The show's entries and the master entry list own their
+// entries; the short-lived lists built for pick lists and the catalog only
+// refer to entries that one of those owns, and never delete them.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/catalog_order.h"
+
+class CCat;
+
+// How the entry section is written and read: the show data file uses the
+// show format, the master data file and the association export the master
+// format.
+enum class ECatFormat { Master = 0, Show = 1 };
+
+enum class EOwnership { Owning, Referring };
+
+class CCatList {
+public:
+    explicit CCatList(EOwnership ownership = EOwnership::Owning);
+    ~CCatList();
+    CCatList(const CCatList&) = delete;
+    CCatList& operator=(const CCatList&) = delete;
+
+    bool IsOwning() const { return m_ownership == EOwnership::Owning; }
+
+    // The entries in list order.
+    std::size_t Size() const { return m_entries.size(); }
+    bool IsEmpty() const { return m_entries.empty(); }
+    CCat& At(std::size_t index) const { return *m_entries[index]; }
+    CCat* Last() const { return m_entries.empty() ? nullptr : m_entries.back(); }
+    std::vector<CCat*>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<CCat*>::const_iterator end() const { return m_entries.end(); }
+
+    // Adds at the end. An owning list takes the entry over; the reference
+    // form is for lists that only refer to entries.
+    CCat& Append(std::unique_ptr<CCat> entry);
+    void Append(CCat& entry);
+    // Inserts before the first entry whose name compares greater, ignoring
+    // case; appends when none does (the sorted pick list).
+    void AddInNameOrder(CCat& entry);
+    // The first entry with this serial and, for serials up to 50000, this
+    // prefix too; nullptr when none.
+    CCat* FindByRegistration(std::uint16_t prefix, std::int32_t serial) const;
+    // Gives every live entry of the owner the number; number 0 takes the
+    // next free one. Returns the number given.
+    int AssignExhibitorNumber(std::int32_t owner, int number);
+    // The number the owner's live entries carry, 0 when none; with assign,
+    // makes every live entry of the owner carry it (taking a new one if needed).
+    int ExhibitorNumberOf(std::int32_t owner, bool assign);
+    // Empties the list, deleting the entries when it owns them.
+    void DeleteAll();
+
+    // Fills catalog (a referring list) with the live entries in catalog
+    // order and gives them catalog numbers 1, 2, 3 ...
+    void NumberCatalog(CCatList& catalog, const CShowDate& showDate);
+
+    ECatFormat Format() const { return m_format; }
+    bool IsShowFormat() const { return m_format == ECatFormat::Show; }
+    void SetFormat(ECatFormat format) { m_format = format; }
+    // Master format only: entries without a registration serial are not written.
+    bool MasterSkip() const { return m_masterSkip; }
+    void SetMasterSkip(bool skip) { m_masterSkip = skip; }
+
+    int HighestExhibitorNumber() const { return m_highestExhibitorNumber; }
+    void SetHighestExhibitorNumber(int number) { m_highestExhibitorNumber = static_cast<std::uint16_t>(number); }
+
+    // File checks of the last load or store of the entry section.
+    std::uint32_t ComputedCheck() const { return m_computedCheck; }
+    std::uint32_t StoredCheck() const { return m_storedCheck; }
+    void SetFileChecks(std::uint32_t computed, std::uint32_t stored) {
+        m_computedCheck = computed;
+        m_storedCheck = stored;
+    }
+
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+
+private:
+    EOwnership m_ownership;
+    std::vector<CCat*> m_entries;
+    bool m_modified = false;
+    ECatFormat m_format = ECatFormat::Show;
+    bool m_masterSkip = true;
+    std::uint16_t m_highestExhibitorNumber = 0;
+    std::uint32_t m_computedCheck = 0;
+    std::uint32_t m_storedCheck = 0;
+};
