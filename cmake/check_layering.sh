@@ -7,7 +7,8 @@ status=0
 core="model persistence app form dialogs reports mail platform"
 for dir in $core; do
   [ -d "$top/$dir" ] || continue
-  hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]*|Qt[A-Za-z]*/[^>"]*)[>"]' "$top/$dir" \
+  # <QString>, <QtCore/QString> and the lower-case forms such as <qstring.h>
+  hits=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]*|Qt[A-Za-z]*/[^>"]*|q[a-z0-9_]*\.h)[>"]' "$top/$dir" \
          --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.inc' 2>/dev/null)
   if [ -n "$hits" ]; then
     echo "Qt header included in the core ($dir/):"

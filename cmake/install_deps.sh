@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need. Does nothing
 # (and asks for nothing) when they are all there.
 set -eu
-packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation poppler-utils python3 python3-aiosmtpd xvfb xauth iproute2"
 missing=""
 for p in $packages; do

@@ -15,6 +15,9 @@ struct CFontSpec {
     bool underline = false;
     bool fixedPitch = false;
     bool devicePrecision = false;  // ask for the printer's own fonts
+    // Height is the cell (ascent plus descent), as for the form's fonts, whose
+    // lines are exactly that tall; otherwise it is the em height.
+    bool cellHeight = false;
 
     bool operator==(const CFontSpec&) const = default;
 };
@@ -63,6 +66,10 @@ public:
 
     virtual void SetTextColor(ESysColor color) = 0;
     virtual void SetTextColorRef(CColorRef color) = 0;
+    // The color behind text, used only while text is opaque; text starts
+    // transparent on every canvas.
+    virtual void SetBackColor(ESysColor color) { (void)color; }
+    virtual void SetTextOpaque(bool opaque) { (void)opaque; }
     // Text with its top-left corner at (x, y), transparent background.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     // Text in a rectangle, aligned by ETextAlign flags, clipped unless kNoClip.

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/format.h"
+
 namespace {
 CSystemClock g_systemClock;
 CClock* g_clock = &g_systemClock;
@@ -17,7 +19,5 @@ void SetClock(CClock* clock) { g_clock = clock ? clock : &g_systemClock; }
 
 std::string TodayText() {
     std::tm now = Clock().Local(Clock().Now());
-    char text[16];
-    std::strftime(text, sizeof text, "%m-%d-%y", &now);
-    return text;
+    return Format("%02d-%02d-%02d", now.tm_mon + 1, now.tm_mday, now.tm_year % 100);
 }

@@ -10,6 +10,12 @@ enum class EIcon { None, Stop, Question, Exclamation, Information };
 enum class EAnswer { Ok, Cancel, Yes, No };
 enum class ECursor { Arrow, IBeam };
 
+// One item of a pop-up menu; an empty text is a separator.
+struct CMenuItem {
+    std::string text;
+    bool enabled = true;
+};
+
 class CHost {
 public:
     virtual ~CHost() = default;
@@ -30,10 +36,19 @@ public:
 
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    virtual bool HasClipboardText() { return !ClipboardText().empty(); }
+
+    // A pop-up menu at a point of the form; gives the index of the chosen
+    // item, or -1 when the clerk chose nothing.
+    virtual int PopupMenu(int x, int y, const std::vector<CMenuItem>& items) {
+        (void)x, (void)y, (void)items;
+        return -1;
+    }
 
     virtual void OpenHelpTopic(int topic) = 0;
 
-    // File choices: an empty result means the clerk cancelled.
+    // File choices: an empty result means the clerk cancelled. A filter reads
+    // "Showrite Files (*.rsk)", several joined by ";;".
     virtual std::string ChooseOpenFile(const std::string& filter) = 0;
     virtual std::string ChooseSaveFile(const std::string& filter, const std::string& suggested) = 0;
     virtual std::string ChooseFolder(const std::string& title, const std::string& start) = 0;

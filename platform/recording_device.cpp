@@ -43,8 +43,9 @@ void CRecordingDevice::EndPage() { Add("endpage"); }
 
 void CRecordingDevice::SelectFont(const CFontSpec& font) {
     m_font = font;
-    Add(Format("font \"%s\" h=%d w=%d wt=%d%s%s%s", font.face.c_str(), font.height, font.width, font.weight,
-               font.italic ? " italic" : "", font.underline ? " underline" : "", font.fixedPitch ? " fixed" : ""));
+    Add(Format("font \"%s\" h=%d w=%d wt=%d%s%s%s%s%s", font.face.c_str(), font.height, font.width, font.weight,
+               font.italic ? " italic" : "", font.underline ? " underline" : "", font.fixedPitch ? " fixed" : "",
+               font.cellHeight ? " cell" : "", font.devicePrecision ? " device" : ""));
 }
 
 // Without real glyphs every character advances by the asked width, or by 0.6
@@ -62,9 +63,11 @@ void CRecordingDevice::SetTextColor(ESysColor color) { Add(Format("color %s", Sy
 
 void CRecordingDevice::SetTextColorRef(CColorRef color) { Add(Format("color #%06x", color)); }
 
-void CRecordingDevice::TextOut(int x, int y, const std::string& text) {
-    Add(Format("text %d %d ", x, y) + text);
-}
+void CRecordingDevice::SetBackColor(ESysColor color) { Add(Format("backcolor %s", SysColorName(color))); }
+
+void CRecordingDevice::SetTextOpaque(bool opaque) { Add(opaque ? "opaque on" : "opaque off"); }
+
+void CRecordingDevice::TextOut(int x, int y, const std::string& text) { Add(Format("text %d %d ", x, y) + text); }
 
 void CRecordingDevice::DrawText(const CRect& r, const std::string& text, unsigned align) {
     Add(Format("textrect %d %d %d %d %u ", r.left, r.top, r.right, r.bottom, align) + text);
@@ -111,6 +114,19 @@ std::string CRecordingDevice::Text() const {
     return text;
 }
 
+namespace {
+// The text after the first `fields` space-separated words of a recorded line.
+std::string AfterFields(const std::string& line, int fields) {
+    size_t at = 0;
+    for (int i = 0; i < fields; ++i) {
+        at = line.find(' ', at);
+        if (at == std::string::npos) return std::string();
+        ++at;
+    }
+    return line.substr(at);
+}
+}  // namespace
+
 std::vector<std::string> CRecordingDevice::TextsOfPage(int page) const {
     std::vector<std::string> texts;
     int current = 0;
@@ -120,12 +136,11 @@ std::vector<std::string> CRecordingDevice::TextsOfPage(int page) const {
             continue;
         }
         if (current != page) continue;
-        if (line.rfind("text ", 0) == 0) {
-            // "text X Y " then the text itself
-            size_t first = line.find(' ', 5);
-            size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-            if (second != std::string::npos) texts.push_back(line.substr(second + 1));
-        }
+        // "text X Y <text>" and "textrect L T R B ALIGN <text>"
+        if (line.rfind("text ", 0) == 0)
+            texts.push_back(AfterFields(line, 3));
+        else if (line.rfind("textrect ", 0) == 0)
+            texts.push_back(AfterFields(line, 6));
     }
     return texts;
 }

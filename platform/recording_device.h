@@ -23,6 +23,8 @@ public:
     int TextWidth(const std::string& text) override;
     void SetTextColor(ESysColor color) override;
     void SetTextColorRef(CColorRef color) override;
+    void SetBackColor(ESysColor color) override;
+    void SetTextOpaque(bool opaque) override;
     void TextOut(int x, int y, const std::string& text) override;
     void DrawText(const CRect& rect, const std::string& text, unsigned align) override;
     void Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness) override;
@@ -37,7 +39,8 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
     std::string Text() const;  // all lines, each ended by a line feed
     int PageCount() const { return m_pages; }
-    // The texts drawn on one page (1-based), in drawing order.
+    // The texts drawn on one page (1-based), at a point or in a rectangle,
+    // in drawing order.
     std::vector<std::string> TextsOfPage(int page) const;
     const CFontSpec& CurrentFont() const { return m_font; }
 

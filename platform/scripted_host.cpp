@@ -54,3 +54,17 @@ std::string CScriptedHost::ChooseSaveFile(const std::string& filter, const std::
 }
 
 std::string CScriptedHost::ChooseFolder(const std::string&, const std::string&) { return ChooseOpenFile("folder"); }
+
+// A queued choice of a disabled item or a separator chooses nothing, as a
+// real menu would not let the clerk pick it.
+int CScriptedHost::PopupMenu(int x, int y, const std::vector<CMenuItem>& items) {
+    int choice = -1;
+    if (!m_popupChoices.empty()) {
+        choice = m_popupChoices.front();
+        m_popupChoices.pop_front();
+    }
+    if (choice < 0 || choice >= static_cast<int>(items.size()) || !items[choice].enabled || items[choice].text.empty())
+        choice = -1;
+    m_popups.push_back({x, y, items, choice});
+    return choice;
+}

@@ -15,6 +15,12 @@ struct CRecordedMessage {
     EAnswer answer;
 };
 
+struct CRecordedPopup {
+    int x, y;
+    std::vector<CMenuItem> items;
+    int choice;
+};
+
 class CScriptedHost : public CHost {
 public:
     EAnswer MessageBox(const std::string& text, EButtons buttons, EIcon icon) override;
@@ -29,6 +35,7 @@ public:
     void SetCursor(ECursor cursor) override;
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+    int PopupMenu(int x, int y, const std::vector<CMenuItem>& items) override;
     void OpenHelpTopic(int topic) override { m_helpTopics.push_back(topic); }
     std::string ChooseOpenFile(const std::string& filter) override;
     std::string ChooseSaveFile(const std::string& filter, const std::string& suggested) override;
@@ -37,6 +44,8 @@ public:
     // Script.
     void QueueAnswer(EAnswer answer) { m_answers.push_back(answer); }
     void QueueFile(const std::string& path) { m_files.push_back(path); }
+    // Index of the pop-up menu item to choose next; -1 when the queue is empty.
+    void QueuePopupChoice(int index) { m_popupChoices.push_back(index); }
     void SetShift(bool down) { m_shift = down; }
     void SetCtrl(bool down) { m_ctrl = down; }
     // Ctrl state to report once the next message box has been dismissed.
@@ -53,12 +62,15 @@ public:
     bool MouseCaptured() const { return m_captured; }
     const std::vector<int>& HelpTopics() const { return m_helpTopics; }
     const std::vector<std::string>& FileFilters() const { return m_filters; }
+    const std::vector<CRecordedPopup>& Popups() const { return m_popups; }
 
 private:
     static EAnswer DefaultAnswer(EButtons buttons);
 
     std::deque<EAnswer> m_answers;
     std::deque<std::string> m_files;
+    std::deque<int> m_popupChoices;
+    std::vector<CRecordedPopup> m_popups;
     bool m_shift = false;
     bool m_ctrl = false;
     int m_ctrlAfterMessage = -1;

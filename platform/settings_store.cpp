@@ -7,16 +7,18 @@ bool CMemorySettingsStore::Has(const std::string& section, const std::string& ke
     return m_values.count({section, key}) != 0;
 }
 
-int CMemorySettingsStore::GetInt(const std::string& section, const std::string& key, int defaultValue) const {
-    auto it = m_values.find({section, key});
-    if (it == m_values.end()) return defaultValue;
-    // A value that is not a number reads as the default, as an INI reader does.
-    const char* text = it->second.c_str();
+int SettingsIntOf(const std::string& text, int defaultValue) {
+    const char* start = text.c_str();
     char* end = nullptr;
     errno = 0;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || errno == ERANGE || value < -2147483647L - 1 || value > 2147483647L) return defaultValue;
+    long value = std::strtol(start, &end, 10);
+    if (end == start || errno == ERANGE || value < -2147483647L - 1 || value > 2147483647L) return defaultValue;
     return static_cast<int>(value);
+}
+
+int CMemorySettingsStore::GetInt(const std::string& section, const std::string& key, int defaultValue) const {
+    auto it = m_values.find({section, key});
+    return it == m_values.end() ? defaultValue : SettingsIntOf(it->second, defaultValue);
 }
 
 std::string CMemorySettingsStore::GetText(const std::string& section, const std::string& key,

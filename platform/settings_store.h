@@ -15,6 +15,10 @@ public:
     virtual void SetText(const std::string& section, const std::string& key, const std::string& value) = 0;
 };
 
+// The integer a stored text stands for: its leading number, as an INI
+// reader takes it; the default when it has none or it does not fit.
+int SettingsIntOf(const std::string& text, int defaultValue);
+
 // Settings held in memory: the store of the tests and of the command-line tool.
 class CMemorySettingsStore : public CSettingsStore {
 public:

@@ -1,12 +1,28 @@
 // The Showrite program: a thin start; the application lives in ui/ and below.
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "ui/main_window.h"
 #include "ui/paint/fonts.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
+    std::string error;
+    if (!TakeWorkFolders(argc, argv, error)) {
+        std::fprintf(stderr, "showrite: %s\n", error.c_str());
+        return 2;
+    }
+    if (!HasDisplay(error)) {
+        std::fprintf(stderr,
+                     "showrite: %s.\n"
+                     "Run it under a virtual display:\n"
+                     "  xvfb-run -a showrite\n",
+                     error.c_str());
+        return 2;
+    }
     QApplication application(argc, argv);
-    RegisterEmbeddedFonts();
+    if (!RegisterEmbeddedFonts()) std::fprintf(stderr, "showrite: the embedded fonts could not be registered\n");
     CMainWindowQt window;
     window.show();
     return application.exec();

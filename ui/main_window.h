@@ -1,8 +1,47 @@
 #pragma once
+// The single main window: the menu bar, the form area and the status bar
+// with its message pane and the CAP, NUM and SCRL indicators.
 #include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QMenu;
+class CFormWidget;
+class CQtHost;
 
 class CMainWindowQt : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainWindowQt(QWidget* parent = nullptr);
+    ~CMainWindowQt() override;
+
+    CFormWidget& Form() { return *m_form; }
+    CQtHost& Host() { return *m_host; }
+
+    // A command on a menu. `text` is the menu text as the program names it:
+    // "&" before the shortcut letter, the accelerator after a tab
+    // ("&Open...\tCtrl+O"). Menus stand in the program's order whatever
+    // order they are made in.
+    QAction* AddCommand(const std::string& menu, const std::string& text, std::function<void()> run);
+    // The command of that menu text, with or without its accelerator part.
+    QAction* FindCommand(const std::string& text) const;
+    QMenu* Menu(const std::string& title);
+
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+    // The indicator panes' texts, "CAP", "NUM", "SCRL" or empty.
+    QString IndicatorText(int pane) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UpdateLockIndicators();
+
+    CFormWidget* m_form;
+    QLabel* m_message;
+    QLabel* m_indicators[3];
+    std::unique_ptr<CQtHost> m_host;
 };

@@ -1,0 +1,58 @@
+#pragma once
+// What the content of a window does with the window system's events. The
+// form view implements it; the Qt form widget only translates Qt events
+// into these calls.
+#include "platform/canvas.h"
+
+enum class EKey {
+    Other,
+    Backspace,
+    Tab,
+    Enter,
+    Escape,
+    Insert,
+    Delete,
+    Home,
+    End,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+};
+
+struct CKeyPress {
+    EKey key = EKey::Other;
+    // For letter and digit keys the key's own character ('A' to 'Z', '0' to
+    // '9') whatever the modifiers, so Ctrl+1 can be told apart; 0 otherwise.
+    int character = 0;
+    bool shift = false;
+    bool ctrl = false;
+    // On the numeric keypad: the form leaves the keypad's navigation keys alone.
+    bool keypad = false;
+};
+
+class CWindowClient {
+public:
+    virtual ~CWindowClient() = default;
+    // Draws the whole content; the canvas is in the window's device units.
+    virtual void Paint(CCanvas& canvas) = 0;
+    // Every key pressed, before the character it types (if any).
+    virtual void KeyDown(const CKeyPress& key) = 0;
+    // A typed character as its single-byte code: 8 Backspace, 9 Tab (also
+    // with Shift), 13 Enter, 27 Escape, 10 Ctrl+Enter.
+    virtual void Char(int code) = 0;
+};

@@ -1,0 +1,295 @@
+#include "ui/paint/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/font_faces.h"
+
+namespace {
+// Fonts are made once per spec and device resolution: the form selects
+// them for every field it draws.
+struct CFontCacheEntry {
+    CFontSpec spec;
+    int dpiX;
+    int dpiY;
+    QFont font;
+};
+
+std::vector<CFontCacheEntry>& FontCache() {
+    static auto* cache = new std::vector<CFontCacheEntry>;  // outlives the application's fonts
+    return *cache;
+}
+
+QFont MakeFont(const CFontSpec& spec, QPaintDevice& device) {
+    QFont font(QString::fromLatin1(CarriedFace(spec)));
+    font.setStyleStrategy(QFont::PreferMatch);
+    font.setKerning(false);
+    // Hinted advances are whole device units, so a text is as wide as the sum
+    // of its characters' widths: the form places its caret by that sum.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setFixedPitch(spec.fixedPitch);
+    font.setStyleHint(spec.fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight > 0 ? spec.weight : 400, 1, 1000)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+
+    int height = spec.height;
+    if (height <= 0)  // the device's default: a 12-point line, or one that fits the width asked
+        height = spec.width > 0 ? spec.width * 5 / 3 : device.logicalDpiY() / 6;
+    int pixelSize = height;
+    if (spec.cellHeight) {
+        font.setPixelSize(1000);
+        QFontMetricsF reference(font, &device);
+        qreal cell = reference.ascent() + reference.descent();
+        if (cell > 0) pixelSize = static_cast<int>(std::floor(height * 1000.0 / cell + 0.5));
+    }
+    font.setPixelSize(std::max(1, pixelSize));
+    // Hinted ascent and descent round up: a cell must not outgrow its line.
+    while (spec.cellHeight && pixelSize > 1 && QFontMetrics(font, &device).height() > height)
+        font.setPixelSize(--pixelSize);
+
+    if (spec.width > 0) {
+        QFontMetricsF natural(font, &device);
+        qreal average = spec.fixedPitch ? natural.horizontalAdvance(QChar('0')) : natural.averageCharWidth();
+        if (average > 0)
+            font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * spec.width / average)), 1, 4000));
+        if (spec.fixedPitch) {
+            // Hinting rounds the advance, so the nearest stretch may miss; the
+            // least stretch that reaches the width asked makes a face advance
+            // by exactly that width, and text keeps to the columns.
+            auto advanceAt = [&](int stretch) {
+                QFont probe = font;
+                probe.setStretch(stretch);
+                return QFontMetrics(probe, &device).horizontalAdvance(QChar('0'));
+            };
+            int low = 1, high = 4000;
+            while (low < high) {
+                int middle = (low + high) / 2;
+                if (advanceAt(middle) < spec.width)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            if (advanceAt(low) == spec.width) font.setStretch(low);
+        }
+    }
+    return font;
+}
+
+QRect QRectOf(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+bool HasRasterOps(QPainter& painter) {
+    return painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+// The bitmap as an image with top row first; a null image when its pixels
+// do not cover the size it claims.
+QImage ImageOf(const CBitmapData& bitmap) {
+    const int bits = bitmap.bitsPerPixel;
+    if (bitmap.width <= 0 || bitmap.height <= 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24)) return QImage();
+    const size_t stride = (static_cast<size_t>(bitmap.width) * bits + 31) / 32 * 4;
+    if (bitmap.pixels.size() / stride < static_cast<size_t>(bitmap.height)) return QImage();
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+    for (int row = 0; row < bitmap.height; ++row) {
+        const int sourceRow = bitmap.topDown ? row : bitmap.height - 1 - row;
+        const std::uint8_t* line = bitmap.pixels.data() + stride * static_cast<size_t>(sourceRow);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bits == 24) {
+                const std::uint8_t* p = line + 3 * x;
+                out[x] = qRgb(p[2], p[1], p[0]);
+                continue;
+            }
+            unsigned index = 0;
+            if (bits == 8) index = line[x];
+            if (bits == 4) index = (line[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F;
+            if (bits == 1) index = (line[x / 8] >> (7 - x % 8)) & 1;
+            CColorRef color = index < bitmap.palette.size() ? bitmap.palette[index] : 0;
+            out[x] = QColorOf(color).rgb();
+        }
+    }
+    return image;
+}
+}  // namespace
+
+QFont QFontOf(const CFontSpec& spec, QPaintDevice& device) {
+    auto& cache = FontCache();
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
+    for (const auto& entry : cache)
+        if (entry.dpiX == dpiX && entry.dpiY == dpiY && entry.spec == spec) return entry.font;
+    QFont font = MakeFont(spec, device);
+    cache.push_back({spec, dpiX, dpiY, font});
+    return font;
+}
+
+QColor QColorOf(CColorRef color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+QString FromLatin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToLatin1(const QString& text) {
+    QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+CQtCanvas::CQtCanvas(QPainter& painter, QPaintDevice& device, const QPalette* palette)
+    : m_painter(painter), m_device(device), m_palette(palette) {
+    m_font = QFontOf(CFontSpec{}, device);
+    m_textColor = SysColor(ESysColor::WindowText);
+    m_backColor = SysColor(ESysColor::Window);
+}
+
+QColor CQtCanvas::SysColor(ESysColor color) const {
+    if (m_palette) {
+        switch (color) {
+            case ESysColor::Window: return m_palette->color(QPalette::Base);
+            case ESysColor::WindowText: return m_palette->color(QPalette::Text);
+            case ESysColor::ButtonFace: return m_palette->color(QPalette::Button);
+            case ESysColor::ButtonHighlight: return m_palette->color(QPalette::Light);
+            case ESysColor::ButtonShadow: return m_palette->color(QPalette::Dark);
+            case ESysColor::Highlight: return m_palette->color(QPalette::Highlight);
+            case ESysColor::HighlightText: return m_palette->color(QPalette::HighlightedText);
+        }
+    }
+    switch (color) {
+        case ESysColor::Window: return Qt::white;
+        case ESysColor::WindowText: return Qt::black;
+        case ESysColor::ButtonFace: return QColor(192, 192, 192);
+        case ESysColor::ButtonHighlight: return Qt::white;
+        case ESysColor::ButtonShadow: return QColor(128, 128, 128);
+        case ESysColor::Highlight: return QColor(0, 0, 128);
+        case ESysColor::HighlightText: return Qt::white;
+    }
+    return Qt::black;
+}
+
+QPen CQtCanvas::PenOf(ESysColor color, int thickness) const {
+    QPen pen(SysColor(color));
+    pen.setWidth(std::max(1, thickness));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void CQtCanvas::SelectFont(const CFontSpec& font) { m_font = QFontOf(font, m_device); }
+
+std::vector<int> CQtCanvas::CharWidths() {
+    QFontMetrics metrics(m_font, &m_device);
+    std::vector<int> widths(256);
+    for (int code = 0; code < 256; ++code) widths[code] = metrics.horizontalAdvance(QChar(code));
+    return widths;
+}
+
+int CQtCanvas::TextWidth(const std::string& text) {
+    return QFontMetrics(m_font, &m_device).horizontalAdvance(FromLatin1(text));
+}
+
+void CQtCanvas::SetTextColor(ESysColor color) { m_textColor = SysColor(color); }
+void CQtCanvas::SetTextColorRef(CColorRef color) { m_textColor = QColorOf(color); }
+void CQtCanvas::SetBackColor(ESysColor color) { m_backColor = SysColor(color); }
+void CQtCanvas::SetTextOpaque(bool opaque) { m_opaque = opaque; }
+
+void CQtCanvas::FillBehind(const QRect& rect) {
+    if (m_opaque) m_painter.fillRect(rect, m_backColor);
+}
+
+void CQtCanvas::TextOut(int x, int y, const std::string& text) {
+    if (!Active() || text.empty()) return;
+    const QString string = FromLatin1(text);
+    QFontMetrics metrics(m_font, &m_device);
+    FillBehind(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()));
+    m_painter.setFont(m_font);
+    m_painter.setPen(m_textColor);
+    m_painter.drawText(QPoint(x, y + metrics.ascent()), string);
+}
+
+void CQtCanvas::DrawText(const CRect& rect, const std::string& text, unsigned align) {
+    if (!Active()) return;
+    int flags = (align & kAlignRight) ? Qt::AlignRight : (align & kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= (align & kAlignVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (align & kAlignSingleLine) flags |= Qt::TextSingleLine;
+    const QRect box = QRectOf(rect);
+    const QString string = FromLatin1(text);
+    m_painter.save();
+    m_painter.setFont(m_font);
+    if (!(align & kNoClip)) m_painter.setClipRect(box, Qt::IntersectClip);
+    if (m_opaque) FillBehind(m_painter.boundingRect(box, flags, string));
+    m_painter.setPen(m_textColor);
+    m_painter.drawText(box, flags | Qt::TextDontClip, string);
+    m_painter.restore();
+}
+
+void CQtCanvas::Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness) {
+    if (!Active()) return;
+    m_painter.setPen(PenOf(color, thickness));
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void CQtCanvas::Rectangle(const CRect& rect, ESysColor pen, int thickness) {
+    if (!Active()) return;
+    // The outline stays inside the rectangle, as the form's boxes expect.
+    const qreal width = std::max(1, thickness);
+    m_painter.setPen(PenOf(pen, thickness));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(
+        QRectF(rect.left + width / 2, rect.top + width / 2, rect.Width() - width, rect.Height() - width));
+}
+
+void CQtCanvas::RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor pen) {
+    if (!Active()) return;
+    m_painter.setPen(PenOf(pen, 1));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRoundedRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1),
+                              cornerW / 2.0, cornerH / 2.0);
+}
+
+void CQtCanvas::Ellipse(const CRect& rect, ESysColor pen, bool invert) {
+    if (!Active()) return;
+    const int thickness = invert ? 2 : 1;
+    m_painter.save();
+    if (invert && HasRasterOps(m_painter)) {
+        // XOR with white inverts what lies under the pen: drawing the same
+        // ellipse again restores it.
+        m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        m_painter.setPen(QPen(Qt::white, thickness));
+    } else {
+        m_painter.setPen(PenOf(pen, thickness));
+    }
+    m_painter.setBrush(Qt::NoBrush);
+    const qreal half = thickness / 2.0;
+    m_painter.drawEllipse(
+        QRectF(rect.left + half, rect.top + half, rect.Width() - thickness, rect.Height() - thickness));
+    m_painter.restore();
+}
+
+void CQtCanvas::FillRect(const CRect& rect, ESysColor color) {
+    if (!Active()) return;
+    m_painter.fillRect(QRectOf(rect), SysColor(color));
+}
+
+void CQtCanvas::InvertRect(const CRect& rect) {
+    if (!Active() || !HasRasterOps(m_painter)) return;
+    m_painter.save();
+    m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    m_painter.fillRect(QRectOf(rect), Qt::white);
+    m_painter.restore();
+}
+
+void CQtCanvas::SetPixel(int x, int y, CColorRef color) {
+    if (!Active()) return;
+    m_painter.fillRect(QRect(x, y, 1, 1), QColorOf(color));
+}
+
+void CQtCanvas::StretchBitmap(const CRect& dest, const CBitmapData& bitmap) {
+    if (!Active() || dest.Width() <= 0 || dest.Height() <= 0) return;
+    QImage image = ImageOf(bitmap);
+    if (image.isNull()) return;
+    m_painter.drawImage(QRectOf(dest), image);
+}

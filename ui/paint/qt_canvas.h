@@ -1,0 +1,62 @@
+#pragma once
+// CCanvas on a QPainter. The painter may be inactive (a printer before its
+// first page): fonts can then be chosen and measured on the device, and
+// drawing does nothing.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+
+#include "platform/canvas.h"
+
+class CQtCanvas : public CCanvas {
+public:
+    // `device` measures the fonts; with a palette the system colors are the
+    // window's, without one they are paper colors (black on white).
+    CQtCanvas(QPainter& painter, QPaintDevice& device, const QPalette* palette = nullptr);
+
+    void SelectFont(const CFontSpec& font) override;
+    std::vector<int> CharWidths() override;
+    int TextWidth(const std::string& text) override;
+
+    void SetTextColor(ESysColor color) override;
+    void SetTextColorRef(CColorRef color) override;
+    void SetBackColor(ESysColor color) override;
+    void SetTextOpaque(bool opaque) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void DrawText(const CRect& rect, const std::string& text, unsigned align) override;
+
+    void Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness) override;
+    void Rectangle(const CRect& rect, ESysColor pen, int thickness) override;
+    void RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor pen) override;
+    void Ellipse(const CRect& rect, ESysColor pen, bool invert) override;
+    void FillRect(const CRect& rect, ESysColor color) override;
+    void InvertRect(const CRect& rect) override;
+    void SetPixel(int x, int y, CColorRef color) override;
+    void StretchBitmap(const CRect& dest, const CBitmapData& bitmap) override;
+
+    QColor SysColor(ESysColor color) const;
+    const QFont& Font() const { return m_font; }
+
+private:
+    bool Active() const { return m_painter.isActive(); }
+    QPen PenOf(ESysColor color, int thickness) const;
+    void FillBehind(const QRect& rect);
+
+    QPainter& m_painter;
+    QPaintDevice& m_device;
+    const QPalette* m_palette;
+    QFont m_font;
+    QColor m_textColor{Qt::black};
+    QColor m_backColor{Qt::white};
+    bool m_opaque = false;
+};
+
+// The QFont that draws `spec` on `device`: a carried face at the pixel size
+// asked, stretched (and for fixed pitch spaced) so that the average
+// character width is the one asked.
+QFont QFontOf(const CFontSpec& spec, QPaintDevice& device);
+
+QColor QColorOf(CColorRef color);
+QString FromLatin1(const std::string& text);
+std::string ToLatin1(const QString& text);

@@ -1,0 +1,140 @@
+#include "ui/qt_host.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "platform/format.h"
+#include "ui/form_widget.h"
+#include "ui/main_window.h"
+#include "ui/paint/qt_canvas.h"
+
+namespace {
+QMessageBox::StandardButtons ButtonsOf(EButtons buttons) {
+    switch (buttons) {
+        case EButtons::Ok: return QMessageBox::Ok;
+        case EButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case EButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case EButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(EIcon icon) {
+    switch (icon) {
+        case EIcon::None: return QMessageBox::NoIcon;
+        case EIcon::Stop: return QMessageBox::Critical;
+        case EIcon::Question: return QMessageBox::Question;
+        case EIcon::Exclamation: return QMessageBox::Warning;
+        case EIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box closed without a button gives the answer its Escape key would.
+EAnswer AnswerOf(int button, EButtons buttons) {
+    switch (button) {
+        case QMessageBox::Ok: return EAnswer::Ok;
+        case QMessageBox::Cancel: return EAnswer::Cancel;
+        case QMessageBox::Yes: return EAnswer::Yes;
+        case QMessageBox::No: return EAnswer::No;
+        default: break;
+    }
+    switch (buttons) {
+        case EButtons::Ok: return EAnswer::Ok;
+        case EButtons::YesNo: return EAnswer::No;
+        default: return EAnswer::Cancel;
+    }
+}
+
+std::string PathOf(const QString& name) {
+    const QByteArray bytes = QFile::encodeName(name);
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QString NameOf(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+}  // namespace
+
+EAnswer CQtHost::MessageBox(const std::string& text, EButtons buttons, EIcon icon) {
+    QMessageBox box(IconOf(icon), "Showrite", FromLatin1(text), ButtonsOf(buttons), &m_window);
+    return AnswerOf(box.exec(), buttons);
+}
+
+void CQtHost::SetStatusText(const std::string& text) { m_window.SetStatusText(FromLatin1(text)); }
+
+void CQtHost::SetCheck(const std::string& command, bool checked) {
+    if (QAction* action = m_window.FindCommand(command)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+bool CQtHost::IsShiftDown() const { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+bool CQtHost::IsCtrlDown() const { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
+
+void CQtHost::CreateCaret(int width, int height) { m_window.Form().CreateCaret(width, height); }
+void CQtHost::ShowCaret(int x, int y) { m_window.Form().ShowCaret(x, y); }
+void CQtHost::HideCaret() { m_window.Form().HideCaret(); }
+
+void CQtHost::CaptureMouse(bool capture) {
+    CFormWidget& form = m_window.Form();
+    if (capture && form.isVisible())
+        form.grabMouse();
+    else if (!capture && QWidget::mouseGrabber() == &form)
+        form.releaseMouse();
+}
+
+void CQtHost::SetCursor(ECursor cursor) {
+    m_window.Form().setCursor(cursor == ECursor::IBeam ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+std::string CQtHost::ClipboardText() { return ToLatin1(QGuiApplication::clipboard()->text()); }
+
+void CQtHost::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(FromLatin1(text)); }
+
+bool CQtHost::HasClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+int CQtHost::PopupMenu(int x, int y, const std::vector<CMenuItem>& items) {
+    QMenu menu(&m_window);
+    std::vector<QAction*> actions;
+    for (const CMenuItem& item : items) {
+        if (item.text.empty()) {
+            actions.push_back(menu.addSeparator());
+            continue;
+        }
+        QAction* action = menu.addAction(FromLatin1(item.text));
+        action->setEnabled(item.enabled);
+        actions.push_back(action);
+    }
+    QAction* chosen = menu.exec(m_window.Form().mapToGlobal(QPoint(x, y)));
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (chosen && actions[i] == chosen) return static_cast<int>(i);
+    return -1;
+}
+
+// The help texts are not part of the program: the topic is named on the
+// status bar so that the clerk sees the key was taken.
+void CQtHost::OpenHelpTopic(int topic) { SetStatusText(Format("No help is available for topic %d.", topic)); }
+
+std::string CQtHost::ChooseOpenFile(const std::string& filter) {
+    return PathOf(QFileDialog::getOpenFileName(&m_window, QString(), QString(), FromLatin1(filter)));
+}
+
+std::string CQtHost::ChooseSaveFile(const std::string& filter, const std::string& suggested) {
+    return PathOf(QFileDialog::getSaveFileName(&m_window, QString(), NameOf(suggested), FromLatin1(filter)));
+}
+
+std::string CQtHost::ChooseFolder(const std::string& title, const std::string& start) {
+    return PathOf(QFileDialog::getExistingDirectory(&m_window, FromLatin1(title), NameOf(start)));
+}
