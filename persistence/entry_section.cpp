@@ -1,0 +1,53 @@
+#include "persistence/entry_section.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "model/cat.h"
+#include "persistence/entry_lines.h"
+#include "persistence/line_reader.h"
+#include "persistence/line_writer.h"
+#include "persistence/master_entry.h"
+#include "persistence/people_section.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+
+void StoreEntries(CLineWriter& out, CCatList& list) {
+    out.StartFileCheck();
+    for (CCat* cat : list) {
+        if (list.IsShowFormat()) {
+            StoreEntry(out, *cat);
+        } else if (!list.MasterSkip() || cat->RegistrationSerial() != 0) {
+            StoreMasterEntry(out, *cat);
+        }
+    }
+    out.WriteClosingLine("-1");
+    // The time of writing, "%m-%d-%y %H:%M:%S".
+    std::tm now = Clock().Local(Clock().Now());
+    out.WriteTrailer(Format("#$%8.8lX | %02d-%02d-%02d %02d:%02d:%02d", static_cast<unsigned long>(out.FileCheck()),
+                            now.tm_mon + 1, now.tm_mday, now.tm_year % 100, now.tm_hour, now.tm_min, now.tm_sec));
+    list.SetFileChecks(out.FileCheck(), out.FileCheck());
+}
+
+void LoadEntries(CLineReader& in, CCatList& list) {
+    in.StartFileCheck();
+    const bool showFormat = list.IsShowFormat();
+    int highest = 0;
+    // Each entry is read into a fresh record, so that a line that does not
+    // read in full cannot carry the previous entry's values over. Copying a
+    // new one is much cheaper than making one (which dates it).
+    const CCat fresh;
+    for (;;) {
+        auto cat = std::make_unique<CCat>(fresh);
+        int status = showFormat ? LoadEntry(in, *cat) : LoadMasterEntry(in, *cat);
+        if (status < 0) break;
+        if (showFormat) highest = std::max(highest, cat->ExhibitorNumber());
+        list.Append(std::move(cat));
+    }
+    std::uint32_t computed = in.FileCheck();
+    in.ScramblerOff();
+    list.SetFileChecks(computed, ReadTrailer(in));
+    if (showFormat) list.SetHighestExhibitorNumber(highest);
+    list.SetModified(false);
+}

@@ -1,0 +1,28 @@
+#include "persistence/line_writer.h"
+
+#include "persistence/field_format.h"
+#include "persistence/line_check.h"
+#include "persistence/scrambler_hook.h"
+
+void CLineWriter::PutChecked(std::string_view text, std::string_view separator, bool checkDigits) {
+    const std::uint8_t check = FileCheckAndLineCheck(m_fileCheck, text);
+    m_line.assign(text);
+    const std::size_t tail = m_line.size();
+    m_line += separator;
+    if (checkDigits) AppendCheckDigits(m_line, check);
+    m_fileCheck = FileCheckStep(m_fileCheck, std::string_view(m_line).substr(tail));
+    if (m_scrambler && m_scrambler->IsOn()) m_scrambler->Apply(m_line.data(), m_line.size());
+    m_out += m_line;
+    m_out += '\n';
+}
+
+void CLineWriter::WriteRecord(std::string_view fields) { PutChecked(fields, "", true); }
+
+void CLineWriter::WriteTextLine(std::string_view text) { PutChecked(text, "|", true); }
+
+void CLineWriter::WriteClosingLine(std::string_view line) { PutChecked(line, "", false); }
+
+void CLineWriter::WriteTrailer(std::string_view line) {
+    m_out += line;
+    m_out += '\n';
+}

@@ -1,0 +1,77 @@
+#include "persistence/master_file.h"
+
+#include "model/cat.h"
+#include "persistence/entry_section.h"
+#include "persistence/line_reader.h"
+#include "persistence/line_writer.h"
+#include "persistence/people_section.h"
+#include "persistence/scrambler.h"
+#include "persistence/show_file.h"
+#include "persistence/text_log.h"
+#include "platform/format.h"
+#include "platform/host.h"
+
+namespace {
+CMasterLoad CheckSections(const CPeople& people, const CCatList& cats) {
+    CMasterLoad load;
+    if (!SectionChecksAgree(people.ComputedCheck(), people.StoredCheck())) {
+        load.error = EMasterError::Names;
+        if (people.IsEmpty()) {
+            load.logText = "Error in 'rosk.cdm' before (or on) first name record.";
+        } else {
+            // The last person in name order, which is not always the last one read.
+            const CPerson& last = people.At(people.Size() - 1);
+            load.logText = Format("Error in 'rosk.cdm' after name '%s' (record %d, id %d).", last.Name().c_str(),
+                                  static_cast<int>(people.Size()), static_cast<int>(last.Id()));
+        }
+        load.message = "Error reading name in 'rosk.cdm'. See 'trace.txt' for details.";
+    } else if (!SectionChecksAgree(cats.ComputedCheck(), cats.StoredCheck())) {
+        load.error = EMasterError::Entries;
+        if (cats.IsEmpty()) {
+            load.logText = "Error in 'rosk.cdm' before (or on) first entry record.";
+        } else {
+            load.logText = Format("Error in 'rosk.cdm' after entry '%s' (record %d).", cats.Last()->Name().c_str(),
+                                  static_cast<int>(cats.Size()));
+        }
+        load.message = "Error reading entry in 'rosk.cdm'. See 'trace.txt' for details.";
+    }
+    return load;
+}
+}  // namespace
+
+CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats) {
+    in.SetScrambler(&scrambler);
+    scrambler.SetUp(!plain);
+    LoadPeople(in, people);
+    // The entry section's key starts afresh, as it was written.
+    scrambler.SetUp(!plain);
+    cats.SetFormat(ECatFormat::Master);
+    LoadEntries(in, cats);
+    scrambler.SetUp(false);
+    in.SetScrambler(nullptr);
+    return CheckSections(people, cats);
+}
+
+CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats) {
+    CLineReader in(file);
+    return LoadMasterFile(in, scrambler, plain, people, cats);
+}
+
+void ReportMasterLoad(const CMasterLoad& load, CHost& host) {
+    if (load.error == EMasterError::None) return;
+    LogText(load.logText);
+    host.MessageBox(load.message, EButtons::Ok, EIcon::Stop);
+}
+
+std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler) {
+    std::string bytes;
+    CLineWriter out(bytes);
+    out.SetScrambler(scrambler);
+    if (scrambler) scrambler->SetUp(true);
+    StorePeople(out, people);
+    if (scrambler) scrambler->SetUp(true);
+    cats.SetFormat(ECatFormat::Master);
+    StoreEntries(out, cats);
+    if (scrambler) scrambler->SetUp(false);
+    return bytes;
+}

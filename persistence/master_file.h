@@ -1,0 +1,45 @@
+#pragma once
+// The master data file "rosk.cdm": the people and cats known before the
+// show, read once at start-up into the master lists. Its person, entry and
+// closing lines are scrambled; the two trailers are plain text. The program
+// only reads it; the command-line tool and the data generators write it.
+#include <cstdio>
+#include <string>
+
+#include "model/cat_list.h"
+#include "model/people.h"
+
+class CHost;
+class CLineReader;
+class CLineScrambler;
+
+inline constexpr const char* kMasterFileName = "rosk.cdm";
+// Shown by start-up when the file cannot be opened.
+inline constexpr const char* kMasterOpenFailed = "Could not open Master data file (rosk.cdm).";
+
+enum class EMasterError { None, Names, Entries };
+
+// How a load went. On failure, the log's message (without a line feed) and
+// the message box text; the lists keep what was read before the damage.
+struct CMasterLoad {
+    EMasterError error = EMasterError::None;
+    std::string logText;
+    std::string message;
+};
+
+// Reads both sections into the lists (people in name order, the entry list
+// switched to the master format, entries in file order). With plain the
+// lines are read as they are, as when Shift is held at start-up. The
+// scrambler is set up afresh for each section and is off afterwards.
+CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats);
+CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats);
+
+// Writes the failure to the text log and shows its message box; nothing
+// for a good load.
+void ReportMasterLoad(const CMasterLoad& load, CHost& host);
+
+// The file's bytes: the people section and the entry section in the master
+// format, scrambled unless scrambler is nullptr. The entry list is switched
+// to the master format, and its color class codes are converted for the
+// association as the master format wants.
+std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler);

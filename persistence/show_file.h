@@ -1,0 +1,23 @@
+#pragma once
+// A whole show data file: the show section, the people section and the
+// entry section (show format), in this order.
+#include "model/cat_list.h"
+#include "model/people.h"
+#include "model/show.h"
+
+class CLineReader;
+class CLineWriter;
+
+void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries);
+
+// Reads into a show that the caller has reset and lists it has emptied; the
+// entry list is switched to the show format. Reading ends at the first
+// section that went wrong (a show load error, or a people section whose
+// stored check is not 0 and differs from the computed one), so that the
+// lists hold only what was read before the damaged line.
+void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entries);
+
+// A section's checks agree: a stored check of 0 turns the comparison off.
+inline bool SectionChecksAgree(std::uint32_t computed, std::uint32_t stored) {
+    return stored == 0 || stored == computed;
+}

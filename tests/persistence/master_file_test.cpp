@@ -1,0 +1,269 @@
+#include "persistence/master_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/cat.h"
+#include "persistence/line_reader.h"
+#include "persistence/scrambler.h"
+#include "persistence/text_log.h"
+#include "platform/clock.h"
+#include "platform/scripted_host.h"
+#include "support/temp_dir.h"
+
+namespace {
+const std::string kKey = "Every cat in its class, every class in its ring. 7";
+constexpr std::uint8_t kAddend = 43;
+
+using CLines = std::vector<std::string>;
+
+void AddPerson(CPeople& people, std::int32_t id, const std::string& name, const std::string& street) {
+    CPersonFields fields;
+    fields.id = id;
+    fields.name = name;
+    fields.street = street;
+    fields.city = "Hartford";
+    fields.state = "CT";
+    fields.postalCode = "06103";
+    fields.areaCode = 860;
+    fields.phone = "555-0101";
+    fields.dateChanged = "01-02-27";
+    people.Add(std::make_unique<CPerson>(fields)).MarkUsed();
+}
+
+void AddCat(CCatList& cats, const std::string& name, std::int32_t serial, std::int32_t owner) {
+    auto cat = std::make_unique<CCat>();
+    CCat::CLoadScope loading(*cat);
+    cat->SetName(name);
+    cat->SetRegistrationPrefix(180);
+    cat->SetRegistrationSerial(serial);
+    cat->SetClassCode(181);
+    cat->SetOwner(owner);
+    cat->SetRegion(1);
+    cat->SetCompetitiveClass(7);
+    cat->SetBirthMonth(3);
+    cat->SetBirthDay(4);
+    cat->SetBirthYear(2022);
+    cat->SetSire("GC Moonfall Jasper");
+    cat->SetDam("Silverlake Luna");
+    cat->SetBreeder("Adams, Ann");
+    cat->SetDateChanged("01-02-27");
+    cats.Append(std::move(cat));
+}
+
+// The plain lines of a small master data file: three people (a judge
+// among them), three cats.
+CLines PlainMasterLines() {
+    CFixedClock clock(1800000000);
+    CClockOverride fixed(clock);
+    CPeople people;
+    AddPerson(people, 2, "Brown, Bob", "9 Elm Street");
+    AddPerson(people, -1, "Zeller, Zoe", "1 Judges Row");
+    AddPerson(people, 1, "Adams, Ann", "12 Oak Lane");
+    CCatList cats;
+    AddCat(cats, "Cat One", 100001, 1);
+    AddCat(cats, "Cat Two", 100002, 2);
+    AddCat(cats, "Cat Three", 100003, 2);
+    std::istringstream in(StoreMasterFile(people, cats, nullptr));
+    CLines lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Scrambles the lines as the file holds them: the key starts afresh for
+// each section and the trailers stay plain.
+std::string Scramble(const CLines& lines, const std::string& key = kKey) {
+    CLineScrambler scrambler(key, kAddend);
+    scrambler.SetUp(true);
+    std::string bytes;
+    for (std::string line : lines) {
+        if (line.rfind("#$", 0) == 0) {
+            scrambler.SetUp(true);
+        } else {
+            scrambler.Apply(line);
+        }
+        bytes += line + "\n";
+    }
+    return bytes;
+}
+
+std::string Plain(const CLines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\n";
+    return bytes;
+}
+
+struct CLoaded {
+    CPeople people;
+    CCatList cats;
+    CMasterLoad load;
+};
+
+std::unique_ptr<CLoaded> Load(const std::string& bytes, bool plain, const std::string& key = kKey) {
+    auto loaded = std::make_unique<CLoaded>();
+    CLineScrambler scrambler(key, kAddend);
+    CLineReader in(bytes);
+    loaded->load = LoadMasterFile(in, scrambler, plain, loaded->people, loaded->cats);
+    EXPECT_FALSE(scrambler.IsOn());
+    return loaded;
+}
+
+// Indexes of the plain lines: people 0 to 2 (name order), "0", trailer,
+// then two lines per cat, "-1", trailer.
+constexpr int kBrownLine = 1;
+constexpr int kPeopleTrailer = 4;
+constexpr int kFirstCatLine = 5;
+constexpr int kSecondCatLine = 7;
+constexpr int kEntryTrailer = 12;
+
+// One letter or digit of the second field changed.
+void ChangeSecondField(std::string& line) { line[line.find('|') + 2] ^= 0x01; }
+// A damaged field: the line's own check no longer matches.
+void Spoil(CLines& lines, int index) { ChangeSecondField(lines[static_cast<std::size_t>(index)]); }
+// An edit by hand with the check digits set to 00, which turns the line's
+// own test off; only the section's file check sees it.
+void EditWithoutCheck(CLines& lines, int index) {
+    std::string& line = lines[static_cast<std::size_t>(index)];
+    ChangeSecondField(line);
+    line.replace(line.size() - 2, 2, "00");
+}
+
+struct CDamageCase {
+    const char* what;
+    std::function<void(CLines&)> damage;
+    EMasterError error;
+    std::string logText;
+    int people;  // -1: not looked at
+    int cats;
+};
+
+TEST(MasterFileTest, ReadsWhatItCanAndNamesTheDamage) {
+    const char* kNamesMessage = "Error reading name in 'rosk.cdm'. See 'trace.txt' for details.";
+    const char* kEntriesMessage = "Error reading entry in 'rosk.cdm'. See 'trace.txt' for details.";
+    const CDamageCase cases[] = {
+        {"good file", [](CLines&) {}, EMasterError::None, "", 3, 3},
+        {"scrambled comment line", [](CLines& l) { l.insert(l.begin() + 1, "// from the 2026 shows"); },
+         EMasterError::None, "", 3, 3},
+        {"first person damaged", [](CLines& l) { Spoil(l, 0); }, EMasterError::Names,
+         "Error in 'rosk.cdm' before (or on) first name record.", 0, -1},
+        {"second person damaged", [](CLines& l) { Spoil(l, kBrownLine); }, EMasterError::Names,
+         "Error in 'rosk.cdm' after name 'Adams, Ann' (record 1, id 1).", 1, -1},
+        // All three read, so the last in name order is the judge.
+        {"person edited by hand", [](CLines& l) { EditWithoutCheck(l, kBrownLine); }, EMasterError::Names,
+         "Error in 'rosk.cdm' after name 'Zeller, Zoe' (record 3, id -1).", 3, 3},
+        {"people trailer check 0",
+         [](CLines& l) {
+             EditWithoutCheck(l, kBrownLine);
+             l[kPeopleTrailer] = "#$00000000";
+         },
+         EMasterError::None, "", 3, 3},
+        {"people trailer missing", [](CLines& l) { l.erase(l.begin() + kPeopleTrailer); }, EMasterError::Names,
+         "Error in 'rosk.cdm' after name 'Zeller, Zoe' (record 3, id -1).", 3, -1},
+        {"first cat damaged", [](CLines& l) { Spoil(l, kFirstCatLine); }, EMasterError::Entries,
+         "Error in 'rosk.cdm' before (or on) first entry record.", 3, 0},
+        {"second cat damaged", [](CLines& l) { Spoil(l, kSecondCatLine); }, EMasterError::Entries,
+         "Error in 'rosk.cdm' after entry 'Cat One' (record 1).", 3, 1},
+        {"second line of a cat damaged", [](CLines& l) { Spoil(l, kSecondCatLine + 1); }, EMasterError::Entries,
+         "Error in 'rosk.cdm' after entry 'Cat One' (record 1).", 3, 1},
+        {"entry trailer check 0",
+         [](CLines& l) {
+             EditWithoutCheck(l, kSecondCatLine);
+             l[kEntryTrailer] = "#$00000000 | 01-02-27 10:00:00";
+         },
+         EMasterError::None, "", 3, 3},
+    };
+    for (const CDamageCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLines lines = PlainMasterLines();
+        ASSERT_EQ(lines.size(), 13u);
+        c.damage(lines);
+        auto loaded = Load(Scramble(lines), false);
+        EXPECT_EQ(loaded->load.error, c.error);
+        EXPECT_EQ(loaded->load.logText, c.logText);
+        EXPECT_EQ(loaded->load.message, c.error == EMasterError::Names     ? kNamesMessage
+                                        : c.error == EMasterError::Entries ? kEntriesMessage
+                                                                           : "");
+        if (c.people >= 0) EXPECT_EQ(static_cast<int>(loaded->people.Size()), c.people);
+        if (c.cats >= 0) EXPECT_EQ(static_cast<int>(loaded->cats.Size()), c.cats);
+    }
+}
+
+TEST(MasterFileTest, KeepsWhatWasReadInOrder) {
+    auto loaded = Load(Scramble(PlainMasterLines()), false);
+    ASSERT_EQ(loaded->load.error, EMasterError::None);
+    EXPECT_EQ(loaded->cats.Format(), ECatFormat::Master);
+    EXPECT_EQ(loaded->people.At(0).Name(), "Adams, Ann");
+    EXPECT_EQ(loaded->people.At(2).Id(), -1);
+    ASSERT_EQ(loaded->cats.Size(), 3u);
+    EXPECT_EQ(loaded->cats.At(0).Name(), "Cat One");
+    EXPECT_EQ(loaded->cats.At(2).Name(), "Cat Three");
+    EXPECT_EQ(loaded->cats.At(2).RegistrationSerial(), 100003);
+    EXPECT_EQ(loaded->cats.At(1).Owner(), 2);
+    EXPECT_EQ(loaded->cats.At(1).Sire(), "GC Moonfall Jasper");
+
+    // A damaged person keeps the people before it; the entry section is
+    // still read (here it reads nothing, as the lines are out of step).
+    CLines lines = PlainMasterLines();
+    Spoil(lines, 2);
+    auto damaged = Load(Scramble(lines), false);
+    ASSERT_EQ(damaged->people.Size(), 2u);
+    EXPECT_EQ(damaged->people.At(1).Name(), "Brown, Bob");
+}
+
+TEST(MasterFileTest, PlainTextReadsOnlyInPlainMode) {
+    const std::string plain = Plain(PlainMasterLines());
+    auto asPlain = Load(plain, true);
+    EXPECT_EQ(asPlain->load.error, EMasterError::None);
+    EXPECT_EQ(asPlain->people.Size(), 3u);
+    EXPECT_EQ(asPlain->cats.Size(), 3u);
+
+    auto unscrambled = Load(plain, false);
+    EXPECT_EQ(unscrambled->load.error, EMasterError::Names);
+    EXPECT_EQ(unscrambled->load.logText, "Error in 'rosk.cdm' before (or on) first name record.");
+
+    // A file scrambled with another key is damaged from its first line on.
+    auto otherKey = Load(Scramble(PlainMasterLines()), false, "Quite another text, fifty characters long, as it is");
+    EXPECT_EQ(otherKey->load.error, EMasterError::Names);
+    EXPECT_TRUE(otherKey->people.IsEmpty());
+
+    // The scrambling writer and the scrambling reader agree.
+    CLineScrambler scrambler(kKey, kAddend);
+    CPeople people;
+    CCatList cats;
+    AddPerson(people, 7, "Lee, Ann/Lee, Bob", "3 Pine Court");
+    AddCat(cats, "Cat Seven", 100007, 7);
+    auto roundTrip = Load(StoreMasterFile(people, cats, &scrambler), false);
+    EXPECT_EQ(roundTrip->load.error, EMasterError::None);
+    ASSERT_EQ(roundTrip->people.Size(), 1u);
+    EXPECT_EQ(roundTrip->people.At(0).Name(), "Lee, Ann/Lee, Bob");
+    ASSERT_EQ(roundTrip->cats.Size(), 1u);
+    EXPECT_EQ(roundTrip->cats.At(0).Name(), "Cat Seven");
+}
+
+TEST(MasterFileTest, ReportLogsWithoutLineFeedAndShowsOneMessage) {
+    CTempDir dir;
+    dir.WorkIn();
+    LogStart("trace.txt");
+    CLines lines = PlainMasterLines();
+    Spoil(lines, kSecondCatLine);
+    auto loaded = Load(Scramble(lines), false);
+    CScriptedHost host;
+    ReportMasterLoad(loaded->load, host);
+    EXPECT_EQ(CTempDir::ReadFile("trace.txt"), "Error in 'rosk.cdm' after entry 'Cat One' (record 1).");
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "Error reading entry in 'rosk.cdm'. See 'trace.txt' for details.");
+    EXPECT_EQ(host.Messages()[0].buttons, EButtons::Ok);
+    EXPECT_EQ(host.Messages()[0].icon, EIcon::Stop);
+
+    CScriptedHost quiet;
+    ReportMasterLoad(CMasterLoad{}, quiet);
+    EXPECT_TRUE(quiet.Messages().empty());
+    EXPECT_EQ(CTempDir::ReadFile("trace.txt"), "Error in 'rosk.cdm' after entry 'Cat One' (record 1).");
+    LogResetName();
+}
+}  // namespace
