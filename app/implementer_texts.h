@@ -28,6 +28,14 @@ inline constexpr CImplementerNumber kScramblerAddend{"Scrambler Addend", 43};
 inline constexpr CImplementerText kForwardingNote{
     "Forwarding Note", "Please send this file to the OSR central office with the show's results."};
 
+// The four credit lines at the foot of the show summary.
+inline constexpr CImplementerText kSummaryCredits[4] = {
+    {"Summary Credit 1", "Summary prepared with Showrite, the cat show entry clerk's program."},
+    {"Summary Credit 2", "Showrite Software, entries, catalogs and benching for OSR shows."},
+    {"Summary Credit 3", "Questions and orders: info@showrite.example"},
+    {"Summary Credit 4", "On the web: www.showrite.example"},
+};
+
 // The setting when there is one, otherwise the built-in value.
 std::string ImplementerText(const CSettingsStore& settings, const CImplementerText& text);
 int ImplementerNumber(const CSettingsStore& settings, const CImplementerNumber& number);

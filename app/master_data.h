@@ -1,0 +1,14 @@
+#pragma once
+// Reading the master data file at a path, with the scrambler this
+// installation's settings give.
+#include <optional>
+#include <string>
+
+#include "persistence/master_file.h"
+
+class CSettingsStore;
+
+// Reads the file into the lists (plain text with plain, as with Shift held
+// at start-up). Nothing when the file cannot be opened.
+std::optional<CMasterLoad> ReadMasterDataFile(const std::string& path, const CSettingsStore& settings, bool plain,
+                                              CPeople& people, CCatList& cats);

@@ -1,0 +1,53 @@
+#include "app/show_counters.h"
+
+#include "model/breeds.h"
+#include "model/cat.h"
+
+void CShowCounters::Reset() {
+    m_counters.fill(0);
+    m_paid = 0;
+    m_due = 0;
+}
+
+void CShowCounters::Count(EShowCounter counter, int step) {
+    m_counters[counter] = static_cast<std::int16_t>(m_counters[counter] + step);
+}
+
+int CShowCounters::Counter(int index) const {
+    return index >= 0 && index < kShowCounterCount ? m_counters[static_cast<std::size_t>(index)] : 0;
+}
+
+void CShowCounters::Add(CCat& entry, bool remove) {
+    if (entry.Deleted()) return;
+    const int step = remove ? -1 : 1;
+    m_paid += static_cast<float>(step) * entry.Paid();
+    m_due += static_cast<float>(step) * entry.Due();
+    Count(kTotalEntries, step);
+    const bool longhair = Breeds().DivisionDigit(entry.Breed()) == '1';
+    switch (entry.EffectiveClass()) {
+        case kClassKitten:
+            Count(longhair ? kLonghairKittens : kShorthairKittens, step);
+            Count(kAllKittens, step);
+            break;
+        case kClassProvisional: Count(kProvisionals, step); break;
+        case kClassMiscellaneous: Count(kMiscellaneous, step); break;
+        case kClassChampion: Count(longhair ? kLonghairChampions : kShorthairChampions, step); [[fallthrough]];
+        case kClassOpenChamp:
+        case kClassGrandChampion:
+            Count(longhair ? kLonghairChampionship : kShorthairChampionship, step);
+            Count(kChampionshipTotal, step);
+            break;
+        case kClassPremier: Count(longhair ? kLonghairPremiers : kShorthairPremiers, step); [[fallthrough]];
+        case kClassOpenPrem:
+        case kClassGrandPremier:
+            Count(longhair ? kLonghairPremiership : kShorthairPremiership, step);
+            Count(kPremiershipTotal, step);
+            break;
+        case kClassHhp: Count(kHouseholdPets, step); break;
+        case kClassExhibition: Count(kExhibition, step); break;
+        case kClassAovPrem:
+        case kClassAovChamp:
+        case kClassAovKitten: Count(kAov, step); break;
+        default: break;  // no class, or novice: the total only
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The show counters the summary and the form show: how many live entries
+// there are of each kind, and what they have paid and still owe.
+#include <array>
+#include <cstdint>
+
+class CCat;
+
+enum EShowCounter {
+    kLonghairKittens = 0,
+    kShorthairKittens = 1,
+    kProvisionals = 2,
+    kMiscellaneous = 3,
+    kLonghairChampionship = 4,
+    kShorthairChampionship = 5,
+    kLonghairPremiership = 6,
+    kShorthairPremiership = 7,
+    kHouseholdPets = 8,
+    kExhibition = 9,
+    kTotalEntries = 10,
+    kAllKittens = 11,
+    kLonghairChampions = 12,
+    kShorthairChampions = 13,
+    kChampionshipTotal = 14,
+    kLonghairPremiers = 15,
+    kShorthairPremiers = 16,
+    kPremiershipTotal = 17,
+    kAov = 18,
+};
+inline constexpr int kShowCounterCount = 19;
+
+class CShowCounters {
+public:
+    void Reset();
+    // Adds a live entry's contribution, or with remove takes it back. A
+    // deleted entry counts nowhere.
+    void Add(CCat& entry, bool remove);
+
+    // 0 for an index outside the counters.
+    int Counter(int index) const;
+    float PaidSum() const { return m_paid; }
+    float DueSum() const { return m_due; }
+
+private:
+    void Count(EShowCounter counter, int step);
+
+    std::array<std::int16_t, kShowCounterCount> m_counters{};
+    float m_paid = 0;
+    float m_due = 0;
+};

@@ -1,0 +1,115 @@
+#include "app/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+// A saved symbolic link keeps pointing at the file it named.
+std::string ResolveTarget(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+        if (!error) return target.string();
+    }
+    return path;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        at += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder itself is flushed.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    bytes.clear();
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            reason = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+std::time_t FileModificationTime(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return 0;
+    return status.st_mtime;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason) {
+    const std::string target = ResolveTarget(path);
+    const std::filesystem::path targetPath(target);
+    std::string folder = targetPath.parent_path().string();
+    if (folder.empty()) folder = ".";
+    std::string temp = (std::filesystem::path(folder) / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual ones for this user rather than mkstemp's private mode.
+    struct stat old {};
+    mode_t mode;
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        reason = std::strerror(error);
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A show data file is read and written whole. Replacing one leaves either
+// the old or the new contents, never a mixture: the new bytes go to a
+// temporary file in the same folder, are flushed to the disk, and the
+// temporary file is renamed over the old one.
+#include <ctime>
+#include <string>
+
+// Gives false and the reason (the system's text) when the file cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason);
+
+// Gives false and the reason when any step fails; the old file is then
+// untouched and no temporary file is left behind.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason);
+
+// The file's modification time in seconds; 0 when it cannot be examined.
+std::time_t FileModificationTime(const std::string& path);

@@ -1,0 +1,17 @@
+#include "cli/cli_show.h"
+
+CCliShow::CCliShow(CCliContext& context)
+    : m_context(context), m_settings(m_store, "BACKUP00.rsk"), m_document(context.host, m_settings) {}
+
+int CCliShow::Open(const std::string& path) {
+    std::string message;
+    switch (m_document.OpenQuietly(path, message)) {
+        case EOpenStatus::Opened: return kExitOk;
+        case EOpenStatus::Refused: return Refuse(m_context, message);
+        case EOpenStatus::Unreadable:
+            // A file that cannot be read is an I/O error, not refused data.
+            Refuse(m_context, message);
+            return kExitUsage;
+    }
+    return kExitUsage;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A show data file opened for a subcommand, as the program opens it, with
+// the settings the document needs kept in memory.
+#include <string>
+
+#include "app/doc_settings.h"
+#include "app/document.h"
+#include "cli/command.h"
+#include "platform/settings_store.h"
+
+class CCliShow {
+public:
+    explicit CCliShow(CCliContext& context);
+
+    // 0 when the file opened; otherwise the exit status, after printing
+    // "error=" with the program's message.
+    int Open(const std::string& path);
+    CRoskDoc& Document() { return m_document; }
+
+private:
+    CCliContext& m_context;
+    CMemorySettingsStore m_store;
+    CStoreDocSettings m_settings;
+    CRoskDoc m_document;
+};

@@ -1,0 +1,44 @@
+// showrite-cli export FILE.rsk DIR: the association export of a show data
+// file, "showrite.txt" and "OSR.txt" both written into DIR.
+#include <filesystem>
+#include <ostream>
+
+#include "app/implementer_texts.h"
+#include "cli/cli_show.h"
+#include "cli/command.h"
+#include "model/cat.h"
+#include "platform/settings_store.h"
+#include "reports/association_export.h"
+
+namespace {
+
+class CExportCommand : public CCliCommand {
+public:
+    const char* Name() const override { return "export"; }
+    const char* Usage() const override { return "FILE.rsk DIR"; }
+    const char* Summary() const override { return "write showrite.txt and OSR.txt for the association into DIR"; }
+
+    int Run(const std::vector<std::string>& args, CCliContext& context) override {
+        if (args.size() != 2) return UsageError(context, "export needs a show data file and a folder");
+        const std::string& folder = args[1];
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) return UsageError(context, "no folder " + folder);
+        CCliShow show(context);
+        if (const int status = show.Open(args[0]); status != kExitOk) return status;
+        CMemorySettingsStore settings;
+        if (!WriteAssociationFiles(show.Document(), folder, folder, ImplementerText(settings, kForwardingNote)))
+            return UsageError(context, "cannot write into " + folder);
+        long records = 0;
+        for (const CCat* entry : show.Document().Entries())
+            if (!entry->Deleted()) ++records;
+        PrintValue(context.out, "showrite", (std::filesystem::path(folder) / kShowriteTxtName).string());
+        PrintValue(context.out, "osr", (std::filesystem::path(folder) / kOsrTxtName).string());
+        PrintValue(context.out, "records", records);
+        return kExitOk;
+    }
+};
+
+CExportCommand command;
+CCliRegistration registration(command);
+
+}  // namespace

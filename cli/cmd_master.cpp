@@ -1,0 +1,55 @@
+// showrite-cli master FILE.cdm [--plain]: reads a master data file as
+// start-up does (plain text with --plain, as with Shift held) and prints
+// what it holds; a damaged file gives the text log's message and the
+// message box text.
+#include <ostream>
+
+#include "app/master_data.h"
+#include "cli/command.h"
+#include "persistence/master_file.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+class CMasterCommand : public CCliCommand {
+public:
+    const char* Name() const override { return "master"; }
+    const char* Usage() const override { return "FILE.cdm [--plain]"; }
+    const char* Summary() const override { return "read a master data file and print its counts"; }
+
+    int Run(const std::vector<std::string>& args, CCliContext& context) override {
+        std::string path;
+        bool plain = false;
+        for (const std::string& arg : args) {
+            if (arg == "--plain") {
+                plain = true;
+            } else if (path.empty()) {
+                path = arg;
+            } else {
+                return UsageError(context, "master needs one master data file");
+            }
+        }
+        if (path.empty()) return UsageError(context, "master needs one master data file");
+
+        CMemorySettingsStore settings;
+        CPeople people;
+        CCatList cats;
+        const auto load = ReadMasterDataFile(path, settings, plain, people, cats);
+        if (!load) {
+            context.host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);
+            return kExitUsage;
+        }
+        PrintValue(context.out, "people", static_cast<long>(people.Size()));
+        PrintValue(context.out, "entries", static_cast<long>(cats.Size()));
+        if (load->error == EMasterError::None) return kExitOk;
+        // What start-up would write to the text log and show.
+        PrintValue(context.err, "log", load->logText);
+        context.host.MessageBox(load->message, EButtons::Ok, EIcon::Stop);
+        return kExitRefused;
+    }
+};
+
+CMasterCommand command;
+CCliRegistration registration(command);
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "reports/association_export.h"
+
+#include <unordered_map>
+
+#include "app/document.h"
+#include "app/implementer_texts.h"
+#include "app/whole_file.h"
+#include "model/cat.h"
+#include "model/cat_list.h"
+#include "model/class_code.h"
+#include "model/name_order.h"
+#include "model/people.h"
+#include "model/show.h"
+#include "persistence/entry_section.h"
+#include "persistence/line_writer.h"
+#include "persistence/people_section.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/settings_store.h"
+
+namespace {
+// The association's class letters by effective class 0 to 15.
+constexpr char kClassLetters[] = " AJCDKDEFGHIGDAN";
+
+char ClassLetter(int effectiveClass) {
+    return effectiveClass >= 0 && effectiveClass <= 15 ? kClassLetters[effectiveClass] : ' ';
+}
+
+std::string Cut(const std::string& text, std::size_t width) { return text.substr(0, width); }
+
+std::string RegistrationText(const CCat& entry) {
+    const std::uint16_t prefix = entry.RegistrationPrefix();
+    const char* letter = ClassLetterText(prefix != 0 ? prefix : entry.ClassCode());
+    if (entry.RegistrationSerial() != 0)
+        return Format("%4.4u%s-%.6ld", ClassNumber(prefix), letter, static_cast<long>(entry.RegistrationSerial()));
+    return Format("%4.4u%s-", ClassNumber(prefix), letter);
+}
+
+// The owner of the first live first entry with the exhibitor number, in
+// document order. An entry without an exhibitor number has no exhibitor
+// but its own owner: matching on 0 would give it a stranger's address.
+class CExhibitors {
+public:
+    explicit CExhibitors(const CCatList& entries) {
+        for (const CCat* entry : entries) {
+            if (entry->Deleted() || entry->FeeKind() != 1 || entry->ExhibitorNumber() == 0) continue;
+            m_owners.emplace(entry->ExhibitorNumber(), entry->Owner());
+        }
+    }
+    std::int32_t Of(const CCat& entry) const {
+        auto found = m_owners.find(entry.ExhibitorNumber());
+        return found != m_owners.end() && entry.ExhibitorNumber() != 0 ? found->second : entry.Owner();
+    }
+
+private:
+    std::unordered_map<int, std::int32_t> m_owners;
+};
+
+std::vector<std::string> RecordLines(CCat& entry, const CExhibitors& exhibitors, const CPeople& people) {
+    const CPerson* owner = people.FindById(entry.Owner());
+    // An unknown owner leaves the owner's and the exhibitor's fields empty.
+    const CPerson* exhibitor = owner ? people.FindById(exhibitors.Of(entry)) : nullptr;
+    const std::string ownerName = owner ? ToFirstLast(owner->Name()) : std::string();
+    const CExhibitorName split = exhibitor ? SplitExhibitorName(exhibitor->Name()) : CExhibitorName{};
+    const int effectiveClass = entry.EffectiveClass();
+
+    std::vector<std::string> lines;
+    lines.reserve(21);
+    lines.push_back(Format("%d", entry.CatalogNumber()));
+    lines.push_back(entry.Name());
+    lines.push_back(RegistrationText(entry));
+    lines.push_back(Format("%.2d-%.2d-%.2d", entry.BirthMonth(), entry.BirthDay(), entry.BirthYear() % 100));
+    lines.push_back(Format("%4.4u%s%s", ClassNumber(entry.ClassCode()), ClassLetterText(entry.ClassCode()),
+                           entry.ClassKindLetter()));
+    lines.push_back(std::string(1, ClassLetter(effectiveClass)));
+    lines.push_back(Cut(entry.ColorName(false), 26));
+    lines.push_back(entry.Sire());
+    lines.push_back(entry.Dam());
+    lines.push_back(Cut(entry.Breeder().empty() ? ownerName : ToFirstLast(entry.Breeder()), 40));
+    lines.push_back(ownerName);
+    lines.push_back(Format("%d", entry.Region()));
+    lines.push_back(Cut(split.first, 21));
+    lines.push_back(Cut(split.last, 17));
+    lines.push_back(exhibitor ? Cut(exhibitor->Street(), 36) : std::string());
+    lines.push_back(exhibitor ? Cut(exhibitor->City(), 24) : std::string());
+    lines.push_back(exhibitor ? Cut(exhibitor->State(), 18) : std::string());
+    lines.push_back(exhibitor ? Cut(exhibitor->PostalCode(), 12) : std::string());
+    if (!owner) {
+        lines.emplace_back();
+    } else if (owner->AreaCode() >= 0) {
+        lines.push_back(Format("%d-%s", owner->AreaCode(), owner->Phone().c_str()));
+    } else {
+        lines.push_back(owner->Phone());
+    }
+    lines.emplace_back();
+    lines.emplace_back("*");
+    return lines;
+}
+
+void AddLine(std::string& out, const std::string& line) {
+    out += line;
+    out += "\r\n";
+}
+
+std::string FolderFile(const std::string& folder, const char* name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    std::string reason;
+    return ReplaceFileContents(path, bytes, reason);
+}
+}  // namespace
+
+CExhibitorName SplitExhibitorName(std::string_view name) {
+    CExhibitorName split;
+    const std::size_t comma = name.find(',');
+    if (comma == std::string_view::npos) {
+        split.last = std::string(name.substr(0, name.find('/')));
+        return split;
+    }
+    split.last = std::string(name.substr(0, comma));
+    if (comma + 2 <= name.size()) {
+        std::string_view rest = name.substr(comma + 2);
+        split.first = std::string(rest.substr(0, rest.find('/')));
+    }
+    return split;
+}
+
+std::vector<std::string> OsrRecordLines(CCat& entry, const CCatList& entries, const CPeople& people) {
+    return RecordLines(entry, CExhibitors(entries), people);
+}
+
+std::string OsrText(const CShow& show, const CPeople& people, const CCatList& entries, CCatList& catalog,
+                    const std::string& forwardingNote) {
+    const CExhibitors exhibitors(entries);
+    std::string out;
+    for (CCat* entry : catalog)
+        for (const std::string& line : RecordLines(*entry, exhibitors, people)) AddLine(out, line);
+    AddLine(out, "9999");
+    AddLine(out, "END OF FILE");
+    AddLine(out, Format("Produced by Showrite for %s - %d/%d/%d", show.ClubName().c_str(), show.ShowMonth(),
+                        show.ShowDay(), show.ShowYear()));
+    AddLine(out, forwardingNote);
+    return out;
+}
+
+std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog) {
+    std::string bytes = Format("// %s   %.2d-%.2d-%.2d\n", show.ClubName().c_str(), show.ShowMonth(), show.ShowDay(),
+                               show.ShowYear() % 100);
+    CLineWriter out(bytes);
+    StorePeople(out, people);
+    catalog.SetFormat(ECatFormat::Master);
+    StoreEntries(out, catalog);
+    return bytes;
+}
+
+bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
+                           const std::string& forwardingNote) {
+    CCatList catalog(EOwnership::Referring);
+    doc.Entries().NumberCatalog(catalog, doc.ShowDate());
+    const bool showrite =
+        WriteFile(FolderFile(showriteFolder, kShowriteTxtName), ShowriteText(doc.Show(), doc.People(), catalog));
+    const bool osr = WriteFile(FolderFile(osrFolder, kOsrTxtName),
+                               OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, forwardingNote));
+    return showrite && osr;
+}
+
+void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
+    const bool second = host.IsShiftDown();
+    CCatList catalog(EOwnership::Referring);
+    doc.Entries().NumberCatalog(catalog, doc.ShowDate());
+    WriteFile(kShowriteTxtName, ShowriteText(doc.Show(), doc.People(), catalog));
+
+    const char* question = second ? "Preparing to write data files, insert formatted disk into drive B:"
+                                  : "Preparing to write data files, insert formatted disk into drive A:";
+    if (host.MessageBox(question, EButtons::OkCancel, EIcon::Stop) == EAnswer::Cancel) return;
+
+    const char* key = second ? kSecondOsrFolderKey : kOsrFolderKey;
+    const std::string folder = host.ChooseFolder(second ? "Second folder for OSR.txt" : "Folder for OSR.txt",
+                                                 settings.GetText(kExportSection, key, std::string()));
+    if (folder.empty()) return;
+    settings.SetText(kExportSection, key, folder);
+    WriteFile(FolderFile(folder, kOsrTxtName),
+              OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, ImplementerText(settings, kForwardingNote)));
+}

@@ -1,0 +1,88 @@
+// showrite-cli master on master data files, good and damaged.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_cli.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string Master(const std::string& name) { return std::string(SHOWRITE_TEST_DATA) + "/master/" + name; }
+
+// Flips one bit of a byte: as the scrambler only flips bits, the plain line
+// changes the same way and fails its check.
+std::string FlipBit(std::string bytes, std::size_t at) {
+    bytes[at] ^= 0x01;
+    return bytes;
+}
+
+// The start of the line after the one that holds position at.
+std::size_t NextLine(const std::string& bytes, std::size_t at) { return bytes.find('\n', at) + 1; }
+
+TEST(CliMasterTest, PrintsCountsOrTheDamage) {
+    CTempDir dir;
+    const std::string scrambled = CTempDir::ReadFile(Master("master.cdm"));
+    // The entry section follows the people trailer; its second entry starts
+    // two lines further on.
+    const std::size_t secondEntry = NextLine(scrambled, NextLine(scrambled, NextLine(scrambled, scrambled.find("#$"))));
+    CTempDir::WriteFile(dir.File("bad_entry.cdm"), FlipBit(scrambled, secondEntry + 5));
+    CTempDir::WriteFile(dir.File("bad_name.cdm"), FlipBit(scrambled, 40));
+
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"scrambled", {"master", Master("master.cdm")}, 0, "people=5\nentries=4\n", ""},
+        {"plain with --plain", {"master", Master("plain.cdm"), "--plain"}, 0, "people=5\nentries=4\n", ""},
+        {"plain without --plain",
+         {"master", Master("plain.cdm")},
+         1,
+         "people=0\nentries=0\n",
+         "log=Error in 'rosk.cdm' before (or on) first name record.\n"
+         "message=Error reading name in 'rosk.cdm'. See 'trace.txt' for details.\n"},
+        {"scrambled with --plain",
+         {"master", "--plain", Master("master.cdm")},
+         1,
+         "people=0\nentries=0\n",
+         "log=Error in 'rosk.cdm' before (or on) first name record.\n"
+         "message=Error reading name in 'rosk.cdm'. See 'trace.txt' for details.\n"},
+        {"first person damaged",
+         {"master", dir.File("bad_name.cdm")},
+         1,
+         "people=0\nentries=0\n",
+         "log=Error in 'rosk.cdm' before (or on) first name record.\n"
+         "message=Error reading name in 'rosk.cdm'. See 'trace.txt' for details.\n"},
+        {"second entry damaged",
+         {"master", dir.File("bad_entry.cdm")},
+         1,
+         "people=5\nentries=1\n",
+         "log=Error in 'rosk.cdm' after entry 'Silverlake Misty' (record 1).\n"
+         "message=Error reading entry in 'rosk.cdm'. See 'trace.txt' for details.\n"},
+        {"missing file",
+         {"master", dir.File("rosk.cdm")},
+         2,
+         "",
+         "message=Could not open Master data file (rosk.cdm).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CCliRun run = RunShowriteCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(CliMasterTest, UsageErrors) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"master"}, std::vector<std::string>{"master", "a.cdm", "b.cdm"}}) {
+        const CCliRun run = RunShowriteCli(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+    }
+}
+}  // namespace

@@ -1,0 +1,33 @@
+#include "support/run_cli.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temp_dir.h"
+
+CCliRun RunShowriteCli(const std::vector<std::string>& args) {
+    CTempDir dir;
+    const std::string outPath = dir.File("out.txt");
+    const std::string errPath = dir.File("err.txt");
+    CCliRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0) _exit(127);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(SHOWRITE_CLI_PATH));
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(SHOWRITE_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.out = CTempDir::ReadFile(outPath);
+    run.err = CTempDir::ReadFile(errPath);
+    return run;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Runs the built showrite-cli as a process, as scripts use it, and gives
+// back its exit status and what it wrote on each stream.
+#include <string>
+#include <vector>
+
+struct CCliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+CCliRun RunShowriteCli(const std::vector<std::string>& args);

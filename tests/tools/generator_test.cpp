@@ -1,0 +1,111 @@
+#include "tools/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/doc_settings.h"
+#include "app/document.h"
+#include "app/master_data.h"
+#include "model/breeds.h"
+#include "model/cat.h"
+#include "model/cat_list.h"
+#include "model/people.h"
+#include "model/show.h"
+#include "persistence/master_file.h"
+#include "platform/format.h"
+#include "platform/scripted_host.h"
+#include "platform/settings_store.h"
+#include "support/temp_dir.h"
+#include "tools/generated_files.h"
+
+namespace {
+
+struct CDemoFiles {
+    std::string master;
+    std::string show;
+};
+
+CDemoFiles MakeDemo(CTempDir& dir, std::uint64_t seed) {
+    SilenceTextLog();
+    const CDemoFiles files{dir.File(Format("rosk%llu.cdm", static_cast<unsigned long long>(seed))),
+                           dir.File(Format("demo%llu.rsk", static_cast<unsigned long long>(seed)))};
+    std::string reason;
+    EXPECT_TRUE(WriteGeneratedFiles(seed, CMasterSpec{}, CShowSpec{}, files.master, files.show, reason)) << reason;
+    return files;
+}
+
+TEST(GeneratorTest, OneSeedGivesTheSameFiles) {
+    CTempDir dir;
+    const CDemoFiles first = MakeDemo(dir, 1);
+    const CDemoFiles firstAgain = MakeDemo(dir, 1);
+    const CDemoFiles second = MakeDemo(dir, 2);
+    EXPECT_EQ(CTempDir::ReadFile(first.master), CTempDir::ReadFile(firstAgain.master));
+    EXPECT_EQ(CTempDir::ReadFile(first.show), CTempDir::ReadFile(firstAgain.show));
+    EXPECT_NE(CTempDir::ReadFile(first.master), CTempDir::ReadFile(second.master));
+    EXPECT_NE(CTempDir::ReadFile(first.show), CTempDir::ReadFile(second.show));
+}
+
+TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
+    CTempDir dir;
+    const CDemoFiles files = MakeDemo(dir, 7);
+
+    // The master data file: judges -1 and down, exhibitors 1 and up, a cat
+    // of every breed that has a color class.
+    CMemorySettingsStore settings;
+    CPeople masterPeople;
+    CCatList masterCats;
+    const auto load = ReadMasterDataFile(files.master, settings, false, masterPeople, masterCats);
+    ASSERT_TRUE(load.has_value());
+    ASSERT_EQ(load->error, EMasterError::None) << load->logText;
+    EXPECT_EQ(masterPeople.Size(), 312u);
+    EXPECT_EQ(masterCats.Size(), 600u);
+    for (int judge = -1; judge >= -12; --judge) EXPECT_NE(masterPeople.FindById(judge), nullptr) << judge;
+    std::set<int> breedsWithRows, breedsOfCats;
+    for (const auto& row : Breeds().ClassRows()) breedsWithRows.insert(row.breed);
+    // The master format does not keep the breed; the color class code gives it.
+    for (const CCat* cat : masterCats) {
+        EXPECT_GT(cat->Owner(), 0);
+        EXPECT_NE(masterPeople.FindById(cat->Owner()), nullptr);
+        Breeds().CatalogPosition(cat->ClassCode(), true);
+        breedsOfCats.insert(Breeds().LastBreed());
+    }
+    for (int breed : breedsWithRows) EXPECT_TRUE(breedsOfCats.contains(breed)) << Breeds().BreedName(breed);
+
+    // The show opens as the program opens it, with deleted entries, agents,
+    // fees, exhibitor numbers, and every division of the breed table.
+    CScriptedHost host;
+    CMemorySettingsStore store;
+    CStoreDocSettings docSettings(store, dir.File("BACKUP00.rsk"));
+    CRoskDoc doc(host, docSettings);
+    std::string message;
+    ASSERT_EQ(doc.OpenQuietly(files.show, message), EOpenStatus::Opened) << message;
+    int deleted = 0, agents = 0, unpaid = 0;
+    std::set<char> divisions;
+    for (const CCat* cat : doc.Entries()) {
+        const CPerson* owner = doc.People().FindById(cat->Owner());
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(masterPeople.FindById(cat->Owner())->Name(), owner->Name());
+        if (cat->Deleted()) {
+            ++deleted;
+            continue;
+        }
+        EXPECT_GT(cat->ExhibitorNumber(), 0);
+        EXPECT_GT(cat->CatalogNumber(), 0);
+        EXPECT_GE(cat->FeeKind(), 1);
+        EXPECT_GT(cat->Paid() + cat->Due(), 0.0f);
+        agents += !cat->AgentName().empty();
+        unpaid += cat->Due() > 0;
+        divisions.insert(Breeds().DivisionDigit(cat->Breed()));
+    }
+    EXPECT_EQ(doc.Entries().Size(), 40u);
+    EXPECT_EQ(deleted, 2);
+    EXPECT_GT(agents, 0);
+    EXPECT_GT(unpaid, 0);
+    EXPECT_EQ(divisions, (std::set<char>{'1', '2', '3', '4', '5'}));
+    EXPECT_NE(doc.People().FindById(doc.Show().EntryClerk()), nullptr);
+    for (int ring = 1; ring <= doc.Show().NumberOfRings(); ++ring)
+        EXPECT_NE(doc.People().FindById(doc.Show().Ring(ring)->Judge(0)), nullptr) << ring;
+}
+}  // namespace
