@@ -1,0 +1,129 @@
+// Laying out the whole catalog of a show of 10,000 entries, full and master
+// clerk, page after page as a print job does, onto a printer page that
+// draws nothing (the figure is the layout's, not a driver's).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "model/cat_list.h"
+#include "model/people.h"
+#include "model/show.h"
+#include "platform/recording_device.h"
+#include "platform/scripted_host.h"
+#include "reports/catalog.h"
+#include "reports/print_ui.h"
+#include "reports/report_job.h"
+#include "reports/show_report_source.h"
+#include "reports/show_summary.h"
+#include "tools/generated_files.h"
+#include "tools/generator.h"
+#include "tools/random.h"
+
+namespace {
+
+// A letter page at 600 dpi that only counts what it is asked to draw.
+class CCountingDevice : public CPrintDevice {
+public:
+    CCountingDevice() : m_caps(CRecordingDevice::LetterCaps(600)) {}
+    const CDeviceCaps& Caps() const override { return m_caps; }
+    void StartPage() override { ++pages; }
+    void EndPage() override {}
+    void SelectFont(const CFontSpec&) override {}
+    std::vector<int> CharWidths() override { return std::vector<int>(256, 50); }
+    int TextWidth(const std::string& text) override { return 50 * static_cast<int>(text.size()); }
+    void SetTextColor(ESysColor) override {}
+    void SetTextColorRef(CColorRef) override {}
+    void TextOut(int, int, const std::string&) override { ++texts; }
+    void DrawText(const CRect&, const std::string&, unsigned) override { ++texts; }
+    void Line(int, int, int, int, ESysColor, int) override {}
+    void Rectangle(const CRect&, ESysColor, int) override {}
+    void RoundRect(const CRect&, int, int, ESysColor) override {}
+    void Ellipse(const CRect&, ESysColor, bool) override {}
+    void FillRect(const CRect&, ESysColor) override {}
+    void InvertRect(const CRect&) override {}
+    void SetPixel(int, int, CColorRef) override {}
+    void StretchBitmap(const CRect&, const CBitmapData&) override {}
+
+    int pages = 0;
+    long texts = 0;
+
+private:
+    CDeviceCaps m_caps;
+};
+
+struct CLargeShow {
+    CLargeShow() {
+        SilenceTextLog();
+        const CShowSpec spec = LargeShowSpec();
+        CRandom random(1);
+        CPeople masterPeople;
+        CCatList masterCats;
+        GenerateMasterData(random, CMasterSpec{20, 6000, 12000, true}, DaysBefore(spec.showDate, 3), masterPeople,
+                           masterCats);
+        GenerateShow(random, spec, masterPeople, masterCats, show, people, entries);
+    }
+
+    CShow show;
+    CPeople people;
+    CCatList entries;
+};
+
+CLargeShow& LargeShow() {
+    static CLargeShow large;
+    return large;
+}
+
+class CBenchSource : public CShowReportSource {
+public:
+    explicit CBenchSource(CLargeShow& large)
+        : CShowReportSource(large.show, CPageSettings{}),
+          m_large(large),
+          m_page(m_catalog, large.show, large.people, nullptr, m_host, [this](CReportFrame& frame) {
+              static const CSummaryCredits credits;
+              PrintShowSummary(frame, m_large.entries, m_large.show.CatalogListing(), credits);
+          }) {}
+
+    bool IsConfirmListEmpty() const override { return true; }
+    void NumberCatalog() override {
+        m_large.entries.NumberCatalog(m_catalog,
+                                      {m_large.show.ShowMonth(), m_large.show.ShowDay(), m_large.show.ShowYear()});
+    }
+    CReportPage* PageRoutine(int) override { return &m_page; }
+
+private:
+    CLargeShow& m_large;
+    CScriptedHost m_host;
+    CCatList m_catalog{EOwnership::Referring};
+    CCatalogPage m_page;
+};
+
+void LayOutCatalog(benchmark::State& state, int kind) {
+    CLargeShow& large = LargeShow();
+    CBenchSource source(large);
+    CScriptedHost host;
+    int pages = 0;
+    for (auto _ : state) {
+        CCountingDevice device;
+        CFixedPrintUi ui(&device);
+        // More pages than a job offers unasked: the clerk picks the range.
+        ui.SetChosenRange({1, 100000});
+        CReportFrame frame;
+        CReportRequest request;
+        request.kind = kind;
+        request.variant = kind == kReportCatalogFull ? 1 : 0;
+        RunReportJob(frame, source, ui, host, request);
+        pages = device.pages;
+        benchmark::DoNotOptimize(device.texts);
+    }
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(large.entries.Size()));
+}
+
+void BM_CatalogFull10000(benchmark::State& state) { LayOutCatalog(state, kReportCatalogFull); }
+void BM_CatalogMasterClerk10000(benchmark::State& state) { LayOutCatalog(state, kReportCatalogMaster); }
+
+BENCHMARK(BM_CatalogFull10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogMasterClerk10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,216 @@
+// showrite-cli report KIND FILE.rsk: lays out one report of a show data file
+// as the program prints it, into a PDF, a drawing record and/or the text
+// copy. Questions take their default answers; message boxes go to standard
+// error.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "cli/cli_show.h"
+#include "cli/command.h"
+#include "persistence/text_log.h"
+#include "platform/paper.h"
+#include "platform/recording_device.h"
+#include "platform/settings_store.h"
+#include "reports/print_ui.h"
+#include "reports/report_command.h"
+#include "reports/report_frame.h"
+#include "reports/report_job.h"
+#include "reports/report_registry.h"
+#include "ui/paint/paint_application.h"
+#include "ui/paint/pdf_device.h"
+
+namespace {
+
+constexpr int kDefaultDpi = 600;
+constexpr int kHighestDpi = 4800;
+
+std::string KindNames() {
+    std::string names;
+    for (const CReportCommandInfo* info : AvailableReportCommands()) {
+        if (*info->cliName == '\0') continue;
+        if (!names.empty()) names += ", ";
+        names += info->cliName;
+    }
+    return names.empty() ? std::string("none yet") : names;
+}
+
+// A whole positive number and nothing else.
+bool ParseCount(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    value = std::atoi(text.c_str());
+    return value > 0;
+}
+
+// "A-B" or a single page "A".
+bool ParsePages(const std::string& text, CPageRange& range) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!ParseCount(text, range.from)) return false;
+        range.to = range.from;
+        return true;
+    }
+    return ParseCount(text.substr(0, dash), range.from) && ParseCount(text.substr(dash + 1), range.to) &&
+           range.from <= range.to;
+}
+
+struct CReportOptions {
+    std::string kind;
+    std::string file;
+    std::optional<std::string> textPath;
+    std::optional<std::string> pdfPath;
+    std::optional<std::string> recordPath;
+    std::optional<CPageRange> pages;
+    int dpi = kDefaultDpi;
+    EPaper paper = EPaper::Letter;
+};
+
+bool ReadFileText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return true;
+}
+
+bool WriteFileText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+class CReportCommand : public CCliCommand {
+public:
+    const char* Name() const override { return "report"; }
+    const char* Usage() const override {
+        return "KIND FILE.rsk [--text OUT] [--pdf OUT] [--record OUT] [--pages A-B] [--dpi N] "
+               "[--paper letter|legal|fanfold12]";
+    }
+    const char* Summary() const override {
+        static const std::string summary = "lay out a report of a show (kinds: " + KindNames() + ")";
+        return summary.c_str();
+    }
+
+    int Run(const std::vector<std::string>& args, CCliContext& context) override {
+        CReportOptions options;
+        if (const int status = ReadOptions(args, context, options); status != kExitOk) return status;
+
+        const CReportCommandInfo* info = ReportCommandByName(options.kind);
+        if (!info || !HasReportPage(info->kind)) {
+            return UsageError(context,
+                              "report: unknown report kind '" + options.kind + "' (kinds: " + KindNames() + ")");
+        }
+
+        CCliShow show(context);
+        if (const int status = show.Open(options.file); status != kExitOk) return status;
+
+        CMemorySettingsStore settings;
+        CDocumentReportSource source(show.Document(), context.host, settings);
+
+        std::optional<CPdfDevice> pdf;
+        std::optional<CRecordingDevice> record;
+        CPrintDevice* device = nullptr;
+        if (options.pdfPath) {
+            if (!StartPaintApplication()) return UsageError(context, "report: the embedded fonts could not be loaded");
+            device = &pdf.emplace(*options.pdfPath, options.dpi, options.paper);
+        } else {
+            CDeviceCaps caps = PaperCaps(options.paper, options.dpi);
+            caps.deviceName = "Recording";
+            device = &record.emplace(caps);
+        }
+        CFixedPrintUi printUi(device);
+
+        CReportRequest request = ReportRequestFor(info->command, false, false);
+        // Some commands always open the preview; here the pages are written.
+        request.preview = false;
+        request.textCopy = options.textPath.has_value();
+        if (options.textPath) {
+            LogStart(*options.textPath);
+            // The log drops what it cannot write; a copy asked for must not be lost so.
+            if (!std::filesystem::exists(*options.textPath)) {
+                LogResetName();
+                return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
+            }
+        }
+
+        CReportFrame frame;
+        int printed = 0;
+        std::string copyLog;
+        {
+            CReportJob job(frame, source, printUi, context.host);
+            if (!job.Begin(request)) {
+                if (options.textPath) LogResetName();
+                return Refuse(context, "the report was stopped before it started");
+            }
+            // A kind may keep its text copy in a file of its own.
+            if (options.textPath && LogFileName() != *options.textPath) copyLog = LogFileName();
+            printed = job.Print(options.pages);
+            job.End();
+        }
+
+        if (options.textPath && !copyLog.empty()) {
+            std::string text;
+            if (!ReadFileText(copyLog, text) || !WriteFileText(*options.textPath, text))
+                return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
+        }
+        if (pdf && !pdf->Finish()) return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+        if (record && options.recordPath && !WriteFileText(*options.recordPath, record->Text()))
+            return UsageError(context, "report: cannot write the record " + *options.recordPath);
+        PrintValue(context.out, "pages", static_cast<long>(printed));
+        return kExitOk;
+    }
+
+private:
+    int ReadOptions(const std::vector<std::string>& args, CCliContext& context, CReportOptions& options) {
+        std::vector<std::string> positional;
+        for (size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+                positional.push_back(arg);
+                continue;
+            }
+            if (i + 1 >= args.size()) return UsageError(context, "report: " + arg + " needs a value");
+            const std::string& value = args[++i];
+            if (arg == "--text") {
+                options.textPath = value;
+            } else if (arg == "--pdf") {
+                options.pdfPath = value;
+            } else if (arg == "--record") {
+                options.recordPath = value;
+            } else if (arg == "--pages") {
+                CPageRange range;
+                if (!ParsePages(value, range))
+                    return UsageError(context, "report: --pages needs A-B with 1 <= A <= B, not '" + value + "'");
+                options.pages = range;
+            } else if (arg == "--dpi") {
+                if (!ParseCount(value, options.dpi) || options.dpi > kHighestDpi)
+                    return UsageError(context, "report: --dpi needs a resolution from 1 to 4800, not '" + value + "'");
+            } else if (arg == "--paper") {
+                if (!PaperFromName(value, options.paper))
+                    return UsageError(context, "report: --paper needs letter, legal or fanfold12, not '" + value + "'");
+            } else {
+                return UsageError(context, "report: unknown option " + arg);
+            }
+        }
+        if (positional.size() != 2)
+            return UsageError(context, "report needs a report kind and a show data file (kinds: " + KindNames() + ")");
+        if (options.pdfPath && options.recordPath)
+            return UsageError(context, "report: --pdf and --record cannot be written by one job");
+        options.kind = positional[0];
+        options.file = positional[1];
+        return kExitOk;
+    }
+};
+
+CReportCommand g_command;
+CCliRegistration g_registration(g_command);
+
+}  // namespace

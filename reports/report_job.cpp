@@ -1,0 +1,237 @@
+#include "reports/report_job.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "persistence/text_log.h"
+
+namespace {
+constexpr const char* kSummaryLogName = "summary.txt";
+constexpr const char* kEpsonDriver = "Epson Compatible";
+// From this horizontal resolution on the impact printer is not in its draft mode.
+constexpr int kImpactDpi = 180;
+// Labels: the sheet's length on 12" fanfold, and what a low-resolution
+// printer loses at the foot of it.
+constexpr int kFanfoldBottom = 15000;
+constexpr int kLowResolutionLabelExtra = 900;
+
+bool IsEpsonDriver(const std::string& deviceName) {
+    const std::string expected = kEpsonDriver;
+    if (deviceName.size() < expected.size()) return false;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(deviceName[i])) !=
+            std::tolower(static_cast<unsigned char>(expected[i])))
+            return false;
+    return true;
+}
+
+bool IsLabelKind(int kind) { return kind == kReportCheckinLabels || kind == kReportBenchingLabels; }
+}  // namespace
+
+CReportJob::CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host)
+    : m_frame(frame), m_source(source), m_printUi(printUi), m_host(host) {}
+
+CReportJob::~CReportJob() { End(); }
+
+bool CReportJob::Begin(const CReportRequest& request) {
+    End();
+    if (!Prepare(request)) return false;
+    Start();
+    return true;
+}
+
+bool CReportJob::Prepare(const CReportRequest& request) {
+    m_frame.SetKind(request.kind);
+    if (request.variant >= 0) m_frame.SetVariant(request.variant);
+    m_frame.SetPreview(request.preview);
+    m_frame.SetTextCopy(request.textCopy);
+    const bool preview = request.preview;
+
+    m_frame.Totals().entries = 0;
+    const int offsetSetAside = m_frame.PageOffset();
+    m_frame.SetPageOffset(0);
+    m_frame.SetFooterWidth(kDefaultFooterWidth);
+    m_pages = {1, kHighestReportPage};
+
+    m_routine = m_source.PageRoutine(request.kind);
+    if (!m_routine) return false;
+
+    bool askDialog = false;
+    switch (request.kind) {
+        case kReportConfirmations:
+            if (m_source.IsConfirmListEmpty()) {
+                m_host.SetStatusText("No confirmed entries");
+                return false;
+            }
+            break;
+        case kReportCheckinLabels:
+        case kReportBenchingLabels:
+            if (!preview)
+                m_host.MessageBox("Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.",
+                                  EButtons::Ok, EIcon::Exclamation);
+            [[fallthrough]];
+        case kReportLists:
+            // The lists continue the page numbering of the last catalog.
+            m_frame.SetPageOffset(offsetSetAside);
+            [[fallthrough]];
+        case kReportBenching:
+        case kReportCatalogFull:
+        case kReportCatalogMaster:
+        case kReportCheckinSheets:
+            m_source.NumberCatalog();
+            askDialog = true;
+            break;
+        case kReportFundsByExhibitor: m_source.NumberCatalog(); break;
+        case kReportEntryForm:
+            m_source.NumberCatalog();
+            m_pages.to = 1;
+            break;
+        case kReportSummary:
+            LogStart(kSummaryLogName);
+            m_frame.SetTextCopy(true);
+            m_pages.to = 1;
+            break;
+        case kReportFundsByEntry: break;
+        default: return false;
+    }
+
+    // A preview offers its own way to print; it needs the dialog only to
+    // find a printer at all.
+    if ((askDialog && !preview) || !m_printUi.HasDefaultPrinter()) {
+        std::optional<CPageRange> chosen = m_printUi.ShowPrintDialog(m_pages);
+        if (!chosen) return false;
+        m_pages = *chosen;
+    }
+
+    m_device = m_printUi.Device();
+    if (!m_device) return false;
+
+    if (request.kind == kReportCatalogMaster && !preview) {
+        const CDeviceCaps& caps = m_device->Caps();
+        if (!IsEpsonDriver(caps.deviceName)) {
+            if (m_host.MessageBox("Failure to use the 'Epson Compatible...' printer DRIVER could result in "
+                                  "incorrectly formatted output!\n Please see manual!!  Do you want to continue?",
+                                  EButtons::YesNo, EIcon::Exclamation) == EAnswer::No)
+                return false;
+        } else if (caps.dpiX >= kImpactDpi) {
+            if (m_host.MessageBox("120x... resolution should be selected for impact printing.\nFailure to do this "
+                                  "will affect printer output!  Do you want to continue?",
+                                  EButtons::YesNo, EIcon::Stop) == EAnswer::No)
+                return false;
+        }
+    }
+    return true;
+}
+
+void CReportJob::Start() {
+    m_frame.SetWarningCount(0);
+    m_frame.SetPageCounter(-1);
+    m_frame.SetRings(m_source.NumberOfRings());
+    m_frame.SetShowTexts(m_source.ClubName(), m_source.CatalogListing(), m_source.ShowDate());
+    m_frame.SetCanvas(nullptr);
+    m_frame.SetDrawing(true);
+    m_frame.ApplyPrinterMetrics(m_device->Caps(), m_source.PageSettings(), m_routine->UsesReportFonts());
+
+    if (IsLabelKind(m_frame.Kind())) {
+        const bool lowResolution = m_frame.IsLowResolution();
+        if (!m_frame.IsPreview()) {
+            if (m_frame.IsShortPage()) {
+                m_host.MessageBox(
+                    "12\" Fanfold paper should be selected but doesn't appear to be.\nLabels will "
+                    "most likely not print correctly.",
+                    EButtons::Ok, EIcon::Exclamation);
+                if (lowResolution) m_frame.SetBottom(m_frame.Bottom() + m_frame.UnitHeight(kLowResolutionLabelExtra));
+            } else {
+                m_frame.SetBottom(m_frame.UnitY(kFanfoldBottom));
+                m_frame.SetShortPage(false);
+            }
+        } else if (lowResolution) {
+            m_frame.SetBottom(m_frame.Bottom() + m_frame.UnitHeight(kLowResolutionLabelExtra));
+        }
+    }
+
+    m_running = true;
+    m_layoutStarted = false;
+    m_laidOut = 0;
+    m_dataEnded = false;
+    m_routine->BeginJob(m_frame);
+}
+
+void CReportJob::RestartLayout() {
+    m_routine->Reset(m_frame);
+    m_layoutStarted = true;
+    m_laidOut = 0;
+    m_dataEnded = false;
+}
+
+bool CReportJob::PageExists(int page) {
+    if (!m_running || page < 1 || page > m_pages.to) return false;
+    if (!m_layoutStarted || page != m_laidOut + 1) RestartLayout();
+    m_frame.SetCanvas(nullptr);
+    m_frame.SetDrawing(false);
+    while (!m_dataEnded && m_laidOut + 1 < page) {
+        bool last = m_routine->LayOutPage(m_frame, m_laidOut + 1);
+        ++m_laidOut;
+        if (last) {
+            m_dataEnded = true;
+            if (m_frame.IsPreview()) m_pages.to = m_laidOut;
+        }
+    }
+    m_frame.SetDrawing(true);
+    return !m_dataEnded;
+}
+
+EPageOutcome CReportJob::DrawPage(CCanvas& canvas, int page) {
+    if (!PageExists(page)) return EPageOutcome::Missing;
+    m_frame.SetCanvas(&canvas);
+    bool last = m_routine->LayOutPage(m_frame, page);
+    m_frame.SetCanvas(nullptr);
+    m_laidOut = page;
+    if (!last) return EPageOutcome::More;
+    m_dataEnded = true;
+    if (m_frame.IsPreview()) m_pages.to = page;
+    return EPageOutcome::Last;
+}
+
+int CReportJob::Print(std::optional<CPageRange> limit, const std::function<bool(int page)>& keepGoing) {
+    if (!m_running) return 0;
+    int from = m_pages.from;
+    int to = m_pages.to;
+    if (limit) {
+        from = std::max(from, limit->from);
+        to = std::min(to, limit->to);
+    }
+    int printed = 0;
+    for (int page = std::max(from, 1); page <= to; ++page) {
+        if (keepGoing && !keepGoing(page)) break;
+        if (!PageExists(page)) break;
+        m_device->StartPage();
+        EPageOutcome outcome = DrawPage(*m_device, page);
+        m_device->EndPage();
+        ++printed;
+        if (outcome == EPageOutcome::Last) break;
+    }
+    return printed;
+}
+
+void CReportJob::End() {
+    if (!m_running) return;
+    m_running = false;
+    m_routine->EndJob(m_frame);
+    m_frame.SetCanvas(nullptr);
+    m_frame.SetDrawing(true);
+    m_frame.FreeFonts();
+    m_frame.SetKind(kDefaultReportKind);
+    LogResetName();
+    m_frame.SetTextCopy(false);
+}
+
+bool RunReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host,
+                  const CReportRequest& request, std::optional<CPageRange> limit) {
+    CReportJob job(frame, source, printUi, host);
+    if (!job.Begin(request)) return false;
+    job.Print(limit);
+    job.End();
+    return true;
+}

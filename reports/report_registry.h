@@ -1,0 +1,73 @@
+#pragma once
+// The report kinds that exist: each kind's page routine is made from the
+// open show by a factory listed in one table (report_registry.cpp). A new
+// report adds its row there; the menus and `showrite-cli report` offer
+// only the kinds listed.
+//
+// CDocumentReportSource is the report source over an open document that
+// the main window and the command-line tool hand to CReportJob: it numbers
+// the catalog into a list the page routines read and makes each kind's
+// page routine the first time a job asks for it.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/cat_list.h"
+#include "reports/report_command.h"
+#include "reports/report_page.h"
+#include "reports/show_report_source.h"
+
+class CHost;
+class CRoskDoc;
+class CSettingsStore;
+
+// What a page routine may read while it lays out pages.
+class CReportData {
+public:
+    CReportData(CRoskDoc& document, CHost& host, const CSettingsStore& settings)
+        : m_document(document), m_host(host), m_settings(settings) {}
+    CReportData(const CReportData&) = delete;
+    CReportData& operator=(const CReportData&) = delete;
+
+    CRoskDoc& Document() const { return m_document; }
+    CHost& Host() const { return m_host; }
+    // The user's settings (the implementer's texts among them).
+    const CSettingsStore& Settings() const { return m_settings; }
+    // The live entries in catalog order, with their catalog numbers, as the
+    // last NumberCatalog of the job left them.
+    CCatList& Catalog() { return m_catalog; }
+    const CCatList& Catalog() const { return m_catalog; }
+
+private:
+    CRoskDoc& m_document;
+    CHost& m_host;
+    const CSettingsStore& m_settings;
+    CCatList m_catalog{EOwnership::Referring};
+};
+
+using CReportPageFactory = std::unique_ptr<CReportPage> (*)(CReportData& data);
+
+// The factory of a kind's page routine; nullptr for a kind not built yet.
+CReportPageFactory ReportPageFactory(int kind);
+bool HasReportPage(int kind);
+// The commands whose kind exists, in the order of the commands table.
+std::vector<const CReportCommandInfo*> AvailableReportCommands();
+
+class CDocumentReportSource : public CShowReportSource {
+public:
+    CDocumentReportSource(CRoskDoc& document, CHost& host, const CSettingsStore& settings);
+
+    // The form view's list of entries waiting for a printed confirmation.
+    bool IsConfirmListEmpty() const override { return m_confirmListEmpty; }
+    void SetConfirmListEmpty(bool empty) { m_confirmListEmpty = empty; }
+    void NumberCatalog() override;
+    CReportPage* PageRoutine(int kind) override;
+
+    CReportData& Data() { return m_data; }
+
+private:
+    CRoskDoc& m_document;
+    CReportData m_data;
+    bool m_confirmListEmpty = true;
+    std::map<int, std::unique_ptr<CReportPage>> m_routines;
+};

@@ -1,0 +1,111 @@
+// showrite-cli report: the summary as PDF, text copy and drawing record,
+// and the refusal of bad options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/report_registry.h"
+#include "support/pdf_text.h"
+#include "support/run_cli.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string kShow = std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk";
+
+TEST(CliReportTest, SummaryAsPdfAndTextCopy) {
+    CTempDir dir;
+    const std::string pdf = dir.File("out.pdf");
+    const std::string text = dir.File("out.txt");
+    const CCliRun run =
+        RunShowriteCli({"-C", dir.Path().string(), "report", "summary", kShow, "--pdf", pdf, "--text", text});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "pages=1\n");
+
+    const std::string copy = CTempDir::ReadFile(text);
+    EXPECT_EQ(copy, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye_summary.txt"));
+    // As the window does, the summary is also left in "summary.txt".
+    EXPECT_EQ(CTempDir::ReadFile(dir.File("summary.txt")), copy);
+    EXPECT_EQ(WordLines(PdfText(pdf)), WordLines(PreformattedBody(copy)));
+}
+
+TEST(CliReportTest, RecordPlacesTheSummaryAtTheResolutionAndPaperAsked) {
+    struct CCase {
+        std::vector<std::string> options;
+        const char* firstText;  // an inch from the left edge, a quarter inch from the top
+    };
+    const CCase cases[] = {
+        {{}, "text 600 150   Show Summary"},
+        {{"--dpi", "300", "--paper", "legal"}, "text 300 75   Show Summary"},
+        {{"--dpi", "1200", "--paper", "fanfold12", "--pages", "1-3"}, "text 1200 300   Show Summary"},
+    };
+    for (const CCase& c : cases) {
+        CTempDir dir;
+        const std::string record = dir.File("out.rec");
+        std::vector<std::string> args = {"-C", dir.Path().string(), "report", "summary", kShow, "--record", record};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CCliRun run = RunShowriteCli(args);
+        SCOPED_TRACE(c.firstText);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string lines = CTempDir::ReadFile(record);
+        EXPECT_EQ(lines.rfind("page 1\n", 0), 0u) << lines;
+        EXPECT_NE(lines.find(std::string("\n") + c.firstText + "      Kitten"), std::string::npos) << lines;
+        EXPECT_NE(lines.find("  Show Totals........   1 |   0   1   0   2 |   0   1   0   1 | 1 |   7\n"),
+                  std::string::npos);
+    }
+
+    // A range beyond the one page prints nothing.
+    CTempDir dir;
+    const CCliRun run = RunShowriteCli(
+        {"-C", dir.Path().string(), "report", "summary", kShow, "--record", dir.File("out.rec"), "--pages", "2-3"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "pages=0\n");
+    EXPECT_EQ(CTempDir::ReadFile(dir.File("out.rec")), "");
+}
+
+TEST(CliReportTest, BadOptionsAreUsageErrors) {
+    CTempDir dir;
+    const std::string out = dir.File("out");
+    const std::vector<std::vector<std::string>> cases = {
+        {"report"},
+        {"report", "summary"},
+        {"report", "summary", kShow, "extra"},
+        {"report", "confirmations", kShow},
+        {"report", "summary", kShow, "--pages", "3-1"},
+        {"report", "summary", kShow, "--pages", "0-2"},
+        {"report", "summary", kShow, "--pages", "a-b"},
+        {"report", "summary", kShow, "--dpi", "0"},
+        {"report", "summary", kShow, "--dpi", "12x"},
+        {"report", "summary", kShow, "--paper", "a4"},
+        {"report", "summary", kShow, "--pdf"},
+        {"report", "summary", kShow, "--pdf", out, "--record", out},
+        {"report", "summary", kShow, "--colour", "red"},
+        {"report", "summary", dir.File("missing.rsk"), "--text", out},
+        {"report", "summary", kShow, "--text", dir.File("no/such/folder/out.txt")},
+    };
+    for (std::vector<std::string> args : cases) {
+        std::string shown;
+        for (const std::string& arg : args) shown += arg + " ";
+        SCOPED_TRACE(shown);
+        args.insert(args.begin(), {"-C", dir.Path().string()});
+        const CCliRun run = RunShowriteCli(args);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliReportTest, HelpNamesTheKindsThatExist) {
+    std::string kinds;
+    for (const CReportCommandInfo* info : AvailableReportCommands()) {
+        if (*info->cliName == '\0') continue;
+        kinds += (kinds.empty() ? "" : ", ") + std::string(info->cliName);
+    }
+    ASSERT_NE(kinds.find("summary"), std::string::npos);
+    const CCliRun run = RunShowriteCli({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("(kinds: " + kinds + ")"), std::string::npos) << run.out;
+}
+
+}  // namespace

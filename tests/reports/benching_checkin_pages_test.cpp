@@ -1,0 +1,101 @@
+// Any page printed alone is the page of a full run: the same lines, the
+// same people marked as listed, and the same messages for the clerk, for
+// the benching list and labels and the check-in labels and sheets.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "benching_show.h"
+#include "platform/format.h"
+#include "reports/benching.h"
+#include "reports/benching_labels.h"
+#include "reports/checkin_labels.h"
+#include "reports/checkin_sheets.h"
+
+namespace {
+
+using namespace benching_test;
+
+constexpr int kExhibitors = 60;
+
+// Exhibitors with one to five entries, some of them tied by bench-with
+// names and agents, co-owned entries, amounts due; one exhibitor without a
+// first entry (late in name order) and one entry whose owner is unknown.
+void BuildShow(CBenchingShow& show) {
+    auto name = [](int i) { return Format("Person%02d, Pat", i); };
+    for (int i = 0; i < kExhibitors; ++i) show.AddPerson(name(i), i + 1);
+    for (int i = 0; i <= kExhibitors / 7; ++i) show.AddPerson(Format("Partner%d, Pam", i), 300 + i);
+    show.AddPerson("Zimmer, Zed", 200);
+    for (int i = 0; i < kExhibitors; ++i) {
+        CBenchEntry spec;
+        spec.owner = i + 1;
+        spec.exhibitorNumber = i + 1;
+        const int count = 1 + i * 7 % 5;
+        for (int n = 0; n < count; ++n) {
+            spec.benchWith = i % 5 == 0 && n == 0 ? name((i + 17) % kExhibitors) : "";
+            spec.agent = i % 9 == 4 && n == count - 1 ? name((i + 29) % kExhibitors) : "";
+            spec.due = (i + n) % 4 == 0 ? 12.5f : 0;
+            spec.paid = 55;
+            spec.doubleCage = (i + n) % 6 == 0;
+            show.Add(spec);
+            spec.feeKind = kFeeSecond;
+        }
+        if (i % 7 == 3) show.Add(CBenchEntry{.owner = 300 + i / 7, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
+        if (i == 20) show.Add(CBenchEntry{.owner = 999, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
+    }
+    show.AddEntries(200, 2, CBenchEntry{.feeKind = kFeeSecond, .exhibitorNumber = 100});
+    show.entries.SetHighestExhibitorNumber(100);
+    show.Number();
+}
+
+struct CReportCase {
+    const char* what;
+    int kind;
+    CDeviceCaps caps;
+    std::function<std::unique_ptr<CReportPage>(CBenchingShow&)> make;
+    bool warns;  // the report tells about the exhibitor without a first entry
+};
+
+template <class TPage>
+std::function<std::unique_ptr<CReportPage>(CBenchingShow&)> Maker() {
+    return
+        [](CBenchingShow& show) { return std::make_unique<TPage>(show.entries, show.people, show.catalog, show.host); };
+}
+
+TEST(BenchingCheckinPagesTest, APagePrintedAloneIsThatPageOfAFullRun) {
+    const CReportCase cases[] = {
+        {"benching list", kReportBenching, SheetCaps(), Maker<CBenchingPage>(), true},
+        {"benching labels", kReportBenchingLabels, LabelCaps(), Maker<CBenchingLabelsPage>(), false},
+        {"check-in labels", kReportCheckinLabels, LabelCaps(), Maker<CCheckinLabelsPage>(), true},
+        {"check-in sheets", kReportCheckinSheets, SheetCaps(), Maker<CCheckinSheetsPage>(), true},
+    };
+    for (const CReportCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBenchingShow show;
+        BuildShow(show);
+        // One routine for every job, as the window keeps it.
+        std::unique_ptr<CReportPage> routine = c.make(show);
+        const CPrintedReport full = PrintReport(*routine, c.kind, show.host, c.caps);
+        ASSERT_GE(full.pages.size(), 3u);
+        int messages = 0;
+        for (const auto& page : full.pageMessages) messages += static_cast<int>(page.size());
+        EXPECT_EQ(messages, 1) << "one warning or one question in the whole run";
+        EXPECT_EQ(full.warnings, c.warns ? 1 : 0);
+
+        for (std::size_t page = 1; page <= full.pages.size(); ++page) {
+            SCOPED_TRACE(page);
+            const int number = static_cast<int>(page);
+            const CPrintedReport alone = PrintReport(*routine, c.kind, show.host, c.caps, CPageRange{number, number});
+            const std::vector<int> marksAlone = ReportMarks(show.people);
+            ASSERT_EQ(alone.pages.size(), 1u);
+            EXPECT_EQ(alone.Texts(0), full.Texts(page - 1));
+            EXPECT_EQ(alone.pageMessages.at(0), full.pageMessages.at(page - 1));
+            EXPECT_EQ(alone.warnings, c.warns ? static_cast<int>(full.pageMessages[page - 1].size()) : 0);
+
+            PrintReport(*routine, c.kind, show.host, c.caps, CPageRange{1, number});
+            EXPECT_EQ(marksAlone, ReportMarks(show.people));
+        }
+    }
+}
+
+}  // namespace

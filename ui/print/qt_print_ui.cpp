@@ -1,0 +1,33 @@
+#include "ui/print/qt_print_ui.h"
+
+#include <QPrintDialog>
+#include <algorithm>
+
+#include "ui/print/printer_holder.h"
+
+bool CQtPrintUi::HasDefaultPrinter() { return m_printers.HasPrinter(); }
+
+std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered) {
+    QPrinter& printer = m_printers.Printer();
+    // The last job's range is not this job's.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setMinMax(offered.from, offered.to);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ChosenPageRange(printer, offered);
+}
+
+CPrintDevice* CQtPrintUi::Device() {
+    if (!m_device) m_device = std::make_unique<CPrinterJobDevice>(m_printers.Printer());
+    return m_device.get();
+}
+
+CPageRange ChosenPageRange(const QPrinter& printer, const CPageRange& offered) {
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0) return offered;
+    const int from = std::clamp(printer.fromPage(), offered.from, offered.to);
+    const int to = std::clamp(printer.toPage() > 0 ? printer.toPage() : offered.to, from, offered.to);
+    return {from, to};
+}

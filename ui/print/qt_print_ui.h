@@ -1,0 +1,31 @@
+#pragma once
+// The print side of a job with Qt: the print dialog with its page range on
+// the current printer, and that printer's page device for the job.
+#include <memory>
+
+#include "reports/print_ui.h"
+#include "ui/print/printer_job_device.h"
+
+class QWidget;
+class CPrinterHolder;
+
+class CQtPrintUi : public CPrintUi {
+public:
+    CQtPrintUi(CPrinterHolder& printers, QWidget* parent) : m_printers(printers), m_parent(parent) {}
+
+    bool HasDefaultPrinter() override;
+    std::optional<CPageRange> ShowPrintDialog(const CPageRange& offered) override;
+    CPrintDevice* Device() override;
+
+    // The job's device once Device() made it, else nullptr.
+    CPrinterJobDevice* JobDevice() { return m_device.get(); }
+
+private:
+    CPrinterHolder& m_printers;
+    QWidget* m_parent;
+    std::unique_ptr<CPrinterJobDevice> m_device;
+};
+
+// The range a print dialog left in the printer: the pages chosen, or all
+// the pages offered.
+CPageRange ChosenPageRange(const QPrinter& printer, const CPageRange& offered);

@@ -1,0 +1,88 @@
+#include "ui/print/report_ui.h"
+
+#include "platform/host.h"
+#include "reports/report_job.h"
+#include "reports/report_registry.h"
+#include "ui/main_window.h"
+#include "ui/print/preview_window.h"
+#include "ui/print/print_progress.h"
+#include "ui/print/qt_print_ui.h"
+
+namespace {
+// The commands of the "&Reports" menu; the confirmations and the entry
+// form have theirs elsewhere.
+constexpr EReportCommand kReportsMenu[] = {
+    EReportCommand::Benching,      EReportCommand::CatalogFull, EReportCommand::CatalogMaster,
+    EReportCommand::CheckinLabels, EReportCommand::AddressList, EReportCommand::ExhibitorList,
+    EReportCommand::FundsByEntry,  EReportCommand::Summary,     EReportCommand::BenchingLabels,
+    EReportCommand::CheckinSheets,
+};
+}  // namespace
+
+CReportUi::CReportUi(QWidget* parent, CHost& host, CSourceFor source)
+    : m_parent(parent), m_host(host), m_source(std::move(source)) {}
+
+void CReportUi::RunCommand(EReportCommand command) { Run(ReportRequestFor(command, m_host)); }
+
+void CReportUi::RunFundsCommand() {
+    RunCommand(AskFundsCommand(m_host));
+    m_host.SetStatusText(JobTotalsText(m_frame));
+}
+
+bool CReportUi::Run(const CReportRequest& request) {
+    CReportSource* source = m_source ? m_source() : nullptr;
+    if (!source) return false;
+    return request.preview ? Preview(*source, request) : Print(*source, request);
+}
+
+bool CReportUi::Print(CReportSource& source, const CReportRequest& request) {
+    CQtPrintUi printUi(m_printers, m_parent);
+    CReportJob job(m_frame, source, printUi, m_host);
+    if (!job.Begin(request)) return false;
+    CPrintProgress progress(m_parent, job.Pages());
+    job.Print(std::nullopt, [&](int page) {
+        if (m_pageHook) m_pageHook(page, progress);
+        return progress.KeepGoing(page);
+    });
+    if (progress.Stopped() && printUi.JobDevice()) printUi.JobDevice()->Abort();
+    job.End();
+    if (printUi.JobDevice() && !printUi.JobDevice()->Finish())
+        m_host.MessageBox("The report could not be sent to the printer.", EButtons::Ok, EIcon::Exclamation);
+    return true;
+}
+
+bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
+    int result = QDialog::Rejected;
+    {
+        CQtPrintUi printUi(m_printers, m_parent);
+        CReportJob job(m_frame, source, printUi, m_host);
+        if (!job.Begin(request)) return false;
+        CPreviewWindow preview(job, printUi.Device()->Caps(), m_parent);
+        result = preview.exec();
+        job.End();
+    }
+    // Printing from the preview is the same report printed as a new job.
+    if (result == CPreviewWindow::kPrintResult) {
+        CReportRequest print = request;
+        print.preview = false;
+        Print(source, print);
+    }
+    return true;
+}
+
+void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
+    for (EReportCommand command : kReportsMenu) {
+        const CReportCommandInfo& info = ReportCommandInfo(command);
+        if (command == EReportCommand::FundsByEntry) {
+            if (!HasReportPage(kReportFundsByEntry) && !HasReportPage(kReportFundsByExhibitor)) continue;
+            window.AddCommand("&Reports", info.menuText, [&reports] { reports.RunFundsCommand(); });
+            continue;
+        }
+        if (!HasReportPage(info.kind)) continue;
+        window.AddCommand("&Reports", info.menuText, [&reports, command] { reports.RunCommand(command); });
+    }
+}
+
+void AddPrintSetupCommand(CMainWindowQt& window, CReportUi& reports) {
+    window.AddCommand("&File", "P&rint Setup...", [&reports, &window] { reports.Printers().RunPrintSetup(&window); });
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The report commands in the window: each reads Shift and Ctrl at the
+// moment it runs, then previews or prints its report on the current
+// printer, with the print dialog, the preview window and the progress of
+// long jobs. Whatever stops a job after it started, the job's end steps run.
+#include <functional>
+
+#include "reports/report_command.h"
+#include "reports/report_frame.h"
+#include "ui/print/printer_holder.h"
+
+class QWidget;
+class CHost;
+class CMainWindowQt;
+class CReportSource;
+
+class CReportUi {
+public:
+    // The open show's report source, or nullptr without one; asked at each
+    // command, as the open show changes.
+    using CSourceFor = std::function<CReportSource*()>;
+
+    CReportUi(QWidget* parent, CHost& host, CSourceFor source);
+
+    CPrinterHolder& Printers() { return m_printers; }
+    // The job state that outlives jobs (the catalog's page offset).
+    CReportFrame& Frame() { return m_frame; }
+
+    // A menu command: the keys as they are now decide preview and text copy.
+    void RunCommand(EReportCommand command);
+    // "&Funds": asks by exhibitor or by entry, then shows the job's totals.
+    void RunFundsCommand();
+    // Previews or prints as the request says; false when preparation
+    // stopped the job.
+    bool Run(const CReportRequest& request);
+
+    // Called before each printed page with the job's progress dialog (the
+    // tests stop jobs through it).
+    void SetPageHook(std::function<void(int page, class CPrintProgress&)> hook) { m_pageHook = std::move(hook); }
+
+private:
+    bool Print(CReportSource& source, const CReportRequest& request);
+    bool Preview(CReportSource& source, const CReportRequest& request);
+
+    QWidget* m_parent;
+    CHost& m_host;
+    CSourceFor m_source;
+    CPrinterHolder m_printers;
+    CReportFrame m_frame;
+    std::function<void(int, CPrintProgress&)> m_pageHook;
+};
+
+// The "&Reports" menu: the commands whose report exists, in the order of
+// the commands table; "&Funds" asks which of its two lists to print.
+void AddReportCommands(CMainWindowQt& window, CReportUi& reports);
+// "P&rint Setup..." on the "&File" menu.
+void AddPrintSetupCommand(CMainWindowQt& window, CReportUi& reports);
