@@ -177,7 +177,7 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     cat.SetName(TrimBlanks(t.name));
     cat.SetBirthMonth(v.month);
     cat.SetBirthDay(v.day);
-    cat.SetBirthYear(WidenBirthYear(v.year));
+    cat.SetBirthYear(BirthYearAsRead(v.month, v.day, v.year));
     cat.SetEyeColor(TrimBlanks(t.eyeColor));
     cat.SetSex(v.sex);
     cat.SetClassCode(v.classCode);

@@ -101,6 +101,11 @@ void AppendCheckDigits(std::string& line, unsigned check) {
     line += kDigits[check & 0xF];
 }
 
+std::int16_t BirthYearAsRead(std::int16_t month, std::int16_t day, std::int16_t year) {
+    if (month == 0 && day == 0 && year == 0) return 0;
+    return WidenBirthYear(year);
+}
+
 std::int16_t WidenBirthYear(std::int16_t year) {
     if (year >= 0 && year < 50) return static_cast<std::int16_t>(2000 + year);
     if (year >= 50 && year < 100) return static_cast<std::int16_t>(1900 + year);

@@ -50,3 +50,7 @@ void AppendCheckDigits(std::string& line, unsigned check);
 // A two-digit year of birth: below 50 is 2000 on, 50 to 99 the 1900s,
 // anything else stays.
 std::int16_t WidenBirthYear(std::int16_t year);
+// The year of a birth date as read: widened, except that a date with no
+// month, day or year ("0/0/00", an entry without a birth date) stays 0, so
+// such an entry keeps its age unknown after a save and reopen.
+std::int16_t BirthYearAsRead(std::int16_t month, std::int16_t day, std::int16_t year);

@@ -123,7 +123,7 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetName(TrimBlanks(name));
     cat.SetBirthMonth(month);
     cat.SetBirthDay(day);
-    cat.SetBirthYear(WidenBirthYear(year));
+    cat.SetBirthYear(BirthYearAsRead(month, day, year));
     cat.SetOwner(owner);
     cat.SetRegion(region);
     cat.SetCompetitiveClass(competitiveClass);

@@ -91,7 +91,8 @@ TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {
     CCatList list;
     list.Append(FullEntry());
     // Every mark off, texts empty, a plain color number. (Every entry has a
-    // birth year: the file keeps two digits, and 00 reads as 2000.)
+    // birth year: the file keeps two digits, and 00 reads as 2000 unless the
+    // whole date is empty.)
     auto plain = std::make_unique<CCat>();
     {
         CCat::CLoadScope loading(*plain);
@@ -125,6 +126,8 @@ TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {
         CCat::CLoadScope loading(*awkward);
         awkward->SetName("//SLASHES");
         awkward->SetBirthYear(2000);
+        awkward->SetBirthMonth(3);
+        awkward->SetBirthDay(4);
         awkward->SetSire("//Sire");
         awkward->SetColor(kColorCustom);
         awkward->SetCustomColor("3 tone");  // must not read back as color 3

@@ -75,6 +75,10 @@ TEST(FieldFormat, BirthYearsWiden) {
     };
     const Case cases[] = {{0, 2000}, {49, 2049}, {50, 1950}, {99, 1999}, {100, 100}, {1999, 1999}, {2003, 2003}};
     for (const Case& c : cases) EXPECT_EQ(WidenBirthYear(static_cast<std::int16_t>(c.read)), c.year) << c.read;
+    // An entry without a birth date ("0/0/00") keeps its age unknown.
+    EXPECT_EQ(BirthYearAsRead(0, 0, 0), 0);
+    EXPECT_EQ(BirthYearAsRead(3, 0, 0), 2000);
+    EXPECT_EQ(BirthYearAsRead(0, 0, 49), 2049);
 }
 
 }  // namespace
