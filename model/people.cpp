@@ -1,6 +1,7 @@
 #include "model/people.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "model/name_text.h"
@@ -70,10 +71,14 @@ CPerson& CPeople::Add(std::unique_ptr<CPerson> person) {
     bool inOrder = m_pending.empty() && (m_people.empty() || CompareNoCase(m_people.back()->Name(), added.Name()) <= 0);
     (inOrder ? m_people : m_pending).push_back(std::move(person));
     added.m_list = this;
+    // A file may hold the largest id there is: the next id then stays there
+    // rather than wrapping round to the judges' negative ids.
+    constexpr std::int32_t kLastId = std::numeric_limits<std::int32_t>::max();
     if (added.m_fields.id == 0) {
-        added.m_fields.id = m_nextId++;
+        added.m_fields.id = m_nextId;
+        if (m_nextId < kLastId) ++m_nextId;
     } else if (added.m_fields.id >= m_nextId) {
-        m_nextId = added.m_fields.id + 1;
+        m_nextId = added.m_fields.id < kLastId ? added.m_fields.id + 1 : kLastId;
     }
     IndexId(added);
     m_modified = true;
