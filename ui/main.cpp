@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "ui/app_ui.h"
 #include "ui/main_window.h"
 #include "ui/paint/fonts.h"
+#include "ui/qt_settings_store.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +25,13 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     if (!RegisterEmbeddedFonts()) std::fprintf(stderr, "showrite: the embedded fonts could not be registered\n");
+    // Qt has taken its own options; what is left names the show data file.
+    const std::string showFile = argc > 1 ? argv[1] : "";
+
+    CQtSettingsStore settings;
     CMainWindowQt window;
+    CAppUi program(window, settings);
+    if (!program.Start(showFile)) return 1;
     window.show();
     return application.exec();
 }

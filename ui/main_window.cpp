@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,7 +47,6 @@ CMainWindowQt::CMainWindowQt(QWidget* parent) : QMainWindow(parent) {
     }
     m_host = std::make_unique<CQtHost>(*this);
 
-    AddCommand("&File", "E&xit", [this] { close(); });
     QAction* statusBarCommand = AddCommand("&Settings", "Status &Bar", nullptr);
     statusBarCommand->setCheckable(true);
     statusBarCommand->setChecked(true);
@@ -72,9 +72,21 @@ QMenu* CMainWindowQt::Menu(const std::string& title) {
     return menu;
 }
 
+QMenu* CMainWindowQt::SubMenu(const std::string& menu, const std::string& title) {
+    QMenu* parent = Menu(menu);
+    const QString name = FromLatin1(title);
+    for (QAction* action : parent->actions())
+        if (action->menu() && action->text() == name) return action->menu();
+    return parent->addMenu(name);
+}
+
 QAction* CMainWindowQt::AddCommand(const std::string& menu, const std::string& text, std::function<void()> run) {
+    return AddCommandTo(Menu(menu), text, std::move(run));
+}
+
+QAction* CMainWindowQt::AddCommandTo(QMenu* menu, const std::string& text, std::function<void()> run) {
     const QString full = FromLatin1(text);
-    QAction* action = Menu(menu)->addAction(full);
+    QAction* action = menu->addAction(full);
     action->setData(full);
     const QString accelerator = full.section('\t', 1);
     if (!accelerator.isEmpty()) action->setShortcut(QKeySequence::fromString(accelerator, QKeySequence::PortableText));
@@ -104,6 +116,26 @@ QString CMainWindowQt::StatusText() const { return m_message->text(); }
 
 QString CMainWindowQt::IndicatorText(int pane) const {
     return pane >= 0 && pane < 3 ? m_indicators[pane]->text() : QString();
+}
+
+// The handler may ask a question; it runs once the activation is over.
+bool CMainWindowQt::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && m_onActivate)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_onActivate && isActiveWindow()) m_onActivate();
+            },
+            Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
+void CMainWindowQt::closeEvent(QCloseEvent* event) {
+    if (m_closeQuery && !m_closeQuery()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 // The lock keys change only with a key or while another window has the

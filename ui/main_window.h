@@ -25,9 +25,19 @@ public:
     // ("&Open...\tCtrl+O"). Menus stand in the program's order whatever
     // order they are made in.
     QAction* AddCommand(const std::string& menu, const std::string& text, std::function<void()> run);
+    // The same on a given menu, such as a submenu.
+    QAction* AddCommandTo(QMenu* menu, const std::string& text, std::function<void()> run);
     // The command of that menu text, with or without its accelerator part.
     QAction* FindCommand(const std::string& text) const;
     QMenu* Menu(const std::string& title);
+    // A submenu at the end of a menu, made on first use.
+    QMenu* SubMenu(const std::string& menu, const std::string& title);
+
+    // Asked each time the window becomes the active window again, once the
+    // activation is over (so that it may show a message box).
+    void SetActivationHandler(std::function<void()> handler) { m_onActivate = std::move(handler); }
+    // Asked before the window closes; false keeps it open.
+    void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
     void SetStatusText(const QString& text);
     QString StatusText() const;
@@ -35,7 +45,9 @@ public:
     QString IndicatorText(int pane) const;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void UpdateLockIndicators();
@@ -44,4 +56,6 @@ private:
     QLabel* m_message;
     QLabel* m_indicators[3];
     std::unique_ptr<CQtHost> m_host;
+    std::function<void()> m_onActivate;
+    std::function<bool()> m_closeQuery;
 };

@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, FormPaintsThroughItsClient) {
 }
 
 TEST_F(MainWindowTest, HostDrivesStatusBarMenusClipboardAndCursor) {
-    EXPECT_EQ(m_window.menuBar()->actions().size(), 2);
+    EXPECT_EQ(m_window.menuBar()->actions().size(), 1);  // "&Settings" with "Status &Bar"
     m_window.AddCommand("&Edit", "&Auto Capitalize", nullptr);
     m_window.AddCommand("&File", "&New\tCtrl+N", nullptr);
     QStringList menus;

@@ -1,0 +1,28 @@
+#pragma once
+// One copy of the program per work folder: an exclusive advisory lock on
+// "srw.run", held from start-up to the end of the run. The file itself
+// stays on disk; only the lock says a copy is running.
+#include <string>
+
+inline constexpr const char* kLockFileName = "srw.run";
+inline constexpr const char* kAnotherCopyWarning =
+    "Warning: There appears to be another copy of Showrite running. Running multiple copies can result in loss of "
+    "data!!";
+
+class CInstanceLock {
+public:
+    CInstanceLock() = default;
+    ~CInstanceLock() { Release(); }
+    CInstanceLock(const CInstanceLock&) = delete;
+    CInstanceLock& operator=(const CInstanceLock&) = delete;
+
+    // Opens path for writing, creating it, and takes the lock without
+    // waiting. False when another copy holds it or the file cannot be
+    // opened for writing.
+    bool Take(const std::string& path);
+    bool IsHeld() const { return m_fd >= 0; }
+    void Release();
+
+private:
+    int m_fd = -1;
+};

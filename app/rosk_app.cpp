@@ -1,0 +1,167 @@
+#include "app/rosk_app.h"
+
+#include <cstdio>
+
+#include "app/app_host.h"
+#include "app/backup_path.h"
+#include "app/doc_commands.h"
+#include "app/document.h"
+#include "app/form_fonts.h"
+#include "app/implementer_texts.h"
+#include "app/master_scrambler.h"
+#include "app/work_folder.h"
+#include "persistence/master_file.h"
+#include "platform/format.h"
+#include "platform/host.h"
+
+namespace {
+constexpr std::size_t kMasterBufferSize = 4096;
+}  // namespace
+
+CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost)
+    : m_host(host), m_appHost(appHost), m_settings(store), m_recentFiles(store) {
+    for (int number = 1; number <= kFormFontCount; ++number) m_fonts[number - 1] = FormFont(number);
+    m_masterEntries.SetFormat(ECatFormat::Master);
+    m_document = std::make_unique<CRoskDoc>(m_host, *this);
+    m_docCommands = std::make_unique<CDocCommands>(m_host, *m_document, *this, m_recentFiles);
+}
+
+CRoskApp::~CRoskApp() { End(); }
+
+bool CRoskApp::StartUp(const std::string& commandLineFile) {
+    if (!TakeInstanceLock()) return false;
+    m_backupPath = WorkFolderPath(kBackupBaseName);
+    m_recentFiles.Load();
+    ReadPrinterSettings();
+    m_settings.Read();
+    SetScale(m_settings.StoredScaling());
+    ReadMasterFile();
+    OpenFirstShow(commandLineFile);
+    ShowCheckMarks();
+    m_started = true;
+    return true;
+}
+
+bool CRoskApp::TakeInstanceLock() {
+    m_lockPath = WorkFolderPath(kLockFileName);
+    if (m_lock.Take(m_lockPath)) return true;
+    m_host.MessageBox(kAnotherCopyWarning, EButtons::Ok, EIcon::Exclamation);
+    // Ctrl held while the warning goes away: the clerk means to go on.
+    return m_host.IsCtrlDown();
+}
+
+void CRoskApp::ReadPrinterSettings() {
+    m_printerBlocks = ReadPrinterSettingsFile(WorkFolderPath(kPrinterSettingsFileName));
+    if (!m_printerBlocks || !m_appHost) return;
+    const std::string name = DeviceNameOf(m_printerBlocks->deviceNames);
+    if (!name.empty()) m_appHost->SelectPrinterNamed(name);
+}
+
+void CRoskApp::ReadMasterFile() {
+    std::FILE* file = std::fopen(kMasterFileName, "rb");
+    if (!file) {
+        m_host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);
+        return;
+    }
+    std::setvbuf(file, nullptr, _IOFBF, kMasterBufferSize);
+    // Shift held at start-up reads a master data file kept as plain text.
+    const bool plain = m_host.IsShiftDown();
+    CLineScrambler scrambler = MasterScrambler(m_settings.Store());
+    const CMasterLoad load = LoadMasterFile(file, scrambler, plain, m_masterPeople, m_masterEntries);
+    std::fclose(file);
+    ReportMasterLoad(load, m_host);
+}
+
+// A file named on the command line that does not open leaves a new show, as
+// a last file that does not open does.
+void CRoskApp::OpenFirstShow(const std::string& commandLineFile) {
+    m_document->New();
+    const std::string path = commandLineFile.empty() ? m_settings.LastShowFile() : commandLineFile;
+    if (path.empty() || !m_docCommands->OpenWithoutAsking(path)) m_docCommands->NewWithoutAsking();
+}
+
+void CRoskApp::End() {
+    if (m_ended) return;
+    m_ended = true;
+    if (m_started) m_settings.WriteAtEnd();
+    m_masterPeople.DeleteAll();
+    m_masterEntries.DeleteAll();
+    m_lock.Release();
+}
+
+int CRoskApp::SetScale(int scale) {
+    const int chosen = NormalScale(scale);
+    if (chosen != m_scale) {
+        m_scale = chosen;
+        WriteScaling();
+    }
+    return m_scale;
+}
+
+const CFontSpec& CRoskApp::GetRoleFont(EFontRole role) const {
+    return FormFontSpec(ScaleRow(GetScale()).fonts[static_cast<int>(role)]);
+}
+
+const CFontSpec& CRoskApp::FormFontSpec(int number) const {
+    if (number < 1 || number > kFormFontCount) number = 1;
+    return m_fonts[number - 1];
+}
+
+std::string CRoskApp::GetBackupPath(int entryCount) {
+    const std::string base = m_backupPath.empty() ? WorkFolderPath(kBackupBaseName) : m_backupPath;
+    return BackupPathFor(base, entryCount, m_settings.BackupCopies());
+}
+
+void CRoskApp::RememberShowFile(const std::string& path) { m_settings.SetLastShowFile(path); }
+
+void CRoskApp::WriteScaling() { m_settings.WriteScaling(NormalScale(m_scale)); }
+
+std::string CRoskApp::DefaultClubName() { return ImplementerText(m_settings.Store(), kDefaultClubName); }
+
+void CRoskApp::SetView(CDocumentView* view) { m_docCommands->SetView(view); }
+
+bool CRoskApp::RunCommand(EAppCommand command) {
+    switch (command) {
+        case EAppCommand::New: return m_docCommands->New();
+        case EAppCommand::Open: return m_docCommands->Open();
+        case EAppCommand::Save: return m_docCommands->Save();
+        case EAppCommand::SaveAs: return m_docCommands->SaveAs();
+        case EAppCommand::SaveCopyAs: return m_docCommands->SaveCopyAs();
+        case EAppCommand::LockEntries: m_docCommands->LockEntries(); return true;
+        case EAppCommand::AutoCapitalize:
+            m_settings.SetCapitalize(!m_settings.Capitalize());
+            ShowCheckMarks();
+            return true;
+        case EAppCommand::ColorCategories:
+            m_settings.SetColorCategories(!m_settings.ColorCategories());
+            ShowCheckMarks();
+            return true;
+        case EAppCommand::About:
+            if (m_appHost)
+                m_appHost->ShowAbout(Format("About %s", kProgramName), AboutText());
+            else
+                m_host.MessageBox(AboutText(), EButtons::Ok, EIcon::Information);
+            return true;
+        case EAppCommand::PrintSetup:
+            if (m_appHost) m_appHost->RunPrintSetup();
+            return true;
+        case EAppCommand::Exit: return CanExit();
+    }
+    return false;
+}
+
+bool CRoskApp::CanExit() { return m_docCommands->SaveModified(); }
+
+void CRoskApp::OnActivate() { m_docCommands->CheckChangedOnDisk(); }
+
+void CRoskApp::ShowCheckMarks() {
+    m_host.SetCheck(AppCommandInfo(EAppCommand::AutoCapitalize).text, m_settings.Capitalize());
+    m_host.SetCheck(AppCommandInfo(EAppCommand::ColorCategories).text, m_settings.ColorCategories());
+    m_docCommands->ShowLockMark();
+}
+
+std::string CRoskApp::WindowTitle() const { return m_docCommands->WindowTitle(); }
+
+std::string CRoskApp::AboutText() {
+    return Format("%s\nVersion %s\n\nThe entry clerk's program for OSR cat shows.", kProgramName, SHOWRITE_VERSION);
+}

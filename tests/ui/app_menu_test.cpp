@@ -1,0 +1,159 @@
+// The program's menus in the window: each command reaches the core, and
+// what the core changed shows in the menus, the title and the window size.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "app/document.h"
+#include "support/temp_dir.h"
+#include "ui/app_ui.h"
+#include "ui/main_window.h"
+#include "ui/qt_settings_store.h"
+
+namespace {
+
+// The texts of a menu's items, separators as "-", hidden items left out.
+QStringList Items(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible()) continue;
+        items << (action->isSeparator() ? QString("-") : action->text());
+    }
+    return items;
+}
+
+QMenu* TopMenu(CMainWindowQt& window, const QString& title) {
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text() == title) return action->menu();
+    return nullptr;
+}
+
+// Answers the message box that is about to open with a button, and keeps its text.
+void AnswerNextBox(QMessageBox::StandardButton button, QString* text) {
+    QTimer::singleShot(0, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (text) *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+class AppMenuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir.WorkIn();
+        m_show = m_dir.File("show.rsk");
+        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+        // No master data file: its message box is answered at start-up.
+        AnswerNextBox(QMessageBox::Ok, nullptr);
+        ASSERT_TRUE(m_ui.Start(m_show));
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+
+    QAction* Command(const char* text) {
+        QAction* action = m_window.FindCommand(text);
+        EXPECT_NE(action, nullptr) << text;
+        return action;
+    }
+
+    CTempDir m_dir;
+    CQtSettingsStore m_settings{m_dir.File("Showrite.ini")};
+    CMainWindowQt m_window;
+    CAppUi m_ui{m_window, m_settings};
+    std::string m_show;
+};
+
+TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
+    EXPECT_EQ(Items(TopMenu(m_window, "&File")),
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
+                           "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Edit")), QStringList({"&Auto Capitalize", "&Lock Entries"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Settings")), QStringList({"&Scaling", "Color Categories", "Status &Bar"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&About Showrite..."}));
+    EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
+    EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");
+
+    EXPECT_TRUE(Command("&Auto Capitalize")->isChecked());
+    EXPECT_TRUE(Command("Color Categories")->isChecked());
+    EXPECT_FALSE(Command("&Lock Entries")->isChecked());
+    EXPECT_TRUE(Command("&VGA")->isChecked());
+    EXPECT_EQ(m_window.windowTitle(), "show.rsk - Showrite");
+
+    Command("&Auto Capitalize")->trigger();
+    EXPECT_FALSE(Command("&Auto Capitalize")->isChecked());
+    EXPECT_EQ(m_settings.GetInt("Settings", "Capitalize", -1), 0);
+    Command("Color Categories")->trigger();
+    EXPECT_FALSE(Command("Color Categories")->isChecked());
+    EXPECT_EQ(m_settings.GetInt("Settings", "Color Categories", -1), 0);
+}
+
+TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
+    const struct {
+        const char* command;
+        int width, height;  // client area below the menu bar, before the status bar's third
+    } cases[] = {{"&XGA", 912, 624}, {"&SXGA", 1236, 832}, {"&SVGA", 760, 520}, {"&VGA", 618, 416}};
+    for (const auto& test : cases) {
+        Command(test.command)->trigger();
+        QApplication::processEvents();
+        for (const char* other : {"&VGA", "&SVGA", "&XGA", "&SXGA"})
+            EXPECT_EQ(Command(other)->isChecked(), std::string(other) == test.command) << test.command << other;
+        const int overhead =
+            m_window.frameGeometry().height() - (m_window.height() - m_window.menuBar()->sizeHint().height());
+        EXPECT_EQ(m_window.frameGeometry().topLeft(), QPoint(0, 0)) << test.command;
+        EXPECT_EQ(m_window.width(), test.width + 4) << test.command;
+        EXPECT_EQ(m_window.height() - m_window.menuBar()->sizeHint().height(), test.height + overhead / 3 + 4)
+            << test.command;
+    }
+    EXPECT_EQ(m_settings.GetInt("Settings", "Scaling", 0), 1);
+}
+
+TEST_F(AppMenuTest, LockSaveAndTheReloadQuestion) {
+    Command("&Lock Entries")->trigger();
+    EXPECT_TRUE(Command("&Lock Entries")->isChecked());
+    Command("&Save")->trigger();
+    EXPECT_NE(CTempDir::ReadFile(m_show).find("|L"), std::string::npos);
+
+    // Another program writes the file while the window is in the background.
+    struct stat info {};
+    ASSERT_EQ(stat(m_show.c_str(), &info), 0);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {info.st_mtime + 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, m_show.c_str(), times, 0), 0);
+    QString asked;
+    AnswerNextBox(QMessageBox::No, &asked);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&m_window, &activate);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, "Show data file has been changed. Reload?");
+    // Asked once per change.
+    asked.clear();
+    QApplication::sendEvent(&m_window, &activate);
+    QTest::qWait(50);
+    EXPECT_TRUE(asked.isEmpty());
+
+    // A changed show is offered for saving when the window closes; Cancel keeps it open.
+    m_ui.App().Document().SetModified(true);
+    m_ui.ShowTitle();
+    EXPECT_EQ(m_window.windowTitle(), "show.rsk* - Showrite");
+    AnswerNextBox(QMessageBox::Cancel, &asked);
+    EXPECT_FALSE(m_window.close());
+    EXPECT_TRUE(m_window.isVisible());
+    EXPECT_EQ(asked, "The show has changes that are not saved. Save the changes to show.rsk?");
+    AnswerNextBox(QMessageBox::No, nullptr);
+    EXPECT_TRUE(m_window.close());
+}
+
+}  // namespace

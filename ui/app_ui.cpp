@@ -1,0 +1,134 @@
+#include "ui/app_ui.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+
+#include "app/doc_commands.h"
+#include "app/document.h"
+#include "app/recent_files.h"
+#include "reports/report_registry.h"
+#include "ui/form_widget.h"
+#include "ui/main_window.h"
+#include "ui/paint/qt_canvas.h"
+#include "ui/qt_host.h"
+
+CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
+    : m_window(window),
+      m_settings(settings),
+      m_frame(window),
+      m_reports(&window, window.Host(), [this] { return m_source.get(); }),
+      m_appHost(m_reports.Printers(), window),
+      m_app(window.Host(), settings, &m_appHost),
+      m_mainWindow(m_frame, window.Host(), m_app) {
+    m_app.SetView(this);
+    m_mainWindow.SetLayoutHook([this] { m_window.Form().update(); });
+    m_window.SetActivationHandler([this] {
+        m_app.OnActivate();
+        ShowTitle();
+    });
+    m_window.SetCloseQuery([this] { return m_app.CanExit(); });
+    m_window.Form().installEventFilter(this);
+    AddMenus();
+}
+
+CAppUi::~CAppUi() {
+    m_window.SetActivationHandler(nullptr);
+    m_window.SetCloseQuery(nullptr);
+    m_window.Form().removeEventFilter(this);
+    m_app.SetView(nullptr);
+    // The report source refers to the document, which goes with m_app.
+    m_source.reset();
+}
+
+bool CAppUi::Start(const std::string& commandLineFile) {
+    if (!m_app.StartUp(commandLineFile)) return false;
+    m_mainWindow.OnCreate();
+    ShowRecentFiles();
+    ShowTitle();
+    return true;
+}
+
+void CAppUi::Run(EAppCommand command) {
+    if (command == EAppCommand::Exit) {
+        m_window.close();
+        return;
+    }
+    m_app.RunCommand(command);
+    ShowRecentFiles();
+    ShowTitle();
+}
+
+void CAppUi::AddMenus() {
+    for (const CAppCommandInfo& info : kAppCommands) {
+        if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
+            m_window.Menu(info.menu)->addSeparator();
+        if (info.command == EAppCommand::Exit) {
+            // The recent files stand between Print Setup and Exit.
+            for (int i = 0; i < kRecentFileCount; ++i) {
+                QAction* action = m_window.Menu(kFileMenu)->addAction(QString());
+                connect(action, &QAction::triggered, this, [this, i] {
+                    m_app.DocCommands().OpenRecent(i);
+                    ShowRecentFiles();
+                    ShowTitle();
+                });
+                m_recentActions.push_back(action);
+            }
+            m_recentSeparator = m_window.Menu(kFileMenu)->addSeparator();
+        }
+        if (info.command == EAppCommand::ColorCategories) AddScalingMenu();
+        const EAppCommand command = info.command;
+        QAction* action = m_window.AddCommand(info.menu, info.text, [this, command] { Run(command); });
+        action->setStatusTip(FromLatin1(info.statusText));
+        action->setCheckable(info.checkable);
+    }
+    // "Status &Bar", which the window has of its own, goes last.
+    if (QAction* statusBar = m_window.FindCommand(kStatusBarCommand)) {
+        statusBar->setStatusTip(FromLatin1(kStatusBarStatusText));
+        QMenu* settings = m_window.Menu(kSettingsMenu);
+        settings->removeAction(statusBar);
+        settings->addAction(statusBar);
+    }
+    AddReportCommands(m_window, m_reports);
+}
+
+// "&Scaling" stands first on the Settings menu.
+void CAppUi::AddScalingMenu() {
+    QMenu* settings = m_window.Menu(kSettingsMenu);
+    QMenu* scaling = m_window.SubMenu(kSettingsMenu, kScalingMenu);
+    settings->insertMenu(settings->actions().value(0), scaling);
+    for (int scale = 1; scale <= kScaleCount; ++scale) {
+        QAction* action = m_window.AddCommandTo(scaling, kScaleCommands[scale - 1],
+                                                [this, scale] { m_mainWindow.OnScaleCommand(scale); });
+        action->setCheckable(true);
+    }
+}
+
+void CAppUi::ShowRecentFiles() {
+    const CRecentFiles& recent = m_app.RecentFiles();
+    for (int i = 0; i < static_cast<int>(m_recentActions.size()); ++i) {
+        const std::string text = recent.MenuText(i);
+        m_recentActions[i]->setText(FromLatin1(text));
+        m_recentActions[i]->setVisible(!text.empty());
+    }
+    if (m_recentSeparator) m_recentSeparator->setVisible(!recent.Files().empty());
+}
+
+void CAppUi::ShowTitle() { m_window.setWindowTitle(FromLatin1(m_app.WindowTitle())); }
+
+// A new show gets a report source of its own: the old one's page routines
+// were made from the show that is gone.
+void CAppUi::DocumentChanged() {
+    m_source = std::make_unique<CDocumentReportSource>(m_app.Document(), m_window.Host(), m_settings);
+    m_window.Form().update();
+    ShowTitle();
+}
+
+// The form changes the show through keys and the mouse; the title follows.
+bool CAppUi::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease)
+        QMetaObject::invokeMethod(
+            this, [this] { ShowTitle(); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The program in its window: the application object, the main window's
+// logic and the report commands, wired to the Qt main window's menus,
+// activation and close. Only translation happens here: a menu command
+// calls the core, and what the core changed is shown again.
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/document_view.h"
+#include "app/rosk_app.h"
+#include "dialogs/main_window.h"
+#include "ui/print/report_ui.h"
+#include "ui/qt_app_host.h"
+#include "ui/qt_frame.h"
+
+class QAction;
+class CDocumentReportSource;
+class CMainWindowQt;
+class CSettingsStore;
+
+class CAppUi : public QObject, public CDocumentView {
+    Q_OBJECT
+public:
+    CAppUi(CMainWindowQt& window, CSettingsStore& settings);
+    ~CAppUi() override;
+
+    // Start-up in the current directory, then the window takes its size.
+    // False when the program must end.
+    bool Start(const std::string& commandLineFile);
+
+    CRoskApp& App() { return m_app; }
+    CMainWindow& MainWindow() { return m_mainWindow; }
+    CReportUi& Reports() { return m_reports; }
+
+    // The File menu's recent-file entries and the window title, as the
+    // core has them now.
+    void ShowRecentFiles();
+    void ShowTitle();
+
+    // CDocumentView.
+    void DocumentChanged() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddMenus();
+    void AddScalingMenu();
+    void Run(EAppCommand command);
+
+    CMainWindowQt& m_window;
+    CSettingsStore& m_settings;
+    CQtFrame m_frame;
+    std::unique_ptr<CDocumentReportSource> m_source;
+    CReportUi m_reports;
+    CQtAppHost m_appHost;
+    CRoskApp m_app;
+    CMainWindow m_mainWindow;
+    std::vector<QAction*> m_recentActions;
+    QAction* m_recentSeparator = nullptr;
+};
