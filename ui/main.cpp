@@ -1,5 +1,6 @@
 // The Showrite program: a thin start; the application lives in ui/ and below.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    // Qt takes the locale from the environment; reports and mail format money
+    // with printf, which must write "12.50" whatever the clerk's locale.
+    std::setlocale(LC_NUMERIC, "C");
     if (!RegisterEmbeddedFonts()) std::fprintf(stderr, "showrite: the embedded fonts could not be registered\n");
     // Qt has taken its own options; what is left names the show data file.
     const std::string showFile = argc > 1 ? argv[1] : "";
