@@ -11,7 +11,8 @@
 namespace {
 
 void Put(std::string& bytes, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    // Fields wider than four bytes are padded with zeros.
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(i < 4 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
 struct SBmp {
@@ -39,9 +40,10 @@ struct SBmp {
         if (headerWritten && headerSize > 40) info.resize(headerSize, '\0');
         const int colors = colorsWritten >= 0 ? colorsWritten : static_cast<int>(colorsUsed);
         for (int i = 0; i < colors; ++i) Put(info, 0x00102030u + static_cast<std::uint32_t>(i), 4);
-        const int stride = (std::abs(width) * bitCount + 31) / 32 * 4;
-        const int rows = rowsWritten >= 0 ? rowsWritten : std::abs(height);
-        for (int i = 0; i < stride * rows; ++i) info += static_cast<char>(i % 2);
+        // 64-bit arithmetic: the hostile cases claim widths near the 32-bit limit.
+        const long long stride = (std::llabs(width) * bitCount + 31) / 32 * 4;
+        const long long rows = rowsWritten >= 0 ? rowsWritten : std::llabs(height);
+        for (long long i = 0; i < stride * rows; ++i) info += static_cast<char>(i % 2);
         std::string file = "BM";
         Put(file, static_cast<std::uint32_t>(14 + info.size()), 4);
         Put(file, 0, 4);
