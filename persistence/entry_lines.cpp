@@ -77,6 +77,16 @@ std::string& ReadNameText(std::string& field) {
     return field;
 }
 
+// A name that itself ends in a comma goes without the blank: with it, it
+// would read back as a name stored last name first.
+void AppendNameField(std::string& line, std::string_view name) {
+    if (name.ends_with(',')) {
+        AppendField(line, name);
+    } else {
+        AppendFieldBlank(line, name);
+    }
+}
+
 // The texts of one entry as scanned. They live on from entry to entry, so
 // that reading a large file does not allocate them anew for every line.
 struct CEntryTexts {
@@ -146,9 +156,9 @@ void StoreEntry(CLineWriter& out, const CCat& cat) {
     out.WriteRecord(line);
 
     line.assign("|");
-    AppendFieldBlank(line, cat.BenchWith());
+    AppendNameField(line, cat.BenchWith());
     AppendFieldBlank(line, cat.Note());
-    AppendFieldBlank(line, cat.AgentName());
+    AppendNameField(line, cat.AgentName());
     AppendNumber(line, cat.AgentAreaCode());
     line += '|';
     AppendFieldBlank(line, cat.AgentPhone());
