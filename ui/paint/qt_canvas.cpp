@@ -11,7 +11,7 @@
 #include "platform/font_faces.h"
 
 namespace {
-// Fonts are made once per spec and device resolution: the form selects
+// Fonts are made once per font description and device resolution: the form selects
 // them for every field it draws.
 struct CFontCacheEntry {
     CFontSpec spec;
