@@ -73,7 +73,8 @@ void DecodeMarks(CCat& cat, std::string& marks) {
 std::string& ReadNameText(std::string& field) {
     bool lastFirst = field.size() > 1 && field.ends_with(", ");
     TrimBlanks(field);
-    if (lastFirst) field = ToFirstLast(field);
+    // A name of empty parts turns into blanks, which a field reads as nothing.
+    if (lastFirst) TrimBlanks(field = ToFirstLast(field));
     return field;
 }
 

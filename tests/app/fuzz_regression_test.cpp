@@ -1,0 +1,117 @@
+// Inputs the fuzz targets found faults with, read again as the readers read
+// them (under the sanitizers in build-asan/). A new finding is one more file
+// in tests/data/fuzz-regressions/<reader>/; what a finding must give is
+// checked beside it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/doc_settings.h"
+#include "app/document.h"
+#include "app/master_scrambler.h"
+#include "doc_fixture.h"
+#include "model/cat.h"
+#include "model/person.h"
+#include "persistence/master_file.h"
+
+namespace {
+
+std::filesystem::path Regressions(const char* reader) {
+    return std::filesystem::path(SHOWRITE_TEST_DATA) / "fuzz-regressions" / reader;
+}
+
+std::vector<std::filesystem::path> FilesOf(const char* reader) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(Regressions(reader)))
+        if (item.is_regular_file()) files.push_back(item.path());
+    return files;
+}
+
+// As start-up reads it; a name ending ".plain.cdm" is read as plain text.
+CMasterLoad LoadMaster(const std::filesystem::path& path, CPeople& people, CCatList& cats) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return {EMasterError::Names, "cannot open " + path.string(), ""};
+    CMemorySettingsStore settings;
+    CLineScrambler scrambler = MasterScrambler(settings);
+    const bool plain = path.string().ends_with(".plain.cdm");
+    CMasterLoad load = LoadMasterFile(file, scrambler, plain, people, cats);
+    std::fclose(file);
+    return load;
+}
+
+TEST_F(CDocTest, EveryShowFileFindingLoadsAndAGoodOneComesBackUnchanged) {
+    for (const auto& path : FilesOf("show_file")) {
+        m_doc.Load(CTempDir::ReadFile(path.string()));
+        if (!m_doc.LoadMessage().empty()) continue;
+        // As the fuzz target does: every person is kept, not only the used ones.
+        for (auto& person : m_doc.People()) person->MarkUsed();
+        const std::string stored = m_doc.Store();
+        CRoskDoc again(m_host, m_settings);
+        again.Load(stored);
+        EXPECT_EQ(again.LoadMessage(), "") << path;
+        for (auto& person : again.People()) person->MarkUsed();
+        EXPECT_EQ(again.Store(), stored) << path;
+    }
+}
+
+TEST(MasterFileFindings, EveryOneLoads) {
+    for (const auto& path : FilesOf("master_file")) {
+        CPeople people;
+        CCatList cats;
+        LoadMaster(path, people, cats);
+    }
+}
+
+// A person with the largest id there is: the next id must not wrap round to
+// the negative ids of the judges, however the file was read.
+constexpr std::int32_t kLastId = std::numeric_limits<std::int32_t>::max();
+
+TEST_F(CDocTest, APersonWithTheLargestIdLeavesNoNegativeIdForTheNext) {
+    auto expectNoWrap = [](CPeople& people, const std::string& what) {
+        ASSERT_NE(people.FindById(kLastId), nullptr) << what;
+        EXPECT_EQ(people.NextId(), kLastId) << what;
+        EXPECT_GT(people.Add(CPerson()).Id(), 0) << what;
+        EXPECT_GT(people.Add(CPerson()).Id(), 0) << what;
+        EXPECT_GT(people.NextId(), 0) << what;
+    };
+
+    ASSERT_TRUE(m_doc.Open((Regressions("show_file") / "person_with_the_largest_id.rsk").string()));
+    expectNoWrap(m_doc.People(), "show data file");
+
+    for (const char* name : {"person_with_the_largest_id.cdm", "person_with_the_largest_id.plain.cdm"}) {
+        CPeople people;
+        CCatList cats;
+        const CMasterLoad load = LoadMaster(Regressions("master_file") / name, people, cats);
+        ASSERT_EQ(load.error, EMasterError::None) << name << ": " << load.logText;
+        expectNoWrap(people, name);
+    }
+}
+
+// An agent or bench-with name that itself ends in a comma was written with
+// the blank that marks names stored last name first, and came back as
+// " Doe" from "Doe,".
+TEST_F(CDocTest, ANameEndingInACommaSurvivesSaveAndOpen) {
+    ASSERT_TRUE(m_doc.Open((Regressions("show_file") / "agent_name_ending_in_comma.rsk").string()));
+    ASSERT_EQ(m_doc.Entries().At(0).AgentName(), "Doe,");
+    m_doc.Entries().At(1).SetBenchWith("Lee, Ann,");
+    const std::string path = m_dir.File("show.rsk");
+    ASSERT_TRUE(m_doc.Save(path));
+    CRoskDoc again(m_host, m_settings);
+    ASSERT_TRUE(again.Open(path));
+    EXPECT_EQ(again.Entries().At(0).AgentName(), "Doe,");
+    EXPECT_EQ(again.Entries().At(1).BenchWith(), "Lee, Ann,");
+    EXPECT_EQ(again.Store(), CTempDir::ReadFile(path));
+}
+
+// ", " alone is a name stored last name first with both parts empty: it
+// read as a blank, which the next save and open turned into nothing.
+TEST_F(CDocTest, ALastNameFirstNameOfEmptyPartsReadsAsNoName) {
+    ASSERT_TRUE(m_doc.Open((Regressions("show_file") / "legacy_name_of_only_a_comma.rsk").string()));
+    EXPECT_EQ(m_doc.Entries().At(0).BenchWith(), "");
+}
+
+}  // namespace
