@@ -1,48 +1,12 @@
 // Runs the built showrite-cli as a process, as scripts use it.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
+#include "support/run_cli.h"
 
 namespace {
-
-struct SRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-SRun RunCli(const std::vector<std::string>& args) {
-    CTempDir dir;
-    const std::string outPath = dir.File("out.txt");
-    const std::string errPath = dir.File("err.txt");
-    SRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0) _exit(127);
-        dup2(out, STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(SHOWRITE_CLI_PATH));
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(SHOWRITE_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = CTempDir::ReadFile(outPath);
-    run.err = CTempDir::ReadFile(errPath);
-    return run;
-}
 
 TEST(CliClassTest, PlacesCodesAsTheCatalogDoes) {
     struct SCase {
@@ -61,7 +25,7 @@ TEST(CliClassTest, PlacesCodesAsTheCatalogDoes) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.code);
-        const SRun run = RunCli({"class", c.code});
+        const CCliRun run = RunShowriteCli({"class", c.code});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
@@ -75,7 +39,7 @@ TEST(CliClassTest, UnreadableCodeIsAUsageError) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.size() > 1 ? args[1] : "(none)");
-        const SRun run = RunCli(args);
+        const CCliRun run = RunShowriteCli(args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("color class code"), std::string::npos) << run.err;
