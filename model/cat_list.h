@@ -51,6 +51,8 @@ public:
     // The number the owner's live entries carry, 0 when none; with assign,
     // makes every live entry of the owner carry it (taking a new one if needed).
     int ExhibitorNumberOf(std::int32_t owner, bool assign);
+    // Room for count entries in all, for a large load.
+    void Reserve(std::size_t count) { m_entries.reserve(count); }
     // Empties the list, deleting the entries when it owns them.
     void DeleteAll();
 

@@ -61,6 +61,12 @@ public:
     CPersonRefs& FindByNames(const std::string& names, int region, CPersonRefs& into) const;
 
     void DeleteAll();
+    // Room for count people in all, so that a large load neither moves the
+    // list nor rehashes the id index as it grows.
+    void Reserve(std::size_t count) {
+        m_people.reserve(count);
+        m_byId.reserve(count);
+    }
 
     std::int32_t NextId() const { return m_nextId; }
     void SetNextId(std::int32_t id) { m_nextId = id; }

@@ -274,7 +274,8 @@ int CFieldFormat::ScanList(std::string_view line, const CScanTarget* targets, st
         bool ok = false;
         if (step.kind == EStep::Set) {
             if (in.AtEnd()) return stored == 0 ? -1 : stored;
-            assert(target.Kind() == CScanTarget::EKind::Text);
+            const bool isText = target.Kind() == CScanTarget::EKind::Text;
+            assert(isText || target.Kind() == CScanTarget::EKind::View);
             const char* start = in.Pos();
             if (step.negated && step.members.size() == 1) {
                 // "%[^|]", the field of nearly every line: one search.
@@ -282,8 +283,13 @@ int CFieldFormat::ScanList(std::string_view line, const CScanTarget* targets, st
             } else {
                 while (!in.AtEnd() && (step.members.find(in.Peek()) != std::string::npos) != step.negated) in.Skip();
             }
-            ok = in.Pos() != start && target.Kind() == CScanTarget::EKind::Text;
-            if (ok) static_cast<std::string*>(target.Target())->assign(in.From(start));
+            ok = in.Pos() != start && (isText || target.Kind() == CScanTarget::EKind::View);
+            if (ok) {
+                if (isText)
+                    static_cast<std::string*>(target.Target())->assign(in.From(start));
+                else
+                    *static_cast<std::string_view*>(target.Target()) = in.From(start);
+            }
         } else {
             in.SkipSpace();
             if (in.AtEnd()) return stored == 0 ? -1 : stored;

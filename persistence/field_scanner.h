@@ -7,9 +7,10 @@
 // Supported: literal characters, white space (matches any run of blanks,
 // including none), %d %hd %ld %u %hu %lu (decimal), %X %x %hX %lX (hex, with
 // an optional "0x"), %f (decimal float), %[...] and %[^...] (a non-empty run
-// of characters in or not in the set; no ranges). Numbers skip leading white
-// space; a set does not. Integers read as into a 32-bit long (out of range
-// values stop at its limits); h sizes then wrap to 16 bits as a short does.
+// of characters in or not in the set, no ranges, into a string or a view of
+// the line). Numbers skip leading white space; a set does not. Integers read
+// as into a 32-bit long (out of range values stop at its limits); h sizes
+// then wrap to 16 bits as a short does.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@
 
 class CScanTarget {
 public:
-    enum class EKind { Int16, UInt16, Int32, UInt32, Float, Text };
+    enum class EKind { Int16, UInt16, Int32, UInt32, Float, Text, View };
 
     CScanTarget(std::int16_t& value) : m_kind(EKind::Int16), m_target(&value) {}
     CScanTarget(std::uint16_t& value) : m_kind(EKind::UInt16), m_target(&value) {}
@@ -27,6 +28,8 @@ public:
     CScanTarget(std::uint32_t& value) : m_kind(EKind::UInt32), m_target(&value) {}
     CScanTarget(float& value) : m_kind(EKind::Float), m_target(&value) {}
     CScanTarget(std::string& value) : m_kind(EKind::Text), m_target(&value) {}
+    // A text as a view into the scanned line: no copy, valid as long as the line.
+    CScanTarget(std::string_view& value) : m_kind(EKind::View), m_target(&value) {}
 
     EKind Kind() const { return m_kind; }
     void* Target() const { return m_target; }

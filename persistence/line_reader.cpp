@@ -66,9 +66,19 @@ bool CLineReader::ReadLine(std::string_view& line) {
     while (NextRawLine(raw)) {
         if (raw.empty()) continue;
         if (m_scrambler && m_scrambler->IsOn()) {
-            if (raw.data() != m_line.data()) m_line.assign(raw);
-            m_scrambler->Apply(m_line.data(), m_line.size());
-            raw = m_line;
+            // A line in the reader's own block is unscrambled where it
+            // lies; the caller's bytes are copied first.
+            char* text = nullptr;
+            if (raw.data() == m_line.data()) {
+                text = m_line.data();
+            } else if (m_file) {
+                text = m_block.data() + (raw.data() - m_block.data());
+            } else {
+                m_line.assign(raw);
+                text = m_line.data();
+            }
+            m_scrambler->Apply(text, raw.size());
+            raw = std::string_view(text, raw.size());
         }
         if (raw.size() >= 2 && raw[0] == '/' && raw[1] == '/') continue;
         m_recordCheck = FileCheckAndRecordCheck(m_fileCheck, raw);

@@ -106,10 +106,14 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetClassCode(0);
     cat.SetBreed(0);
 
+    // The fields are views into the line, and the texts pass through one
+    // scratch string that keeps its room from entry to entry: a large file
+    // then costs no allocation beyond the record's own texts.
+    thread_local std::string text;
     std::string_view line;
     in.ReadLine(line);
     std::int16_t code = 0, month = 0, day = 0, year = 0, region = 0, competitiveClass = 0;
-    std::string registration, name, changed;
+    std::string_view registration, name, changed;
     std::int32_t owner = 0;
     std::uint32_t check = 0;
     int count =
@@ -120,18 +124,21 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     const auto classCode = static_cast<std::uint16_t>(code);
     cat.SetClassCode(classCode);
     DecodeRegistration(cat, registration);
-    cat.SetName(TrimBlanks(name));
+    ReadFieldText(text, name);
+    cat.SetName(text);
     cat.SetBirthMonth(month);
     cat.SetBirthDay(day);
     cat.SetBirthYear(BirthYearAsRead(month, day, year));
     cat.SetOwner(owner);
     cat.SetRegion(region);
     cat.SetCompetitiveClass(competitiveClass);
-    cat.SetDateChanged(TrimBlanks(changed));
+    ReadFieldText(text, changed);
+    cat.SetDateChanged(text);
     cat.SetSex(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0));
 
+    // Line 1's views end here: the next read reuses the line.
     in.ReadLine(line);
-    std::string color, sire, dam, breeder;
+    std::string_view color, sire, dam, breeder;
     bool withColor = line.starts_with('#');
     int read = withColor ? kLine2WithColor.Scan(line, color, sire, dam, breeder, check)
                          : kLine2.Scan(line, sire, dam, breeder, check) + 1;
@@ -143,14 +150,14 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     else
         DecodeColor(cat, color);
     if (withColor)
-        cat.SetSire(TrimBlanks(sire));
-    else {
-        std::string text;
+        ReadFieldText(text, sire);
+    else
         ReadGuardedText(text, sire, ELeadGuard::CommentOrHash);
-        cat.SetSire(text);
-    }
-    cat.SetDam(TrimBlanks(dam));
-    cat.SetBreeder(TrimBlanks(breeder));
+    cat.SetSire(text);
+    ReadFieldText(text, dam);
+    cat.SetDam(text);
+    ReadFieldText(text, breeder);
+    cat.SetBreeder(text);
     cat.SetCatalogNumber(0);
     return 0;
 }

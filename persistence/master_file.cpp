@@ -12,6 +12,13 @@
 #include "platform/host.h"
 
 namespace {
+// The file's bytes for each person and each entry when reserving room: a
+// person line takes about 100 bytes and an entry's two lines about 140, and
+// a master file holds about two entries a person. Short of that by a margin,
+// so that a file richer in either one still seldom grows the lists.
+constexpr std::size_t kBytesPerPerson = 256;
+constexpr std::size_t kBytesPerEntry = 160;
+
 CMasterLoad CheckSections(const CPeople& people, const CCatList& cats) {
     CMasterLoad load;
     if (!SectionChecksAgree(people.ComputedCheck(), people.StoredCheck())) {
@@ -53,6 +60,20 @@ CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plai
 }
 
 CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats) {
+    // Room for the records from the bytes there are, so that the lists and
+    // the id index are not rebuilt again and again as they grow. A file that
+    // cannot tell its size reads without it.
+    const long start = std::ftell(file);
+    long end = -1;
+    if (start >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+        end = std::ftell(file);
+        if (std::fseek(file, start, SEEK_SET) != 0) end = -1;
+    }
+    if (end >= start) {
+        const auto bytes = static_cast<std::size_t>(end - start);
+        people.Reserve(people.Size() + bytes / kBytesPerPerson);
+        cats.Reserve(cats.Size() + bytes / kBytesPerEntry);
+    }
     CLineReader in(file);
     return LoadMasterFile(in, scrambler, plain, people, cats);
 }

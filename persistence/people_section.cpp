@@ -41,8 +41,15 @@ void StorePerson(CLineWriter& out, const CPerson& person) {
 std::int32_t LoadPerson(CLineReader& in, CPersonFields& fields) {
     std::string_view line;
     in.ReadLine(line);
-    fields = CPersonFields();
-    std::string name, street, city, state, postal, phone, email, date;
+    // Emptied in place rather than replaced: a caller that reads line after
+    // line into the same fields keeps their room, and the texts are views
+    // into the line until they are read, so a line costs no allocation.
+    for (std::string* text : {&fields.dateChanged, &fields.name, &fields.street, &fields.city, &fields.state,
+                              &fields.postalCode, &fields.phone, &fields.email})
+        text->clear();
+    fields.region = fields.typeCode = fields.areaCode = 0;
+    fields.id = 0;
+    std::string_view name, street, city, state, postal, phone, email, date;
     std::uint32_t check = 0;
     int count = kPersonLine.Scan(line, fields.id, name, street, city, state, postal, fields.areaCode, phone,
                                  fields.region, email, date, fields.typeCode, check);

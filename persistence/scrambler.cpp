@@ -1,5 +1,6 @@
 #include "persistence/scrambler.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -35,17 +36,48 @@ void CLineScrambler::Apply(char* bytes, std::size_t size) {
     // and only the byte taken there is changed. Locals, so that writing the
     // line need not be feared to change the key.
     std::uint8_t* const key = m_key.data();
+    const std::uint8_t* const keyEnd = key + m_key.size();
     const std::uint8_t addend = m_addend;
     std::size_t position = static_cast<std::size_t>(m_position);
-    for (std::size_t i = 0; i < size; ++i) {
-        std::uint8_t k = key[position];
-        if (k == 0) {
-            position = 0;
-            k = key[0];
+    std::size_t i = 0;
+    while (i < size) {
+        if (key[1] == 0 && position <= 1) {
+            // The key has shrunk to its first byte, as it soon does: every
+            // byte from here on takes that one, which grows each time, and
+            // there is no walk left to follow.
+            std::uint8_t k = key[0];
+            for (; i < size; ++i) {
+                bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ (k & 0x1F));
+                k = static_cast<std::uint8_t>(k + addend);
+            }
+            key[0] = k;
+            position = 1;
+            break;
         }
-        key[position] = static_cast<std::uint8_t>(k + addend);
-        ++position;
-        bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ (k & 0x1F));
+        if (key[position] == 0) {
+            // Back to the start: the first byte is taken whatever it holds.
+            const std::uint8_t k = key[0];
+            key[0] = static_cast<std::uint8_t>(k + addend);
+            bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ (k & 0x1F));
+            position = 1;
+            ++i;
+            continue;
+        }
+        // A run of key bytes up to the next zero: each is taken once, so a
+        // byte that reaches zero in it ends the key only for the next walk.
+        // There is always a closing zero.
+        const void* zero = std::memchr(key + position, 0, static_cast<std::size_t>(keyEnd - (key + position)));
+        const auto run = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - (key + position));
+        const std::size_t count = run < size - i ? run : size - i;
+        std::uint8_t* __restrict walk = key + position;
+        char* __restrict out = bytes + i;
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::uint8_t k = walk[j];
+            walk[j] = static_cast<std::uint8_t>(k + addend);
+            out[j] = static_cast<char>(static_cast<std::uint8_t>(out[j]) ^ (k & 0x1F));
+        }
+        position += count;
+        i += count;
     }
     m_position = static_cast<std::int16_t>(position);
 }
