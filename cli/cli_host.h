@@ -24,6 +24,8 @@ public:
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     void OpenHelpTopic(int) override {}
+    // A shell has no one to answer a dialog: it is cancelled.
+    EDialogResult RunDialog(CDialog&) override { return EDialogResult::Cancel; }
     std::string ChooseOpenFile(const std::string&) override { return {}; }
     std::string ChooseSaveFile(const std::string&, const std::string&) override { return {}; }
     std::string ChooseFolder(const std::string&, const std::string& start) override { return start; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
+
 enum class EButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class EIcon { None, Stop, Question, Exclamation, Information };
 enum class EAnswer { Ok, Cancel, Yes, No };
@@ -46,6 +48,10 @@ public:
     }
 
     virtual void OpenHelpTopic(int topic) = 0;
+
+    // Runs a dialog modally and gives how it was closed; the dialog object
+    // holds what the clerk chose or typed.
+    virtual EDialogResult RunDialog(CDialog& dialog) = 0;
 
     // File choices: an empty result means the clerk cancelled. A filter reads
     // "Showrite Files (*.rsk)", several joined by ";;".

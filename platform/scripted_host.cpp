@@ -68,3 +68,16 @@ int CScriptedHost::PopupMenu(int x, int y, const std::vector<CMenuItem>& items) 
     m_popups.push_back({x, y, items, choice});
     return choice;
 }
+
+EDialogResult CScriptedHost::RunDialog(CDialog& dialog) {
+    m_dialogs.push_back(dialog.Title());
+    if (m_dialogAnswers.empty()) return EDialogResult::Cancel;
+    CDialogAnswer answer = m_dialogAnswers.front();
+    m_dialogAnswers.pop_front();
+    EDialogResult result = EDialogResult::Cancel;
+    if (!dialog.ApplyAnswer(answer, result)) {
+        m_refusedDialogAnswer = true;
+        return EDialogResult::Cancel;
+    }
+    return result;
+}

@@ -37,6 +37,9 @@ public:
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     int PopupMenu(int x, int y, const std::vector<CMenuItem>& items) override;
     void OpenHelpTopic(int topic) override { m_helpTopics.push_back(topic); }
+    // Answers from the dialog queue; with the queue empty the dialog is
+    // cancelled, as a clerk pressing Esc would.
+    EDialogResult RunDialog(CDialog& dialog) override;
     std::string ChooseOpenFile(const std::string& filter) override;
     std::string ChooseSaveFile(const std::string& filter, const std::string& suggested) override;
     std::string ChooseFolder(const std::string& title, const std::string& start) override;
@@ -46,6 +49,9 @@ public:
     void QueueFile(const std::string& path) { m_files.push_back(path); }
     // Index of the pop-up menu item to choose next; -1 when the queue is empty.
     void QueuePopupChoice(int index) { m_popupChoices.push_back(index); }
+    void QueueDialogAnswer(const CDialogAnswer& answer) { m_dialogAnswers.push_back(answer); }
+    // Answers no dialog asked for (a script that answers too much is wrong).
+    size_t PendingDialogAnswers() const { return m_dialogAnswers.size(); }
     void SetShift(bool down) { m_shift = down; }
     void SetCtrl(bool down) { m_ctrl = down; }
     // Ctrl state to report once the next message box has been dismissed.
@@ -63,6 +69,10 @@ public:
     const std::vector<int>& HelpTopics() const { return m_helpTopics; }
     const std::vector<std::string>& FileFilters() const { return m_filters; }
     const std::vector<CRecordedPopup>& Popups() const { return m_popups; }
+    // Titles of the dialogs run, in order.
+    const std::vector<std::string>& Dialogs() const { return m_dialogs; }
+    // Set when a queued answer did not fit the dialog it was given to.
+    bool HadRefusedDialogAnswer() const { return m_refusedDialogAnswer; }
 
 private:
     static EAnswer DefaultAnswer(EButtons buttons);
@@ -70,6 +80,9 @@ private:
     std::deque<EAnswer> m_answers;
     std::deque<std::string> m_files;
     std::deque<int> m_popupChoices;
+    std::deque<CDialogAnswer> m_dialogAnswers;
+    std::vector<std::string> m_dialogs;
+    bool m_refusedDialogAnswer = false;
     std::vector<CRecordedPopup> m_popups;
     bool m_shift = false;
     bool m_ctrl = false;

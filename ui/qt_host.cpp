@@ -138,3 +138,6 @@ std::string CQtHost::ChooseSaveFile(const std::string& filter, const std::string
 std::string CQtHost::ChooseFolder(const std::string& title, const std::string& start) {
     return PathOf(QFileDialog::getExistingDirectory(&m_window, FromLatin1(title), NameOf(start)));
 }
+
+// No dialog has a widget yet: cancel, as Esc would.
+EDialogResult CQtHost::RunDialog(CDialog&) { return EDialogResult::Cancel; }

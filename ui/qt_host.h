@@ -25,6 +25,7 @@ public:
     bool HasClipboardText() override;
     int PopupMenu(int x, int y, const std::vector<CMenuItem>& items) override;
     void OpenHelpTopic(int topic) override;
+    EDialogResult RunDialog(CDialog& dialog) override;
     std::string ChooseOpenFile(const std::string& filter) override;
     std::string ChooseSaveFile(const std::string& filter, const std::string& suggested) override;
     std::string ChooseFolder(const std::string& title, const std::string& start) override;

@@ -1,0 +1,29 @@
+#pragma once
+// The seam between a dialog's logic (dialogs/, no Qt) and whoever shows it.
+// A dialog object holds all of its state; the Qt host builds the dialog's
+// widget for it and turns clicks and keys into calls on it, the scripted
+// host of the tests answers it from a queue.
+#include <string>
+
+enum class EDialogResult { Ok, Cancel };
+
+// One scripted answer to the next modal dialog: choose row N of its list and
+// press OK, type a text and press OK, press a button by its caption (without
+// "&"), or press OK or Cancel as it stands.
+struct CDialogAnswer {
+    enum class EKind { Pick, Text, Button, Ok, Cancel };
+    EKind kind = EKind::Ok;
+    int row = 0;  // Pick: 1-based
+    std::string text;
+};
+
+class CDialog {
+public:
+    virtual ~CDialog() = default;
+    // The dialog's title as the clerk sees it ("User Input", "Show Info").
+    virtual std::string Title() const = 0;
+    // Applies one scripted answer as the clerk would give it through the
+    // widget. Gives false when the dialog cannot take that kind of answer
+    // (a pick for a dialog without a list), which a script reports as an error.
+    virtual bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) = 0;
+};
