@@ -1,7 +1,5 @@
 #include "app/document.h"
 
-#include <cstdio>
-
 #include "app/doc_settings.h"
 #include "app/whole_file.h"
 #include "model/cat.h"
@@ -120,9 +118,12 @@ bool CRoskDoc::WriteDocument(const std::string& path, bool makeItMine) {
     std::string reason;
 
     // The backup only helps; a backup that cannot be written stops nothing.
+    // It replaces its slot in one step, so the slot's old backup stays until
+    // the new one is on disk. A show opened from its own backup slot is that
+    // slot: the save itself is its backup, and writing the slot first would
+    // put the file at risk before its own save.
     const std::string backup = m_settings.GetBackupPath(static_cast<int>(m_entries.Size()));
-    std::remove(backup.c_str());
-    if (!ReplaceFileContents(backup, bytes, reason)) {
+    if (!IsSameFile(backup, path) && !ReplaceFileContents(backup, bytes, reason, ELinkTarget::Replace)) {
         Log("Could not write the backup %s: %s\n", backup.c_str(), reason.c_str());
     }
 

@@ -72,8 +72,13 @@ std::time_t FileModificationTime(const std::string& path) {
     return status.st_mtime;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason) {
-    const std::string target = ResolveTarget(path);
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason, ELinkTarget links) {
+    const std::string target = links == ELinkTarget::Follow ? ResolveTarget(path) : path;
     const std::filesystem::path targetPath(target);
     std::string folder = targetPath.parent_path().string();
     if (folder.empty()) folder = ".";
@@ -88,7 +93,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     // usual ones for this user rather than mkstemp's private mode.
     struct stat old {};
     mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -9,9 +9,19 @@
 // Gives false and the reason (the system's text) when the file cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason);
 
+// What replacing a path that is a symbolic link replaces: the file it
+// points to (a show kept elsewhere), or the link itself (a backup slot,
+// which must never write through a link into another file).
+enum class ELinkTarget { Follow, Replace };
+
 // Gives false and the reason when any step fails; the old file is then
 // untouched and no temporary file is left behind.
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason);
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason,
+                         ELinkTarget links = ELinkTarget::Follow);
+
+// True when both paths name one existing file (through links, hard links
+// or different spellings).
+bool IsSameFile(const std::string& a, const std::string& b);
 
 // The file's modification time in seconds; 0 when it cannot be examined.
 std::time_t FileModificationTime(const std::string& path);
