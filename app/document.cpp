@@ -1,5 +1,7 @@
 #include "app/document.h"
 
+#include <new>
+
 #include "app/doc_settings.h"
 #include "app/whole_file.h"
 #include "model/cat.h"
@@ -76,13 +78,20 @@ std::string CRoskDoc::LoadMessage() const {
 }
 
 EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message) {
-    std::string bytes;
-    std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) {
-        message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
+    try {
+        std::string bytes;
+        std::string reason;
+        if (!ReadWholeFile(path, bytes, reason)) {
+            message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
+            return EOpenStatus::Unreadable;
+        }
+        Load(bytes);
+    } catch (const std::bad_alloc&) {
+        // What was read goes again, so that the program can go on.
+        Empty();
+        message = Format("Not enough memory to open the show data file %s", path.c_str());
         return EOpenStatus::Unreadable;
     }
-    Load(bytes);
     message = LoadMessage();
     if (!message.empty()) return EOpenStatus::Refused;
 

@@ -8,15 +8,11 @@
 #include "app/document.h"
 #include "app/form_fonts.h"
 #include "app/implementer_texts.h"
-#include "app/master_scrambler.h"
+#include "app/master_data.h"
 #include "app/work_folder.h"
 #include "persistence/master_file.h"
 #include "platform/format.h"
 #include "platform/host.h"
-
-namespace {
-constexpr std::size_t kMasterBufferSize = 4096;
-}  // namespace
 
 CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost)
     : m_host(host), m_appHost(appHost), m_settings(store), m_recentFiles(store) {
@@ -66,18 +62,14 @@ void CRoskApp::ReadPrinterSettings() {
 }
 
 void CRoskApp::ReadMasterFile() {
-    std::FILE* file = std::fopen(kMasterFileName, "rb");
-    if (!file) {
+    // Shift held at start-up reads a master data file kept as plain text.
+    const bool plain = m_host.IsShiftDown();
+    const auto load = ReadMasterDataFile(kMasterFileName, m_settings.Store(), plain, m_masterPeople, m_masterEntries);
+    if (!load) {
         m_host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);
         return;
     }
-    std::setvbuf(file, nullptr, _IOFBF, kMasterBufferSize);
-    // Shift held at start-up reads a master data file kept as plain text.
-    const bool plain = m_host.IsShiftDown();
-    CLineScrambler scrambler = MasterScrambler(m_settings.Store());
-    const CMasterLoad load = LoadMasterFile(file, scrambler, plain, m_masterPeople, m_masterEntries);
-    std::fclose(file);
-    ReportMasterLoad(load, m_host);
+    ReportMasterLoad(*load, m_host);
 }
 
 // A file named on the command line that does not open leaves a new show, as

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/regular_file.h"
+
 namespace {
 // A saved symbolic link keeps pointing at the file it named.
 std::string ResolveTarget(const std::string& path) {
@@ -43,26 +45,30 @@ void SyncFolder(const std::string& folder) {
 }
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason, std::uint64_t maxBytes) {
+    CReadOnlyFile file;
+    if (file.Open(path, maxBytes) != EFileOpen::Opened) {
+        reason = file.Reason();
         return false;
     }
     bytes.clear();
     char block[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        const ssize_t got = ::read(file.Fd(), block, sizeof block);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             reason = std::strerror(errno);
-            ::close(fd);
+            return false;
+        }
+        // A file that grows while it is read stops at the same size.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            reason = TooLargeReason(maxBytes);
+            bytes.clear();
             return false;
         }
         bytes.append(block, static_cast<std::size_t>(got));
     }
-    ::close(fd);
     return true;
 }
 

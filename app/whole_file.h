@@ -3,11 +3,16 @@
 // the old or the new contents, never a mixture: the new bytes go to a
 // temporary file in the same folder, are flushed to the disk, and the
 // temporary file is renamed over the old one.
+#include <cstdint>
 #include <ctime>
 #include <string>
 
-// Gives false and the reason (the system's text) when the file cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason);
+#include "persistence/read_limits.h"
+
+// Gives false and the reason when the file cannot be read, is not a regular
+// file or holds more than maxBytes.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason,
+                   std::uint64_t maxBytes = kMaxShowFileBytes);
 
 // What replacing a path that is a symbolic link replaces: the file it
 // points to (a show kept elsewhere), or the link itself (a backup slot,

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "support/child_limits.h"
+
 struct CCliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
 
-CCliRun RunShowriteCli(const std::vector<std::string>& args);
+// limits bound the process where the input may be endless or block.
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits = {});
