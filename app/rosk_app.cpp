@@ -9,6 +9,7 @@
 #include "app/form_fonts.h"
 #include "app/implementer_texts.h"
 #include "app/master_data.h"
+#include "app/temporary_files.h"
 #include "app/work_folder.h"
 #include "persistence/master_file.h"
 #include "platform/format.h"
@@ -26,6 +27,8 @@ CRoskApp::~CRoskApp() { End(); }
 
 bool CRoskApp::StartUp(const std::string& commandLineFile) {
     if (!TakeInstanceLock()) return false;
+    // What saves that died half-way left in the work folder.
+    RemoveStaleTemporaryFiles(WorkFolderPath(""), "");
     m_backupPath = WorkFolderPath(kBackupBaseName);
     m_recentFiles.Load();
     ReadPrinterSettings();

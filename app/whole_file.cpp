@@ -1,6 +1,7 @@
 #include "app/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "app/regular_file.h"
+#include "app/temporary_files.h"
 
 namespace {
 // A saved symbolic link keeps pointing at the file it named.
@@ -88,13 +90,17 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     const std::filesystem::path targetPath(target);
     std::string folder = targetPath.parent_path().string();
     if (folder.empty()) folder = ".";
-    std::string temp = (std::filesystem::path(folder) / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    const std::string name = targetPath.filename().string();
+    std::string temp = (std::filesystem::path(folder) / TemporaryNameTemplate(name)).string();
 
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
     }
+    // Held until the file is in place: a temporary file nobody holds is a
+    // dead save's, which the next save clears away.
+    ::flock(fd, LOCK_EX);
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for this user rather than mkstemp's private mode.
     struct stat old {};
@@ -108,19 +114,19 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     }
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    // Renamed while still open and held; the bytes are on the disk already,
+    // so closing it afterwards can lose nothing.
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
+    if (!ok) ::unlink(temp.c_str());
+    ::close(fd);
     if (!ok) {
-        ::unlink(temp.c_str());
         reason = std::strerror(error);
         return false;
     }
     SyncFolder(folder);
+    RemoveStaleTemporaryFiles(folder, name);
     return true;
 }

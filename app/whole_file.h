@@ -20,7 +20,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
 enum class ELinkTarget { Follow, Replace };
 
 // Gives false and the reason when any step fails; the old file is then
-// untouched and no temporary file is left behind.
+// untouched and no temporary file is left behind. A replacement that
+// succeeds also removes what dead saves of the same file left beside it.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason,
                          ELinkTarget links = ELinkTarget::Follow);
 
