@@ -166,7 +166,11 @@ bool CSendMail::Open(bool attachmentMode) {
     }
     m_attachment = attachmentMode;
     CMailServer server = ParseMailServer(m_server);
-    if (!m_socket.Resolve(server.host, server.port)) {
+    const ENetResult found = m_socket.Resolve(server.host, server.port, m_limits.connectSeconds);
+    if (found != ENetResult::kOk) {
+        if (found == ENetResult::kTimedOut)
+            Log("timeout: no answer to the look-up of '%s' within %d seconds\n", m_server.c_str(),
+                m_limits.connectSeconds);
         Log("no host for: '%s'\n", m_server.c_str());
         m_failureLogged = true;
         m_ok = false;
