@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/regular_file.h"
 #include "mail/body_encoder.h"
 #include "mail/mail_date.h"
 #include "mail/mail_server.h"
 #include "mail/smtp_reply.h"
+#include "persistence/read_limits.h"
 #include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -67,7 +69,10 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
         AddLine("Content-Disposition: attachment; filename=\"%s\"", OneLine(name).c_str());
         SendLine("");
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // Only a regular file of a size a show's files have: a pipe would hold
+    // the mail for good, a device send without end.
+    CReadOnlyFile opened;
+    std::FILE* file = opened.Open(path, kMaxShowFileBytes) == EFileOpen::Opened ? opened.Stream() : nullptr;
     if (!file) {
         if (m_trace) Log("SendFile: could not open '%s'\n", path.c_str());
         return;
@@ -81,7 +86,6 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
         encoder.Add(std::string_view(block, count), wire);
         SendRaw(wire);
     }
-    std::fclose(file);
     wire.clear();
     encoder.Finish(wire);
     SendRaw(wire);
