@@ -6,7 +6,7 @@
 
 #include "support/temp_dir.h"
 
-CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits) {
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits) {
     CTempDir dir;
     const std::string outPath = dir.File("out.txt");
     const std::string errPath = dir.File("err.txt");
@@ -20,10 +20,10 @@ CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits&
         dup2(err, STDERR_FILENO);
         ApplyChildLimits(limits);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(SHOWRITE_CLI_PATH));
+        argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(SHOWRITE_CLI_PATH, argv.data());
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -31,4 +31,8 @@ CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits&
     run.out = CTempDir::ReadFile(outPath);
     run.err = CTempDir::ReadFile(errPath);
     return run;
+}
+
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits) {
+    return RunProgram(SHOWRITE_CLI_PATH, args, limits);
 }

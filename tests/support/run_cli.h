@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built showrite-cli as a process, as scripts use it, and gives
-// back its exit status and what it wrote on each stream.
+// Runs a built program (showrite-cli, a script) as a process, as scripts
+// use it, and gives back its exit status and what it wrote on each stream.
 #include <string>
 #include <vector>
 
@@ -13,4 +13,5 @@ struct CCliRun {
 };
 
 // limits bound the process where the input may be endless or block.
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits = {});
 CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits = {});
