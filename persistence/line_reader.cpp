@@ -22,7 +22,7 @@ const char* FindLineEnd(const char* from, const char* to) {
 CLineReader::CLineReader(std::string_view bytes) : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
 CLineReader::CLineReader(std::FILE* file, std::uint64_t maxBytes)
-    : m_file(file), m_block(kBlockSize), m_bytesLeft(maxBytes) {}
+    : m_file(file), m_bytesLeft(maxBytes), m_block(kBlockSize) {}
 
 void CLineReader::ScramblerOff() {
     if (m_scrambler) m_scrambler->SetUp(false);

@@ -138,7 +138,9 @@ TEST_F(CAppTest, StartUpGoesOnPastDataFilesThatAreNotFilesToRead) {
             ASSERT_EQ(status, 0) << where;
             const std::string seen = CTempDir::ReadFile(record);
             const std::string& expected = kind.tooLarge ? role.tooLargeMessage : role.notRegularMessage;
-            if (!expected.empty()) EXPECT_NE(seen.find(expected), std::string::npos) << where << ":\n" << seen;
+            if (!expected.empty()) {
+                EXPECT_NE(seen.find(expected), std::string::npos) << where << ":\n" << seen;
+            }
             // No show was opened, and nothing came of the printer settings file.
             EXPECT_NE(seen.find("path=\n"), std::string::npos) << where << ":\n" << seen;
             EXPECT_EQ(seen.find("printer"), std::string::npos) << where;
