@@ -188,8 +188,12 @@ TEST(MasterFileTest, ReadsWhatItCanAndNamesTheDamage) {
         EXPECT_EQ(loaded->load.message, c.error == EMasterError::Names     ? kNamesMessage
                                         : c.error == EMasterError::Entries ? kEntriesMessage
                                                                            : "");
-        if (c.people >= 0) EXPECT_EQ(static_cast<int>(loaded->people.Size()), c.people);
-        if (c.cats >= 0) EXPECT_EQ(static_cast<int>(loaded->cats.Size()), c.cats);
+        if (c.people >= 0) {
+            EXPECT_EQ(static_cast<int>(loaded->people.Size()), c.people);
+        }
+        if (c.cats >= 0) {
+            EXPECT_EQ(static_cast<int>(loaded->cats.Size()), c.cats);
+        }
     }
 }
 

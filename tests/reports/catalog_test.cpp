@@ -28,7 +28,7 @@ public:
         : CShowReportSource(show.show, CPageSettings{}),
           m_show(show),
           m_page(show.catalog, show.show, show.people, &show.masterPeople, host,
-                 [](CReportFrame& frame) { frame.PrintLine("SHOW SUMMARY"); }) {}
+                 [](CReportFrame& summary) { summary.PrintLine("SHOW SUMMARY"); }) {}
 
     bool IsConfirmListEmpty() const override { return false; }
     void NumberCatalog() override { m_show.Number(); }
