@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of the repository (git's tracked *.cpp and *.h, or
-# every one of them outside the build folders when this is no git checkout)
-# differs from .clang-format. With --fix it formats them instead.
+# Fails when a C++ file of the repository differs from .clang-format: the
+# *.cpp and *.h that git tracks or would track (not yet added, not ignored),
+# or outside a git checkout every one outside the build folders. With --fix
+# it formats them instead.
 set -eu
 cd "$(dirname "$0")/.."
 mode=(--dry-run -Werror)
 [ "${1:-}" = --fix ] && mode=(-i)
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  list() { git ls-files -z -- '*.cpp' '*.h'; }
+  list() { git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h'; }
 else
   list() { find . \( -path './build*' -o -path './.git' -o -path './demo' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0; }
 fi
