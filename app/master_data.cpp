@@ -6,7 +6,9 @@
 #include "app/master_scrambler.h"
 #include "app/regular_file.h"
 #include "persistence/read_limits.h"
+#include "persistence/text_log.h"
 #include "platform/format.h"
+#include "platform/host.h"
 
 namespace {
 // The buffer the file is read through.
@@ -47,4 +49,10 @@ std::optional<CMasterLoad> ReadMasterDataFile(const std::string& path, const CSe
         return Unreadable("not enough memory",
                           "Not enough memory to read Master data file (rosk.cdm); the master lists stay empty.");
     }
+}
+
+void ReportMasterLoad(const CMasterLoad& load, CHost& host) {
+    if (load.error == EMasterError::None) return;
+    LogText(load.logText);
+    host.MessageBox(load.message, EButtons::Ok, EIcon::Stop);
 }

@@ -6,6 +6,7 @@
 
 #include "persistence/master_file.h"
 
+class CHost;
 class CSettingsStore;
 
 // Reads the file into the lists (plain text with plain, as with Shift held
@@ -14,3 +15,7 @@ class CSettingsStore;
 // is larger than the reader takes or does not fit in memory.
 std::optional<CMasterLoad> ReadMasterDataFile(const std::string& path, const CSettingsStore& settings, bool plain,
                                               CPeople& people, CCatList& cats);
+
+// Writes a failed load to the text log and shows its message box; nothing
+// for a good load.
+void ReportMasterLoad(const CMasterLoad& load, CHost& host);
