@@ -174,11 +174,11 @@ bool CSendMail::Open(bool attachmentMode) {
     }
     m_attachment = attachmentMode;
     CMailServer server = ParseMailServer(m_server);
-    const ENetResult found = m_socket.Resolve(server.host, server.port, m_limits.connectSeconds);
+    const ENetResult found = m_socket.Resolve(server.host, server.port, m_limits.connect);
     if (found != ENetResult::kOk) {
         if (found == ENetResult::kTimedOut)
-            Log("timeout: no answer to the look-up of '%s' within %d seconds\n", m_server.c_str(),
-                m_limits.connectSeconds);
+            Log("timeout: no answer to the look-up of '%s' within %g seconds\n", m_server.c_str(),
+                Seconds(m_limits.connect));
         Log("no host for: '%s'\n", m_server.c_str());
         m_failureLogged = true;
         m_ok = false;

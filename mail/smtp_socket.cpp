@@ -35,7 +35,7 @@ struct CPendingLookup {
 };
 }  // namespace
 
-ENetResult CSmtpSocket::Resolve(const std::string& host, const std::string& port, int limitSeconds) {
+ENetResult CSmtpSocket::Resolve(const std::string& host, const std::string& port, std::chrono::milliseconds limit) {
     m_addresses.clear();
     // The system's look-up has no time limit of its own (a name server that
     // never answers holds it for minutes): it runs on a thread of its own
@@ -60,7 +60,7 @@ ENetResult CSmtpSocket::Resolve(const std::string& host, const std::string& port
     }).detach();
 
     std::unique_lock<std::mutex> lock(pending->mutex);
-    if (!pending->finished.wait_until(lock, DeadlineIn(limitSeconds), [&] { return pending->done; })) {
+    if (!pending->finished.wait_until(lock, DeadlineIn(limit), [&] { return pending->done; })) {
         pending->abandoned = true;
         m_error = "the name look-up did not answer in time";
         return ENetResult::kTimedOut;

@@ -31,7 +31,7 @@ public:
 
     // Looks the name up within the limit: kFailed when it has no address,
     // kTimedOut when the answer does not come in time.
-    ENetResult Resolve(const std::string& host, const std::string& port, int limitSeconds);
+    ENetResult Resolve(const std::string& host, const std::string& port, std::chrono::milliseconds limit);
     // Tries each address found, in order, each within the limit.
     ENetResult Connect(std::chrono::milliseconds limit);
     // Sends every byte, or gives up when the server takes none for the limit.

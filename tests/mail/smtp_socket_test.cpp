@@ -28,9 +28,9 @@ void ReleaseNothing(addrinfo*) {}
 TEST(SmtpSocket, ALookUpThatDoesNotAnswerEndsAtTheLimit) {
     CSmtpSocket socket;
     socket.SetNameLookup({&SilentLookUp, &ReleaseNothing});
-    EXPECT_EQ(socket.Resolve("mail.example.com", "25", 1), ENetResult::kTimedOut);
+    EXPECT_EQ(socket.Resolve("mail.example.com", "25", std::chrono::milliseconds(300)), ENetResult::kTimedOut);
     EXPECT_EQ(socket.Error(), "the name look-up did not answer in time");
-    EXPECT_EQ(socket.Connect(1), ENetResult::kFailed);  // nothing to connect to
+    EXPECT_EQ(socket.Connect(std::chrono::milliseconds(300)), ENetResult::kFailed);  // nothing to connect to
 
     // The late answer is dropped by the look-up's own thread.
     std::unique_lock<std::mutex> lock(g_mutex);
@@ -41,8 +41,8 @@ TEST(SmtpSocket, ALookUpThatDoesNotAnswerEndsAtTheLimit) {
 
 TEST(SmtpSocket, TheSystemsLookUpStillAnswers) {
     CSmtpSocket socket;
-    EXPECT_EQ(socket.Resolve("localhost", "25", 30), ENetResult::kOk);
-    EXPECT_EQ(socket.Resolve("no-such-host.invalid", "25", 30), ENetResult::kFailed);
+    EXPECT_EQ(socket.Resolve("localhost", "25", std::chrono::seconds(30)), ENetResult::kOk);
+    EXPECT_EQ(socket.Resolve("no-such-host.invalid", "25", std::chrono::seconds(30)), ENetResult::kFailed);
     EXPECT_FALSE(socket.Error().empty());
 }
 
