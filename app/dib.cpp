@@ -1,6 +1,6 @@
 #include "app/dib.h"
 
-#include "app/regular_file.h"
+#include "platform/regular_file.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,11 +4,11 @@
 #include <new>
 
 #include "app/master_scrambler.h"
-#include "app/regular_file.h"
 #include "persistence/read_limits.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/host.h"
+#include "platform/regular_file.h"
 
 namespace {
 // The buffer the file is read through.

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <new>
 
-#include "app/regular_file.h"
+#include "platform/regular_file.h"
 
 namespace {
 constexpr std::uint32_t kDeviceModeMin = 100, kDeviceModeMax = 4000;

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/regular_file.h"
 #include "app/temporary_files.h"
+#include "platform/regular_file.h"
 
 namespace {
 // A saved symbolic link keeps pointing at the file it named.

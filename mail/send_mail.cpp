@@ -1,18 +1,18 @@
 #include "mail/send_mail.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
-#include "app/regular_file.h"
 #include "mail/body_encoder.h"
 #include "mail/mail_date.h"
 #include "mail/mail_server.h"
 #include "mail/smtp_reply.h"
-#include "persistence/read_limits.h"
 #include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
     // Only a regular file of a size a show's files have: a pipe would hold
     // the mail for good, a device send without end.
     CReadOnlyFile opened;
-    std::FILE* file = opened.Open(path, kMaxShowFileBytes) == EFileOpen::Opened ? opened.Stream() : nullptr;
+    std::FILE* file = opened.Open(path, kLargestSentFile) == EFileOpen::Opened ? opened.Stream() : nullptr;
     if (!file) {
         if (m_trace) Log("SendFile: could not open '%s'\n", path.c_str());
         return;
