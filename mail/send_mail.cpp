@@ -16,6 +16,9 @@
 
 namespace {
 
+// The most of one file a mail takes, far above the show's own files.
+constexpr std::uint64_t kLargestSentFile = std::uint64_t{64} << 20;
+
 // A header value stays on its header line, whatever the text holds.
 std::string OneLine(std::string text) {
     for (char& c : text)
