@@ -52,7 +52,7 @@ bool CReportJob::Prepare(const CReportRequest& request) {
     const int offsetSetAside = m_frame.PageOffset();
     m_frame.SetPageOffset(0);
     m_frame.SetFooterWidth(kDefaultFooterWidth);
-    m_pages = {1, kHighestReportPage};
+    m_pages = {1, kAllPages};
 
     m_routine = m_source.PageRoutine(request.kind);
     if (!m_routine) return false;
