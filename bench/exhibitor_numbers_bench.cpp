@@ -9,7 +9,10 @@
 #include "model/people.h"
 #include "model/show.h"
 #include "platform/scripted_host.h"
+#include "platform/paper.h"
+#include "reports/benching.h"
 #include "reports/exhibitor_of.h"
+#include "reports/report_frame.h"
 #include "tools/generated_files.h"
 #include "tools/generator.h"
 #include "tools/random.h"
@@ -64,6 +67,28 @@ void BM_StartLayout(benchmark::State& state) {
     state.SetLabel(numbered ? "numbers given" : "no numbers yet");
 }
 BENCHMARK(BM_StartLayout)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The whole first print of the benching list (every page laid out), which
+// starts by giving out the numbers.
+void BM_FirstBenchingList(benchmark::State& state) {
+    const bool numbered = state.range(0) != 0;
+    CHugeShow& show = HugeShow();
+    CBenchingPage routine(show.entries, show.people, show.catalog, show.host);
+    CReportFrame frame;
+    frame.ApplyPrinterMetrics(PaperCaps(EPaper::Letter, 600), CPageSettings{}, true);
+    frame.SetRings(show.show.NumberOfRings());
+    frame.SetDrawing(false);
+    int pages = 0;
+    for (auto _ : state) {
+        if (!numbered) show.ClearNumbers();
+        routine.Reset(frame);
+        pages = 1;
+        while (!routine.LayOutPage(frame, pages)) ++pages;
+    }
+    state.counters["pages"] = pages;
+    state.SetLabel(numbered ? "numbers given" : "no numbers yet");
+}
+BENCHMARK(BM_FirstBenchingList)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // What the clearing alone costs, to take it out of the second run's figure.
 void BM_ClearNumbers(benchmark::State& state) {
