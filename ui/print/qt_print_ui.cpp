@@ -1,9 +1,9 @@
 #include "ui/print/qt_print_ui.h"
 
-#include <QPrintDialog>
 #include <algorithm>
 
 #include "reports/report_job.h"
+#include "ui/print/print_dialog.h"
 #include "ui/print/printer_holder.h"
 
 bool CQtPrintUi::HasDefaultPrinter() { return m_printers.HasPrinter(); }
@@ -13,7 +13,7 @@ std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered)
     // The last job's range is not this job's.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    QPrintDialog dialog(&printer, m_parent);
+    CPrintDialog dialog(&printer, m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     // The dialog offers a bounded range to choose from; "All" still means
