@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "benching_show.h"
+#include "printed_report.h"
 #include "reports/report_frame.h"
 
 namespace {
@@ -46,15 +46,15 @@ const CExhibitorCase kCases[] = {
 TEST(ExhibitorOfTest, TheGroupsFirstEntryDecides) {
     for (const CExhibitorCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        CBenchingShow show;
+        CShowBuilder show;
         show.AddPerson("Adams, Amy", kAmy);
         show.AddPerson("Baker, Bob", kBob);
         for (const CGroupEntry& entry : c.group) {
-            CBenchEntry spec;
+            CEntrySpec spec;
             spec.owner = entry.owner;
             spec.feeKind = entry.feeKind;
             spec.exhibitorNumber = 5;
-            show.Add(spec).SetDeleted(entry.deleted);
+            show.AddNext(spec).SetDeleted(entry.deleted);
         }
         show.entries.SetHighestExhibitorNumber(5);
         show.Number();
@@ -78,12 +78,12 @@ TEST(ExhibitorOfTest, TheGroupsFirstEntryDecides) {
 }
 
 TEST(ExhibitorOfTest, ListedPeopleAreNoLongerExhibitorsAndOwnersGetOneNumber) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Adams, Amy", kAmy);
     show.AddPerson("Baker, Bob", kBob);
     show.entries.SetHighestExhibitorNumber(7);
     show.AddEntries(kBob, 2);
-    CBenchEntry numbered;
+    CEntrySpec numbered;
     numbered.exhibitorNumber = 3;
     show.AddEntries(kAmy, 1, numbered);
     show.AddEntries(kAmy, 1);
@@ -112,11 +112,11 @@ TEST(ExhibitorOfTest, ListedPeopleAreNoLongerExhibitorsAndOwnersGetOneNumber) {
 }
 
 TEST(ExhibitorOfTest, AtMostThreeWarningsAJob) {
-    CBenchingShow show;
+    CShowBuilder show;
     const char* names[] = {"Adams, Amy", "Baker, Bob", "Clark, Cy", "Davis, Di", "Evans, Ed"};
     for (int id = 1; id <= 5; ++id) {
         show.AddPerson(names[id - 1], id);
-        CBenchEntry spec;
+        CEntrySpec spec;
         spec.feeKind = kFeeSecond;
         show.AddEntries(id, 1, spec);
     }
@@ -174,20 +174,20 @@ TEST(ExhibitorOfTest, NumbersAsTheWholeListWalkDoesOnRandomShows) {
         const int numbered = pick(10);
 
         // Two identical shows: one numbered by the literal walk, one by the groups.
-        CBenchingShow literal, indexed;
-        for (CBenchingShow* show : {&literal, &indexed}) {
+        CShowBuilder literal, indexed;
+        for (CShowBuilder* show : {&literal, &indexed}) {
             for (int id = 1; id <= peopleCount; ++id) show->AddPerson("Person " + std::to_string(id), id);
         }
         const int entryCount = pick(120);
         for (int n = 0; n < entryCount; ++n) {
-            CBenchEntry spec;
+            CEntrySpec spec;
             spec.owner = 1 + pick(peopleCount + 3);  // some owners are nobody in the list
             spec.exhibitorNumber = pick(4) == 0 ? 1 + pick(numbered + 1) : 0;
             const bool deleted = pick(6) == 0;
-            literal.Add(spec).SetDeleted(deleted);
-            indexed.Add(spec).SetDeleted(deleted);
+            literal.AddNext(spec).SetDeleted(deleted);
+            indexed.AddNext(spec).SetDeleted(deleted);
         }
-        for (CBenchingShow* show : {&literal, &indexed}) show->entries.SetHighestExhibitorNumber(numbered);
+        for (CShowBuilder* show : {&literal, &indexed}) show->entries.SetHighestExhibitorNumber(numbered);
 
         const std::map<std::int32_t, int> expected = NumberByLiteralWalk(literal.entries, literal.people);
         indexed.Number();
