@@ -1,6 +1,7 @@
 #include "dialogs/judge_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dialogs/box_number.h"
 #include "model/people.h"
@@ -74,6 +75,30 @@ CFilledRows FillJudgeRows(const CShow& show, const std::vector<CPerson*>& judges
                     case kSlotSpecial: row.special = true; break;
                     default: break;
                 }
+            }
+            // A judge of both halves must show a choice that covers both, or
+            // OK would take the judge off one of them: the shorthair half's
+            // type when it is "AB" or "SP", else the longhair half's, else
+            // "SP" (one judge doing "LH" and "SH" judges a specialty).
+            for (auto [first, item] :
+                 {std::pair{kSlotKittenLonghair, &row.kitten}, std::pair{kSlotChampionshipLonghair, &row.champion},
+                  std::pair{kSlotPremiershipLonghair, &row.premiership}}) {
+                const auto both = [](int type) { return type == kJudgingAllbreed || type == kJudgingSpecialty; };
+                const bool longhair = ring.Judge(first) == id;
+                const bool shorthair = ring.Judge(first + 1) == id;
+                // A judge of one half only shows that half, whatever type
+                // says both, so that OK leaves the other half's judge alone.
+                if (longhair != shorthair) {
+                    if (both(*item)) *item = longhair ? kJudgingLonghair : kJudgingShorthair;
+                    continue;
+                }
+                if (!longhair) continue;
+                if (both(ring.JudgingType(first + 1)))
+                    *item = ring.JudgingType(first + 1);
+                else if (both(ring.JudgingType(first)))
+                    *item = ring.JudgingType(first);
+                else
+                    *item = kJudgingSpecialty;
             }
             // A stored type outside the lists shows as the empty item.
             for (int* item : {&row.kitten, &row.champion, &row.premiership})

@@ -126,8 +126,42 @@ TEST_F(ShowInfoDlgTest, MoreRingAndJudgePairsThanRowsShowTheFirstTwelve) {
     // Rings past the last row keep what they had.
     EXPECT_EQ(m_show.Ring(7)->Judge(kSlotKittenShorthair), -3);
     EXPECT_EQ(m_show.Ring(6)->Judge(kSlotKittenShorthair), -3);
-    // Both of ring 1's rows show "AB": the later row takes both halves.
-    EXPECT_EQ(m_show.Ring(1)->Judge(kSlotKittenLonghair), -3);
+    // Each judge of ring 1 keeps the half it had.
+    EXPECT_EQ(m_show.Ring(1)->Judge(kSlotKittenLonghair), -1);
+    EXPECT_EQ(m_show.Ring(1)->Judge(kSlotKittenShorthair), -3);
+}
+
+// Opening and OK without a change leave every judge where it was, whatever
+// types the halves carry.
+TEST_F(ShowInfoDlgTest, OkWithoutChangesKeepsEveryJudge) {
+    struct SCase {
+        const char* name;
+        int longType, shortType;
+        std::int32_t longJudge, shortJudge;
+        int shown;  // the first row's champion choice
+    } const cases[] = {
+        {"one judge, allbreed", kJudgingAllbreed, kJudgingAllbreed, -1, -1, kJudgingAllbreed},
+        {"one judge, longhair and shorthair halves", kJudgingLonghair, kJudgingShorthair, -1, -1, kJudgingSpecialty},
+        {"one judge, shorthair type on both", kJudgingShorthair, kJudgingShorthair, -1, -1, kJudgingSpecialty},
+        {"two judges, allbreed types", kJudgingAllbreed, kJudgingAllbreed, -1, -2, kJudgingLonghair},
+        {"two judges, half types", kJudgingLonghair, kJudgingShorthair, -1, -2, kJudgingLonghair},
+        {"longhair half only", kJudgingSpecialty, kJudgingAllbreed, -2, 0, kJudgingLonghair},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CShow show;
+        show.SetNumberOfRings(1);
+        CRing& ring = *show.Ring(1);
+        ring.SetJudge(kSlotChampionshipLonghair, c.longJudge);
+        ring.SetJudgingType(kSlotChampionshipLonghair, c.longType);
+        ring.SetJudge(kSlotChampionshipShorthair, c.shortJudge);
+        ring.SetJudgingType(kSlotChampionshipShorthair, c.shortType);
+        CShowInfoDlg dialog(m_host, show, m_people, m_master, m_settings, DialogScaleFor(1));
+        EXPECT_EQ(dialog.Rows()[0].champion, c.shown);
+        dialog.OnOk();
+        EXPECT_EQ(ring.Judge(kSlotChampionshipLonghair), c.longJudge);
+        EXPECT_EQ(ring.Judge(kSlotChampionshipShorthair), c.shortJudge);
+    }
 }
 
 TEST_F(ShowInfoDlgTest, RowsStoreTheirJudgesAndClasses) {
