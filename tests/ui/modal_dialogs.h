@@ -1,6 +1,8 @@
 #pragma once
 // Acting on a modal dialog from inside its exec(): the action runs once the
 // dialog that opens next (after `after`, when dialogs are nested) is shown.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -15,6 +17,9 @@ inline void OnNextModal(std::function<void(QDialog&)> act, QWidget* after = null
         if (!dialog || dialog == after || !dialog->isVisible()) return;
         timer->stop();
         timer->deleteLater();
+        // Focus moves, and a box selects its text on Tab, only in the active window.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) ADD_FAILURE() << "the dialog did not become active";
         act(*dialog);
     });
     timer->start();

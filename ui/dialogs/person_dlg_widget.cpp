@@ -23,7 +23,11 @@ CPersonDlgWidget::CPersonDlgWidget(CPersonDlg& dialog, QWidget* parent)
     auto edit = [&](EPersonBox box, int width) {
         auto* line = new QLineEdit(FromLatin1(dialog.Box(box)), this);
         line->setMaxLength(static_cast<int>(PersonBoxLimit(box)));
-        line->setMinimumWidth(chars * width);
+        // Short boxes keep their size; the others take what the row leaves.
+        if (width <= 6)
+            line->setFixedWidth(chars * width + 12);
+        else
+            line->setMinimumWidth(chars * width + 12);
         m_edits[static_cast<std::size_t>(box)] = line;
         return line;
     };
@@ -48,8 +52,8 @@ CPersonDlgWidget::CPersonDlgWidget(CPersonDlg& dialog, QWidget* parent)
     grid->addWidget(label("S&treet", street), row, 0);
     grid->addWidget(street, row++, 1, 1, 5);
     QLineEdit* city = edit(EPersonBox::City, 18);
-    QLineEdit* state = edit(EPersonBox::State, 4);
-    QLineEdit* zip = edit(EPersonBox::Zip, 8);
+    QLineEdit* state = edit(EPersonBox::State, 5);
+    QLineEdit* zip = edit(EPersonBox::Zip, 11);
     grid->addWidget(label("&City", city), row, 0);
     grid->addWidget(city, row, 1);
     grid->addWidget(label("St&ate", state), row, 2);
@@ -57,7 +61,7 @@ CPersonDlgWidget::CPersonDlgWidget(CPersonDlg& dialog, QWidget* parent)
     grid->addWidget(label("&ZIP", zip), row, 4);
     grid->addWidget(zip, row++, 5);
     QLineEdit* area = edit(EPersonBox::AreaCode, 5);
-    QLineEdit* phone = edit(EPersonBox::Phone, 10);
+    QLineEdit* phone = edit(EPersonBox::Phone, 12);
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(area);
     phoneRow->addWidget(new QLabel("-", this));

@@ -11,9 +11,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/fee_schedule.h"
 #include "model/ring.h"
@@ -57,6 +57,17 @@ QComboBox* TypeList(QWidget* parent) {
 }
 }  // namespace
 
+// A tab is 30 dialog units wide. The font's average character width makes
+// them too narrow for "Confirm." in a face as wide as ours, so the unit
+// grows until every title fits with its margins.
+int TabBaseUnitX(const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const char* title : kShowInfoPageTitles) widest = std::max(widest, metrics.horizontalAdvance(title));
+    const int needed = ((widest + 6) * 4 + 29) / 30;
+    return std::max(metrics.averageCharWidth(), needed);
+}
+
 // The tabs as the dialog object draws them; a press goes to its hit test.
 class CShowInfoTabStrip : public QWidget {
 public:
@@ -86,8 +97,7 @@ private:
 CShowInfoWidget::CShowInfoWidget(CShowInfoDlg& dialog, QWidget* parent)
     : CDialogWidget(dialog, parent), m_dialog(dialog) {
     setFont(QFontOf(dialog.Scale().font, *this));
-    const QFontMetrics metrics(font());
-    dialog.Tabs().SetBaseUnits(metrics.averageCharWidth(), metrics.height());
+    dialog.Tabs().SetBaseUnits(TabBaseUnitX(font()), QFontMetrics(font()).height());
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -122,11 +132,7 @@ CShowInfoWidget::CShowInfoWidget(CShowInfoDlg& dialog, QWidget* parent)
     connect(m_next, &QPushButton::clicked, this, [this] { Turn(1); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { Turn(1); });
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { Turn(-1); });
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     Refresh();
     Edit(EShowInfoBox::ClubName)->setFocus();
 }
@@ -157,7 +163,7 @@ QLineEdit* CShowInfoWidget::MakeEdit(EShowInfoBox box, int chars, QWidget* paren
 }
 
 QWidget* CShowInfoWidget::MakeGeneralPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     auto label = [page](const char* text, QWidget* buddy) {
         auto* l = new QLabel(text, page);
@@ -218,7 +224,7 @@ QWidget* CShowInfoWidget::MakeGeneralPage() {
 
 // The entry fees and the cage and space fees on the left, the rest right.
 QWidget* CShowInfoWidget::MakeFeesPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     const int left[] = {kFeeFirstEntry, kFeeSecondEntry, kFeeAdditionalEntry, kFeeHhpEntry, kFeeSpecialEntry,
                         kFeeDoubleCage, kFeeSalesCage,   kFeeGroomingSpace,   kFeeEndOfRow};
@@ -244,7 +250,7 @@ QWidget* CShowInfoWidget::MakeFeesPage() {
 }
 
 QWidget* CShowInfoWidget::MakeJudgesPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(1);
     const char* headers[] = {"Ring", "Judge", "Kitten", "Prov.", "Misc.", "Champ.", "Prem.", "HHP", "Spec."};
@@ -261,8 +267,8 @@ QWidget* CShowInfoWidget::MakeJudgesPage() {
         w.judge->addItem(QString());
         for (const std::string& name : names) w.judge->addItem(FromLatin1(name));
         w.judge->setCurrentIndex(row.judge);
-        w.judge->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        w.judge->setMinimumContentsLength(18);
+        // Wide enough for the longest judge's name.
+        w.judge->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         w.kitten = TypeList(page);
         w.kitten->setCurrentIndex(row.kitten);
         w.provisional = new QCheckBox(page);
@@ -282,11 +288,12 @@ QWidget* CShowInfoWidget::MakeJudgesPage() {
         for (int column = 0; column < 9; ++column) grid->addWidget(cells[column], r + 1, column);
     }
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(kJudgeRows + 1, 1);
     return page;
 }
 
 QWidget* CShowInfoWidget::MakeConfirmPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     m_confirmation = new CMessageEdit(page);
     m_confirmation->setPlainText(FromMessage(m_dialog.Box(EShowInfoBox::Confirmation)));
@@ -309,6 +316,19 @@ QWidget* CShowInfoWidget::MakeConfirmPage() {
     grid->addWidget(server, 3, 1, 1, 2);
     grid->setRowStretch(1, 1);
     return page;
+}
+
+// The page keys turn the pages whichever box has the keyboard, before a
+// list or an edit can take them for its own.
+bool CShowInfoWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier)) {
+            if (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_Tab) return Turn(1), true;
+            if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_Backtab) return Turn(-1), true;
+        }
+    }
+    return CDialogWidget::eventFilter(watched, event);
 }
 
 void CShowInfoWidget::Turn(int by) {

@@ -17,6 +17,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class CShowInfoTabStrip;
+class QFont;
+
+// The width of a dialog unit's base for the tab strip in font.
+int TabBaseUnitX(const QFont& font);
 
 struct CJudgeRowWidgets {
     QLineEdit* ring = nullptr;
@@ -46,6 +50,7 @@ public:
 
 protected:
     void Commit() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Refresh() override;
 
 private:
