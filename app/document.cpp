@@ -132,7 +132,8 @@ bool CRoskDoc::WriteDocument(const std::string& path, bool makeItMine) {
     // slot: the save itself is its backup, and writing the slot first would
     // put the file at risk before its own save.
     const std::string backup = m_settings.GetBackupPath(static_cast<int>(m_entries.Size()));
-    if (!IsSameFile(backup, path) && !ReplaceFileContents(backup, bytes, reason, ELinkTarget::Replace)) {
+    if (!IsSameFile(backup, path) &&
+        !ReplaceFileContents(backup, bytes, reason, EFlush::FileAndFolder, ELinkTarget::Replace)) {
         Log("Could not write the backup %s: %s\n", backup.c_str(), reason.c_str());
     }
 

@@ -85,7 +85,8 @@ bool IsSameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, error) && !error;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason, ELinkTarget links) {
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason, EFlush flush,
+                         ELinkTarget links) {
     const std::string target = links == ELinkTarget::Follow ? ResolveTarget(path) : path;
     const std::filesystem::path targetPath(target);
     std::string folder = targetPath.parent_path().string();
@@ -126,7 +127,7 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
         reason = std::strerror(error);
         return false;
     }
-    SyncFolder(folder);
+    if (flush == EFlush::FileAndFolder) SyncFolder(folder);
     RemoveStaleTemporaryFiles(folder, name);
     return true;
 }

@@ -20,10 +20,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
 enum class ELinkTarget { Follow, Replace };
 
 // Gives false and the reason when any step fails; the old file is then
-// untouched and no temporary file is left behind. A replacement that
-// succeeds also removes what dead saves of the same file left beside it.
+// untouched and no temporary file is left behind. The new bytes are always
+// flushed before the rename; EFlush::FileOnly leaves out the flush of the
+// folder that makes the rename itself durable, for files that are written
+// again from the show whenever they are needed. A replacement that succeeds
+// also removes what dead saves of the same file left beside it.
+enum class EFlush { FileAndFolder, FileOnly };
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason,
-                         ELinkTarget links = ELinkTarget::Follow);
+                         EFlush flush = EFlush::FileAndFolder, ELinkTarget links = ELinkTarget::Follow);
 
 // True when both paths name one existing file (through links, hard links
 // or different spellings).
