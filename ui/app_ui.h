@@ -28,7 +28,9 @@ public:
 
     // Start-up in the current directory, then the window takes its size.
     // False when the program must end.
-    bool Start(const std::string& commandLineFile);
+    // With EMasterLoad::Later the master data file is read once the form
+    // has first been drawn on the screen.
+    bool Start(const std::string& commandLineFile, EMasterLoad masterLoad = EMasterLoad::Now);
 
     CRoskApp& App() { return m_app; }
     CMainWindow& MainWindow() { return m_mainWindow; }
@@ -49,6 +51,7 @@ private:
     void AddMenus();
     void AddScalingMenu();
     void Run(EAppCommand command);
+    void ReadPendingMasterFile();
 
     CMainWindowQt& m_window;
     CSettingsStore& m_settings;
@@ -60,4 +63,5 @@ private:
     CMainWindow m_mainWindow;
     std::vector<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
+    bool m_masterReadQueued = false;
 };
