@@ -94,7 +94,7 @@ private:
     // them where adding them one by one would have, at a fraction of the cost
     // of moving the tail of the list for each of them.
     void Settle() const;
-    std::size_t InsertPosition(const std::string& name) const;
+    std::size_t InsertPosition(std::string_view name) const;
     std::unique_ptr<CPerson> TakeOut(const CPerson& person);
     void IndexId(CPerson& person);
 

@@ -21,7 +21,7 @@ namespace {
 
 // Every stored field of an entry, for comparing an entry with its copy read back.
 void ExpectSameEntry(const CCat& a, const CCat& b) {
-    SCOPED_TRACE("entry '" + a.Name() + "'");
+    SCOPED_TRACE("entry '" + std::string(a.Name()) + "'");
 #define SAME(field) EXPECT_EQ(a.field(), b.field()) << #field
     SAME(Color);
     SAME(Sire);
@@ -179,7 +179,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetDateChanged("04-09-02");
 
     CCat& plain = AddEntry(doc, "", 2);  // an empty name is written as a blank
-    plain.SetBirthYear(0);  // no birth date: stays unknown, not 2000
+    plain.SetBirthYear(0);               // no birth date: stays unknown, not 2000
     plain.SetColor(17);
     plain.SetSendTo(kSendToAgent);
     plain.SetFeeKind(kFeeFirst);

@@ -1,0 +1,66 @@
+#pragma once
+// The texts of one record, packed one after the other into a single block
+// sized to them. Most texts of an entry or a person are empty or short, and
+// a master data file brings hundreds of thousands of records: a string
+// object per text would cost its fixed size for every text of every record.
+//
+// Each text is stored as its length (one byte below 255, else 255 and four
+// bytes), its bytes and, when it is not empty, a zero byte. Texts keep any
+// length the file or the form gives them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A stored text: a view that ends in a zero byte, so that it also serves
+// where a C string is wanted. It stays valid until a text of the same record
+// next changes, or the record goes; copy it into a std::string to keep it.
+class CTextRef : public std::string_view {
+public:
+    constexpr CTextRef() : std::string_view("", 0) {}
+    constexpr CTextRef(const char* text, std::size_t size) : std::string_view(text, size) {}
+    const char* c_str() const { return data(); }
+    operator std::string() const { return std::string(data(), size()); }
+};
+
+// The worker of CTextPack, told the number of texts by it.
+class CTextBlock {
+public:
+    CTextBlock() = default;
+    CTextBlock(const CTextBlock& other);
+    CTextBlock(CTextBlock&& other) noexcept;
+    CTextBlock& operator=(const CTextBlock& other);
+    CTextBlock& operator=(CTextBlock&& other) noexcept;
+    ~CTextBlock() { delete[] m_block; }
+
+    // The bytes the block holds and has room for.
+    std::size_t SizeInBytes() const { return m_size; }
+    std::size_t CapacityInBytes() const { return m_capacity; }
+
+protected:
+    CTextRef Get(std::size_t index) const;
+    // False when the text was already there.
+    bool Set(std::size_t count, std::size_t index, std::string_view text);
+    // Room for bytes more than the block holds now.
+    void Reserve(std::size_t count, std::size_t bytes);
+    // Every text at once, in one block of their size.
+    void Assign(std::size_t count, const std::string_view* texts);
+
+private:
+    std::size_t Offset(std::size_t index) const;
+    void Allocate(std::size_t count, std::size_t capacity);
+
+    // nullptr while every text is empty.
+    char* m_block = nullptr;
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = 0;
+};
+
+template <std::size_t Count>
+class CTextPack : public CTextBlock {
+public:
+    CTextRef Get(std::size_t index) const { return CTextBlock::Get(index); }
+    bool Set(std::size_t index, std::string_view text) { return CTextBlock::Set(Count, index, text); }
+    void Reserve(std::size_t bytes) { CTextBlock::Reserve(Count, bytes); }
+    void Assign(const std::string_view (&texts)[Count]) { CTextBlock::Assign(Count, texts); }
+};
