@@ -72,6 +72,9 @@ public:
     // Copies every field but the file check and the catalog section and key.
     CCat(const CCat& other) = default;
     CCat& operator=(const CCat& other) = default;
+    // Moves the texts into the arena of the list that holds this entry; see
+    // CTextPack.
+    void KeepTextsIn(CRecordArena& arena) { m_texts.KeepIn(arena); }
 
     // While one exists, the setters of this entry store their value and
     // leave the modified flag and the date of change alone: a reader

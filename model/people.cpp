@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string_view>
 
 #include "model/name_text.h"
@@ -28,6 +29,11 @@ bool NameBefore(const std::unique_ptr<CPerson>& a, const std::unique_ptr<CPerson
 }  // namespace
 
 CPeople::~CPeople() = default;
+
+CPerson& CPeople::AddAsRead(const CPersonFields& fields) {
+    void* room = m_arena.Allocate(sizeof(CPerson), alignof(CPerson));
+    return Add(std::unique_ptr<CPerson>(new (room) CPerson(fields, m_arena)));
+}
 
 void CPeople::Settle() const {
     if (m_pending.empty()) return;
@@ -146,4 +152,5 @@ void CPeople::DeleteAll() {
     m_pending.clear();
     m_byId.clear();
     m_sharedIds.clear();
+    m_arena.Release();
 }

@@ -47,10 +47,21 @@ CPersonFields CPerson::Fields() const {
     return fields;
 }
 
-void CPerson::StoreFields(const CPersonFields& fields) {
+CPerson::CPerson(const CPersonFields& fields, CRecordArena& arena) : m_inArena(true) { StoreFields(fields, &arena); }
+
+void CPerson::operator delete(CPerson* person, std::destroying_delete_t) {
+    const bool inArena = person->m_inArena;
+    person->~CPerson();
+    if (!inArena) ::operator delete(person);
+}
+
+void CPerson::StoreFields(const CPersonFields& fields, CRecordArena* arena) {
     const std::string_view texts[kTextCount] = {fields.name,  fields.dateChanged, fields.street, fields.city,
                                                 fields.state, fields.postalCode,  fields.phone,  fields.email};
-    m_texts.Assign(texts);
+    if (arena)
+        m_texts.AssignIn(*arena, texts);
+    else
+        m_texts.Assign(texts);
     m_id = fields.id;
     m_region = fields.region;
     m_typeCode = fields.typeCode;

@@ -2,12 +2,14 @@
 // One person: an exhibitor or owner, a judge, or the entry clerk.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "model/text_pack.h"
 
 class CPeople;
+class CRecordArena;
 
 // Ids: 0 none; 1 upward for people the show's clerk adds; judges carry the
 // negative ids of the master data file.
@@ -50,6 +52,10 @@ public:
     CPerson(const CPerson& source, std::int32_t id);
     CPerson& operator=(const CPerson& source);
     ~CPerson() = default;
+    // A list keeps the people it reads from a file in its own room (see
+    // CPeople::AddAsRead): deleting such a person only ends it, the list
+    // gives the room back. Others are freed as usual.
+    void operator delete(CPerson* person, std::destroying_delete_t);
 
     // Stored fields. Fields() puts them together as a copy.
     CPersonFields Fields() const;
@@ -119,6 +125,8 @@ private:
 
     struct CAsRead {};
     CPerson(const CPersonFields& fields, CAsRead) { StoreFields(fields); }
+    // As read, texts and all in the arena.
+    CPerson(const CPersonFields& fields, CRecordArena& arena);
 
     // The texts, packed in m_texts in this order.
     enum ETextField : std::uint8_t {
@@ -136,7 +144,7 @@ private:
     void Changed();
     bool SetText(ETextField field, std::string_view value);
     bool SetNumber(std::int16_t& field, int value);
-    void StoreFields(const CPersonFields& fields);
+    void StoreFields(const CPersonFields& fields, CRecordArena* arena = nullptr);
 
     CTextPack<kTextCount> m_texts;
     std::int32_t m_id = 0;
@@ -148,6 +156,7 @@ private:
     std::int16_t m_reportMark = 0;
     std::int16_t m_modified = 0;
     std::uint32_t m_check = 0;
+    bool m_inArena = false;
     // The list that owns the person, told when the name or id changes so
     // that it keeps its order and its id index.
     CPeople* m_list = nullptr;

@@ -1,5 +1,7 @@
 #include "model/text_pack.h"
 
+#include "model/record_arena.h"
+
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -65,7 +67,7 @@ CTextBlock& CTextBlock::operator=(const CTextBlock& other) {
     // again and again then allocates nothing.
     if (other.m_size > m_capacity) {
         char* block = new char[other.m_size];
-        delete[] m_block;
+        FreeBlock();
         m_block = block;
         m_capacity = other.m_size;
     }
@@ -76,7 +78,7 @@ CTextBlock& CTextBlock::operator=(const CTextBlock& other) {
 
 CTextBlock& CTextBlock::operator=(CTextBlock&& other) noexcept {
     if (this == &other) return *this;
-    delete[] m_block;
+    FreeBlock();
     m_block = std::exchange(other.m_block, nullptr);
     m_size = std::exchange(other.m_size, 0);
     m_capacity = std::exchange(other.m_capacity, 0);
@@ -103,7 +105,7 @@ void CTextBlock::Allocate(std::size_t count, std::size_t capacity) {
     // Every text empty: one zero length byte each.
     if (capacity > m_capacity) {
         char* block = new char[capacity];
-        delete[] m_block;
+        FreeBlock();
         m_block = block;
         m_capacity = CheckedSize(capacity);
     }
@@ -136,7 +138,7 @@ bool CTextBlock::Set(std::size_t count, std::size_t index, std::string_view text
         char* block = new char[size];
         std::memcpy(block, m_block, at);
         std::memcpy(block + at + newEntry, m_block + at + oldEntry, tail);
-        delete[] m_block;
+        FreeBlock();
         m_block = block;
         m_capacity = size;
     } else {
@@ -147,7 +149,7 @@ bool CTextBlock::Set(std::size_t count, std::size_t index, std::string_view text
     return true;
 }
 
-void CTextBlock::Assign(std::size_t count, const std::string_view* texts) {
+void CTextBlock::Assign(std::size_t count, const std::string_view* texts, CRecordArena* arena) {
     std::size_t size = 0;
     bool aliased = false;
     const std::less<const char*> before;
@@ -162,16 +164,19 @@ void CTextBlock::Assign(std::size_t count, const std::string_view* texts) {
     }
     const std::uint32_t total = CheckedSize(size);
     char* block = m_block;
-    if (size > m_capacity || aliased) block = new char[size];
+    if (arena)
+        block = static_cast<char*>(arena->Allocate(size, 1));
+    else if (size > m_capacity || aliased)
+        block = new char[size];
     char* p = block;
     for (std::size_t i = 0; i < count; ++i) {
         WriteEntry(p, texts[i]);
         p += EntrySize(texts[i].size());
     }
     if (block != m_block) {
-        delete[] m_block;
+        FreeBlock();
         m_block = block;
-        m_capacity = total;
+        m_capacity = arena ? 0 : total;
     }
     m_size = total;
 }
@@ -185,7 +190,16 @@ void CTextBlock::Reserve(std::size_t count, std::size_t bytes) {
     if (wanted <= m_capacity) return;
     char* block = new char[wanted];
     std::memcpy(block, m_block, m_size);
-    delete[] m_block;
+    FreeBlock();
     m_block = block;
     m_capacity = CheckedSize(wanted);
+}
+
+void CTextBlock::KeepIn(CRecordArena& arena) {
+    if (m_size == 0 || m_capacity == 0) return;
+    auto* block = static_cast<char*>(arena.Allocate(m_size, 1));
+    std::memcpy(block, m_block, m_size);
+    FreeBlock();
+    m_block = block;
+    m_capacity = 0;
 }

@@ -7,10 +7,16 @@
 // Each text is stored as its length (one byte below 255, else 255 and four
 // bytes), its bytes and, when it is not empty, a zero byte. Texts keep any
 // length the file or the form gives them.
+//
+// The block is the pack's own, or lies in the arena of the list that holds
+// the record (KeepIn). The first change of a text then moves the texts into
+// a block of the pack's own, so the arena's copy is never written.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+class CRecordArena;
 
 // A stored text: a view that ends in a zero byte, so that it also serves
 // where a C string is wanted. It stays valid until a text of the same record
@@ -31,7 +37,10 @@ public:
     CTextBlock(CTextBlock&& other) noexcept;
     CTextBlock& operator=(const CTextBlock& other);
     CTextBlock& operator=(CTextBlock&& other) noexcept;
-    ~CTextBlock() { delete[] m_block; }
+    ~CTextBlock() { FreeBlock(); }
+
+    // Moves the texts into room of the arena, which must outlive the pack.
+    void KeepIn(CRecordArena& arena);
 
     // The bytes the block holds and has room for.
     std::size_t SizeInBytes() const { return m_size; }
@@ -43,11 +52,16 @@ protected:
     bool Set(std::size_t count, std::size_t index, std::string_view text);
     // Room for bytes more than the block holds now.
     void Reserve(std::size_t count, std::size_t bytes);
-    // Every text at once, in one block of their size.
-    void Assign(std::size_t count, const std::string_view* texts);
+    // Every text at once, in one block of their size: the pack's own, or
+    // room of the arena when one is given.
+    void Assign(std::size_t count, const std::string_view* texts, CRecordArena* arena = nullptr);
 
 private:
     std::size_t Offset(std::size_t index) const;
+    // Only a block of the pack's own: one in an arena has no capacity.
+    void FreeBlock() {
+        if (m_capacity != 0) delete[] m_block;
+    }
     void Allocate(std::size_t count, std::size_t capacity);
 
     // nullptr while every text is empty.
@@ -63,4 +77,7 @@ public:
     bool Set(std::size_t index, std::string_view text) { return CTextBlock::Set(Count, index, text); }
     void Reserve(std::size_t bytes) { CTextBlock::Reserve(Count, bytes); }
     void Assign(const std::string_view (&texts)[Count]) { CTextBlock::Assign(Count, texts); }
+    void AssignIn(CRecordArena& arena, const std::string_view (&texts)[Count]) {
+        CTextBlock::Assign(Count, texts, &arena);
+    }
 };
