@@ -26,16 +26,19 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One run of a command: wall time in microseconds and peak resident memory
-# in kilobytes, appended to the named result file.
+# One run of a command: its wall time in microseconds (taken by the shell
+# itself, so that no helper process is timed with it), then in a second run
+# its peak resident memory in kilobytes; both appended to the named result
+# file.
 measure() {
     local out=$1
     shift
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
+    "$@" >/dev/null
+    end=${EPOCHREALTIME/./}
     /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null
-    end=$(date +%s%N)
-    echo "$(((end - start) / 1000)) $(cat "$work/rss")" >>"$work/$out"
+    echo "$((end - start)) $(cat "$work/rss")" >>"$work/$out"
 }
 
 median() {  # column of a result file

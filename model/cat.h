@@ -6,6 +6,9 @@
 // Setters of stored fields mark the entry modified and stamp the date of
 // change with today; a file reader sets fields inside a CCat::CLoadScope,
 // where they change nothing else.
+//
+// The texts are packed into one block (model/text_pack.h): a text getter
+// gives a view of it, valid until one of the entry's texts next changes.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
-// One person: an exhibitor or owner, a judge, or the entry clerk.
+// One person: an exhibitor or owner, a judge, or the entry clerk. Its texts
+// are packed as an entry's are (model/text_pack.h); a text getter gives a
+// view, valid until one of the person's texts next changes.
 #include <cstdint>
 #include <memory>
 #include <new>
