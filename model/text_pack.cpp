@@ -121,7 +121,7 @@ bool CTextBlock::Set(std::size_t count, std::size_t index, std::string_view text
     const std::size_t at = Offset(index);
     const char* old = m_block + at;
     const std::size_t oldLength = ReadLength(old);
-    if (oldLength == text.size() && std::memcmp(old, text.data(), oldLength) == 0) return false;
+    if (oldLength == text.size() && (oldLength == 0 || std::memcmp(old, text.data(), oldLength) == 0)) return false;
 
     // A text taken from this very block would move under its own feet.
     std::string kept;

@@ -50,6 +50,7 @@ TEST(TextPack, KeepsEveryTextWhateverTheLengthsAndOrderOfChanges) {
         ExpectZeroEnded(pack);
     }
     EXPECT_FALSE(pack.Set(3, "z"));
+    EXPECT_FALSE(pack.Set(0, std::string_view()));  // a view of nothing, not even an address
 }
 
 // A text given from the pack itself is copied before the texts move.
