@@ -56,8 +56,8 @@ void CPerson::operator delete(CPerson* person, std::destroying_delete_t) {
 }
 
 void CPerson::StoreFields(const CPersonFields& fields, CRecordArena* arena) {
-    const std::string_view texts[kTextCount] = {fields.name,  fields.dateChanged, fields.street, fields.city,
-                                                fields.state, fields.postalCode,  fields.phone,  fields.email};
+    const std::string_view texts[kTextCount] = {fields.name, fields.phone, fields.dateChanged, fields.street,
+                                                fields.city, fields.state, fields.postalCode,  fields.email};
     if (arena)
         m_texts.AssignIn(*arena, texts);
     else

@@ -130,15 +130,16 @@ private:
     // As read, texts and all in the arena.
     CPerson(const CPersonFields& fields, CRecordArena& arena);
 
-    // The texts, packed in m_texts in this order.
+    // The texts, packed in m_texts in this order: the name and the phone
+    // first, as the name order and the phone look-up read them.
     enum ETextField : std::uint8_t {
         kTextName,
+        kTextPhone,
         kTextDateChanged,
         kTextStreet,
         kTextCity,
         kTextState,
         kTextPostalCode,
-        kTextPhone,
         kTextEmail,
         kTextCount
     };

@@ -18,16 +18,6 @@ std::size_t EntrySize(std::size_t length) {
     return (length < kLongLength ? 1 : kLongHeader) + length + 1;
 }
 
-// The length stored at p; p moves on to the text.
-std::size_t ReadLength(const char*& p) {
-    const auto first = static_cast<unsigned char>(*p++);
-    if (first < kLongLength) return first;
-    std::uint32_t length = 0;
-    std::memcpy(&length, p, sizeof length);
-    p += sizeof length;
-    return length;
-}
-
 void WriteEntry(char* p, std::string_view text) {
     if (text.size() < kLongLength) {
         *p++ = static_cast<char>(text.size());
@@ -92,13 +82,6 @@ std::size_t CTextBlock::Offset(std::size_t index) const {
         if (length != 0) p += length + 1;
     }
     return static_cast<std::size_t>(p - m_block);
-}
-
-CTextRef CTextBlock::Get(std::size_t index) const {
-    if (m_size == 0) return CTextRef();
-    const char* p = m_block + Offset(index);
-    const std::size_t length = ReadLength(p);
-    return length == 0 ? CTextRef() : CTextRef(p, length);
 }
 
 void CTextBlock::Allocate(std::size_t count, std::size_t capacity) {

@@ -13,6 +13,7 @@
 // a block of the pack's own, so the arena's copy is never written.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,17 @@ public:
     std::size_t CapacityInBytes() const { return m_capacity; }
 
 protected:
-    CTextRef Get(std::size_t index) const;
+    // Inline: look-ups over whole lists read a text of every record.
+    CTextRef Get(std::size_t index) const {
+        if (m_size == 0) return CTextRef();
+        const char* p = m_block;
+        for (std::size_t i = 0; i < index; ++i) {
+            const std::size_t length = ReadLength(p);
+            if (length != 0) p += length + 1;
+        }
+        const std::size_t length = ReadLength(p);
+        return length == 0 ? CTextRef() : CTextRef(p, length);
+    }
     // False when the text was already there.
     bool Set(std::size_t count, std::size_t index, std::string_view text);
     // Room for bytes more than the block holds now.
@@ -57,6 +68,16 @@ protected:
     void Assign(std::size_t count, const std::string_view* texts, CRecordArena* arena = nullptr);
 
 private:
+    static constexpr unsigned char kLongLength = 255;
+    // The length stored at p; p moves on to the text.
+    static std::size_t ReadLength(const char*& p) {
+        const auto first = static_cast<unsigned char>(*p++);
+        if (first < kLongLength) return first;
+        std::uint32_t length = 0;
+        std::memcpy(&length, p, sizeof length);
+        p += sizeof length;
+        return length;
+    }
     std::size_t Offset(std::size_t index) const;
     // Only a block of the pack's own: one in an arena has no capacity.
     void FreeBlock() {
