@@ -26,11 +26,10 @@ void CRoskView::LayOut() {
     m_fonts.panel = m_app.GetRoleFont(EFontRole::Panel);
     m_fonts.field = m_app.GetRoleFont(EFontRole::Field);
     LayOutFields(m_fields, m_scaling, m_fonts);
-    if (m_windowWidth == 0) {
-        const CSize size = ClientSizeForScale(m_scaling.scale);
-        m_windowWidth = size.width;
-        m_windowHeight = size.height;
-    }
+    // The window takes the new scale's size; a real window tells its own.
+    const CSize size = ClientSizeForScale(m_scaling.scale);
+    m_windowWidth = size.width;
+    m_windowHeight = size.height;
 }
 
 void CRoskView::Resized(int width, int height) {
