@@ -184,6 +184,8 @@ void CRoskView::ActOn(const CKeyResult& result) {
         case EKeyAction::GoBackAndDelete: {
             RedrawCurrentField();
             GoToField(result.field);
+            // The last character goes, not the whole text that entering selected.
+            Field(m_current).ClearSelection();
             Field(m_current).OnChar(8, false, m_host);
             RedrawCurrentField();
             return;

@@ -235,10 +235,11 @@ bool CRoskField::Cut(CHost& host) {
 
 bool CRoskField::Paste(CHost& host) {
     if (!host.HasClipboardText()) return false;
-    std::string taken = host.ClipboardText().substr(0, kFieldTextLimit);
-    taken.resize(std::min(taken.size(), static_cast<size_t>(m_shape.maxLength)));
+    const std::string taken = host.ClipboardText().substr(0, kFieldTextLimit);
     if (HasSelection()) Cut(host);
     m_anchor = -1;
+    // Filtered before it is cut to the field's length, so that "12-34"
+    // pasted into a four-digit year gives the year.
     std::string filtered;
     for (char c : taken) {
         const unsigned char u = static_cast<unsigned char>(c);
@@ -248,6 +249,7 @@ bool CRoskField::Paste(CHost& host) {
             filtered += Is(kFieldUpperCase) ? static_cast<char>(std::toupper(u)) : c;
         }
     }
+    filtered.resize(std::min(filtered.size(), static_cast<size_t>(m_shape.maxLength)));
     if (filtered.empty()) return false;
     const size_t caret = static_cast<size_t>(m_caret);
     std::string text = m_text.substr(0, caret) + filtered + m_text.substr(caret);
