@@ -93,6 +93,9 @@ bool CFormSession::RunMenuPath(const std::string& path) {
             }
         }
     }
+    // The status bar is the window's own; without a window there is none to hide.
+    if (parts.size() == 2 && parts[0] == PlainMenuText(kSettingsMenu) && parts[1] == PlainMenuText(kStatusBarCommand))
+        return true;
     if (parts.size() == 3 && parts[0] == PlainMenuText(kSettingsMenu) && parts[1] == PlainMenuText(kScalingMenu)) {
         for (int scale = 1; scale <= kScaleCount; ++scale) {
             if (parts[2] == PlainMenuText(kScaleCommands[scale - 1])) {

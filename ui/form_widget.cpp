@@ -135,8 +135,11 @@ void CFormWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CFormWidget::focusOutEvent(QFocusEvent* event) {
-    // A menu or a message box takes the keyboard: no caret meanwhile.
-    if (m_client) m_client->Activate(false);
+    // A message box or another window takes the keyboard: no caret
+    // meanwhile; the window's activation brings the form back. A pop-up
+    // menu leaves the window active, and the form hides its caret itself
+    // before its own menu opens.
+    if (m_client && event->reason() != Qt::PopupFocusReason) m_client->Activate(false);
     QWidget::focusOutEvent(event);
 }
 
