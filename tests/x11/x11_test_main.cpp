@@ -36,12 +36,18 @@ int StartXvfb(pid_t& server) {
     }
     close(fds[1]);
     if (server < 0) return -1;
+    // Xvfb writes the number and then a line feed in two writes; the pipe
+    // stays open until both are read, or the second write kills the server.
+    std::string text;
     pollfd ready{fds[0], POLLIN, 0};
-    char text[16] = {};
-    int display = -1;
-    if (poll(&ready, 1, 10000) == 1 && read(fds[0], text, sizeof text - 1) > 0) display = std::atoi(text);
+    while (text.find('\n') == std::string::npos && text.size() < 16 && poll(&ready, 1, 10000) == 1) {
+        char c = 0;
+        if (read(fds[0], &c, 1) != 1) break;
+        text += c;
+    }
     close(fds[0]);
-    return display;
+    if (text.find('\n') == std::string::npos) return -1;
+    return std::atoi(text.c_str());
 }
 }  // namespace
 
