@@ -2,6 +2,7 @@
 
 #include "app/app_commands.h"
 #include "app/document.h"
+#include "dialogs/show_info_command.h"
 #include "form/form_commands.h"
 #include "form/form_script.h"
 
@@ -92,6 +93,12 @@ bool CFormSession::RunMenuPath(const std::string& path) {
                 return true;
             }
         }
+    }
+    if (parts.size() == 2 && parts[0] == PlainMenuText(kShowInfoMenu) && parts[1] == PlainMenuText(kShowInfoCommand)) {
+        m_view->HideCaret();
+        RunShowInfo(*m_app);
+        m_view->Repaint();
+        return true;
     }
     // The status bar is the window's own; without a window there is none to hide.
     if (parts.size() == 2 && parts[0] == PlainMenuText(kSettingsMenu) && parts[1] == PlainMenuText(kStatusBarCommand))

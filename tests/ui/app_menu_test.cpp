@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/main_window.h"
@@ -83,7 +84,8 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
                            "-", "&Auto Capitalize", "&Lock Entries"}));
-    EXPECT_EQ(Items(TopMenu(m_window, "&Settings")), QStringList({"&Scaling", "Color Categories", "Status &Bar"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
+              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Status &Bar"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
@@ -160,3 +162,19 @@ TEST_F(AppMenuTest, LockSaveAndTheReloadQuestion) {
 }
 
 }  // namespace
+
+// Show Info from the menu: OK saves the show at once.
+TEST_F(AppMenuTest, ShowInfoChangesAreSavedAtOnce) {
+    EXPECT_EQ(Command("Show &Info...")->statusTip(), "Initialize or change Show Information");
+    OnNextModal([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Show Info");
+        QWidget* club = Focused(dialog);
+        QTest::keyClick(club, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(club, "Valley Cat Club");
+        QTest::keyClick(club, Qt::Key_Return);
+    });
+    Command("Show &Info...")->trigger();
+    EXPECT_EQ(m_ui.App().Document().Show().ClubName(), "Valley Cat Club");
+    EXPECT_FALSE(m_ui.App().Document().IsModified());
+    EXPECT_NE(CTempDir::ReadFile(m_show).find("Valley Cat Club|"), std::string::npos);
+}

@@ -264,6 +264,15 @@ void CQtCanvas::RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor
                               cornerW / 2.0, cornerH / 2.0);
 }
 
+void CQtCanvas::DottedRect(const CRect& rect, ESysColor pen) {
+    if (!Active()) return;
+    QPen dotted = PenOf(pen, 1);
+    dotted.setStyle(Qt::DotLine);
+    m_painter.setPen(dotted);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
+}
+
 void CQtCanvas::Ellipse(const CRect& rect, ESysColor pen, bool invert) {
     if (!Active()) return;
     const int thickness = invert ? 2 : 1;
