@@ -239,3 +239,14 @@ TEST(FormScript, AnswersComeBeforeTheMessageTheyAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormScript, MenuCommandsOfTheOtherMenusRun) {
+    CFormKeys form;
+    form.Keys("{menu Settings/Show Info...}{menu Settings/Status Bar}{menu Edit/Auto Capitalize}");
+    EXPECT_EQ(form.Host().Dialogs(), (std::vector<std::string>{"Show Info"}));
+    EXPECT_EQ(form.Current(), 2);
+}
+
+}  // namespace
