@@ -17,7 +17,7 @@ int CShowCounters::Counter(int index) const {
     return index >= 0 && index < kShowCounterCount ? m_counters[static_cast<std::size_t>(index)] : 0;
 }
 
-void CShowCounters::Add(CCat& entry, bool remove) {
+void CShowCounters::Add(const CCat& entry, bool remove) {
     if (entry.Deleted()) return;
     const int step = remove ? -1 : 1;
     m_paid += static_cast<float>(step) * entry.Paid();

@@ -34,7 +34,7 @@ public:
     void Reset();
     // Adds a live entry's contribution, or with remove takes it back. A
     // deleted entry counts nowhere.
-    void Add(CCat& entry, bool remove);
+    void Add(const CCat& entry, bool remove);
 
     // 0 for an index outside the counters.
     int Counter(int index) const;

@@ -69,7 +69,7 @@ char UpperByte(char c) {
 
 }  // namespace
 
-CCat::CCat() : m_dateReceived(TodayText()), m_dateChanged(m_dateReceived) {}
+CCat::CCat(const CClock& clock) : m_dateReceived(TodayText(clock)), m_dateChanged(m_dateReceived), m_clock(&clock) {}
 
 std::uint16_t CCat::ParseClassCode(std::string_view text, std::size_t* next) { return ::ParseClassCode(text, next); }
 
@@ -79,7 +79,7 @@ void CCat::Touch() {
 
 void CCat::SetModified(bool value) {
     m_modified = value ? 1 : 0;
-    if (value) m_dateChanged = TodayText();
+    if (value && m_clock) m_dateChanged = TodayText(*m_clock);
 }
 
 void CCat::SetName(const std::string& value) {
@@ -87,26 +87,24 @@ void CCat::SetName(const std::string& value) {
     Touch();
 }
 
-int CCat::EffectiveClass() {
-    if (m_competitiveClass <= kClassNone || m_competitiveClass > kLastClass) {
-        m_competitiveClass = kClassNone;
-    } else if (m_classCode != 0 && m_competitiveClass <= kClassAovChamp &&
-               Breeds().DefaultColorOf(m_classCode) == kColorAov) {
-        switch (m_competitiveClass) {
-            case kClassKitten: m_competitiveClass = kClassAovKitten; break;
-            case kClassOpenChamp:
-            case kClassChampion:
-            case kClassGrandChampion: m_competitiveClass = kClassAovChamp; break;
-            case kClassOpenPrem:
-            case kClassPremier:
-            case kClassGrandPremier: m_competitiveClass = kClassAovPrem; break;
-            default: break;
-        }
+int CCat::EffectiveClass() const {
+    if (m_competitiveClass <= kClassNone || m_competitiveClass > kLastClass) return kClassNone;
+    if (m_classCode == 0 || m_competitiveClass > kClassAovChamp || Breeds().DefaultColorOf(m_classCode) != kColorAov) {
+        return m_competitiveClass;
     }
-    return m_competitiveClass;
+    switch (m_competitiveClass) {
+        case kClassKitten: return kClassAovKitten;
+        case kClassOpenChamp:
+        case kClassChampion:
+        case kClassGrandChampion: return kClassAovChamp;
+        case kClassOpenPrem:
+        case kClassPremier:
+        case kClassGrandPremier: return kClassAovPrem;
+        default: return m_competitiveClass;
+    }
 }
 
-const char* CCat::ClassKindLetter() { return kClassTexts[EffectiveClass()].kindLetter; }
+const char* CCat::ClassKindLetter() const { return kClassTexts[EffectiveClass()].kindLetter; }
 
 const char* CCat::ClassAbbreviation(int competitiveClass, int alternate) {
     if (competitiveClass == kClassExhibition && alternate == 1) return kJudgingAbbreviation;
@@ -130,7 +128,7 @@ const char* CCat::SexName() const {
     return kSexNames[m_sex];
 }
 
-const char* CCat::SexNameByClass() {
+const char* CCat::SexNameByClass() const {
     const int competitiveClass = EffectiveClass();
     const bool altered = kClassTexts[competitiveClass].kindLetter[0] == 'P' || competitiveClass == kClassHhp;
     if (altered) return IsFemale(m_sex) ? kSexNames[kSexSpay] : kSexNames[kSexNeuter];

@@ -4,11 +4,13 @@
 // data file holds known cats in the same record.
 //
 // Setters of stored fields mark the entry modified and stamp the date of
-// change with today; a file reader sets fields inside a CCat::CLoadScope,
-// where they change nothing else.
+// change with today by the clock the entry was given; a file reader sets
+// fields inside a CCat::CLoadScope, where they change nothing else.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+class CClock;
 
 // A value that belongs to one pass over a list (file check, catalog order),
 // not to the entry: a copy starts it at zero and an assignment keeps the
@@ -65,9 +67,15 @@ enum EFeeKind : std::int16_t {
 
 class CCat {
 public:
-    // An empty entry received and changed today.
-    CCat();
-    // Copies every field but the file check and the catalog section and key.
+    // An empty record without dates or clock: its changes mark it modified
+    // but date nothing until it is given a clock (a record being read, a
+    // record built in a test).
+    CCat() = default;
+    // An empty entry received and changed today by clock, which dates its
+    // changes from then on and must outlive it.
+    explicit CCat(const CClock& clock);
+    // Copies every field but the file check and the catalog section and
+    // key; the copy dates its changes by the same clock.
     CCat(const CCat& other) = default;
     CCat& operator=(const CCat& other) = default;
 
@@ -90,12 +98,16 @@ public:
     // in model/class_code.h.
     static std::uint16_t ParseClassCode(std::string_view text, std::size_t* next = nullptr);
 
-    // Brings the class into 0 to 15 and moves kittens, champions and
-    // premiers of an AOV color class into the matching AOV class; stores
-    // and returns the result.
-    int EffectiveClass();
+    // The class brought into 0 to 15, with kittens, champions and premiers
+    // of an AOV color class moved into the matching AOV class.
+    int EffectiveClass() const;
+    // Stores EffectiveClass() as the class without marking the entry
+    // modified. The document does so for every entry it counts and the
+    // catalog numbering for every entry it numbers, so that a saved file
+    // holds the class the entry was counted and listed in.
+    void NormaliseClass() { m_competitiveClass = static_cast<std::int16_t>(EffectiveClass()); }
     // "K", "P" or "" for the effective class.
-    const char* ClassKindLetter();
+    const char* ClassKindLetter() const;
     // The abbreviation for reports; class 5 with `alternate` 1 is "JRS".
     static const char* ClassAbbreviation(int competitiveClass, int alternate = 0);
     // The class's text on the Class menu ("" for none and the AOV kitten).
@@ -107,7 +119,7 @@ public:
     const char* SexName() const;
     // The form catalogs print: altered names for a premiership or household
     // pet class, whole names otherwise, whatever the stored value says.
-    const char* SexNameByClass();
+    const char* SexNameByClass() const;
 
     // The custom text for the custom color, else the color table's name;
     // upper-cased for reports with a leading "Mc" kept readable.
@@ -131,8 +143,13 @@ public:
     const std::string& Dam() const { return m_dam; }
     void SetDam(const std::string& value) { Change(m_dam, value); }
 
+    // The clock that dates this entry's changes; nullptr for none.
+    const CClock* DatingClock() const { return m_clock; }
+    void SetDatingClock(const CClock* clock) { m_clock = clock; }
+
     bool IsModified() const { return m_modified != 0; }
-    // Setting the flag stamps the date of change; clearing it changes no date.
+    // Setting the flag stamps the date of change (with a clock); clearing it
+    // changes no date.
     void SetModified(bool value);
     // Not stored: only the clerk's confirmation in this session.
     bool ColorConfirmed() const { return m_colorConfirmed != 0; }
@@ -310,4 +327,5 @@ private:
 
     // Not part of the record: set while a reader fills this entry.
     CPassValue<bool> m_loading;
+    const CClock* m_clock = nullptr;
 };

@@ -26,7 +26,7 @@ struct SOrderKey {
 };
 
 SOrderKey KeyOf(CCat& entry) {
-    const int competitiveClass = entry.CompetitiveClass();
+    const int competitiveClass = entry.EffectiveClass();
     const long birth = entry.BirthYear() * 10000L + entry.BirthMonth() * 100L + entry.BirthDay();
     // Novice sorts before every other class.
     const int classRank = competitiveClass == kClassNoviceChamp ? -1 : competitiveClass;
@@ -43,7 +43,7 @@ std::int16_t AgeInMonths(const CCat& entry, const CShowDate& showDate) {
     return static_cast<std::int16_t>(age);
 }
 
-int CatalogSectionOf(CCat& entry, const CShowDate& showDate) {
+int CatalogSectionOf(const CCat& entry, const CShowDate& showDate) {
     switch (entry.EffectiveClass()) {
         case kClassKitten:
         case kClassAovKitten: return 1;
@@ -67,11 +67,11 @@ int CatalogSectionOf(CCat& entry, const CShowDate& showDate) {
 }
 
 void SortIntoCatalogOrder(std::vector<CCat*>& entries, const CShowDate& showDate) {
-    CBreeds& breeds = Breeds();
+    const CBreeds& breeds = Breeds();
     for (CCat* entry : entries) {
         const int section = CatalogSectionOf(*entry, showDate);
         if (section != 0) entry->SetSection(section);
-        entry->SetKey(breeds.CatalogPosition(entry->ClassCode(), true));
+        entry->SetKey(breeds.CatalogPosition(entry->ClassCode(), true).row);
     }
     // Each entry of the catalog goes in front of the entries it ties with
     // that came before it, so ties end up in reverse input order: a stable

@@ -30,14 +30,14 @@ void StoreEntries(CLineWriter& out, CCatList& list) {
     list.SetFileChecks(out.FileCheck(), out.FileCheck());
 }
 
-void LoadEntries(CLineReader& in, CCatList& list) {
+void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     in.StartFileCheck();
     const bool showFormat = list.IsShowFormat();
     int highest = 0;
     // Each entry is read into a fresh record, so that a line that does not
     // read in full cannot carry the previous entry's values over. Copying a
     // new one is much cheaper than making one (which dates it).
-    const CCat fresh;
+    const CCat fresh(clock);
     for (;;) {
         auto cat = std::make_unique<CCat>(fresh);
         int status = showFormat ? LoadEntry(in, *cat) : LoadMasterEntry(in, *cat);

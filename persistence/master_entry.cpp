@@ -47,11 +47,7 @@ std::uint16_t MasterClassOf(std::uint16_t code, std::uint16_t prefix) {
 }
 
 // The color a registration prefix stands for, as the breed table places it.
-std::int32_t PrefixColor(std::uint16_t prefix) {
-    CBreeds& breeds = Breeds();
-    breeds.ConvertClass(0, prefix);
-    return breeds.RowColor(-1);
-}
+std::int32_t PrefixColor(std::uint16_t prefix) { return Breeds().ConvertClass(0, prefix).place.color; }
 
 // The date of change as "%d-%d-%2.2d": no leading zeros in month and day.
 void AppendShortDate(std::string& line, const std::string& date) {
@@ -132,6 +128,7 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetOwner(owner);
     cat.SetRegion(region);
     cat.SetCompetitiveClass(competitiveClass);
+    cat.NormaliseClass();
     ReadFieldText(text, changed);
     cat.SetDateChanged(text);
     cat.SetSex(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0));

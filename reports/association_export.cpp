@@ -56,7 +56,7 @@ private:
     std::unordered_map<int, std::int32_t> m_owners;
 };
 
-std::vector<std::string> RecordLines(CCat& entry, const CExhibitors& exhibitors, const CPeople& people) {
+std::vector<std::string> RecordLines(const CCat& entry, const CExhibitors& exhibitors, const CPeople& people) {
     const CPerson* owner = people.FindById(entry.Owner());
     // An unknown owner leaves the owner's and the exhibitor's fields empty.
     const CPerson* exhibitor = owner ? people.FindById(exhibitors.Of(entry)) : nullptr;
@@ -128,7 +128,7 @@ CExhibitorName SplitExhibitorName(std::string_view name) {
     return split;
 }
 
-std::vector<std::string> OsrRecordLines(CCat& entry, const CCatList& entries, const CPeople& people) {
+std::vector<std::string> OsrRecordLines(const CCat& entry, const CCatList& entries, const CPeople& people) {
     return RecordLines(entry, CExhibitors(entries), people);
 }
 

@@ -158,7 +158,7 @@ int RunLineCount(CEntryListing& listing, const CCatList& catalog, std::size_t fi
 
     int lines = 0;
     for (std::size_t i = first; i < catalog.Size(); ++i) {
-        CCat& entry = catalog.At(i);
+        const CCat& entry = catalog.At(i);
         const int breed = ClassOf(entry.ClassCode()).breed;
         if (kind == ERunKind::ByColorClass ? entry.ClassCode() != runCode : breed != runBreed) break;
         lines += EntryLineCount(listing, entry);

@@ -60,7 +60,7 @@ bool CCheckinSheetsPage::LayOutPage(CReportFrame& frame, int page) {
             frame.UseFont(kEntrySize);
             for (; m_entry < entries.size(); ++m_entry) {
                 if (!Fits(frame, 1) && !NewPage(frame, page)) break;
-                CCat& entry = *entries[m_entry];
+                const CCat& entry = *entries[m_entry];
                 m_groups.MarkOwner(entry);
                 frame.PrintLine(CheckinEntryLine(frame, entry));
                 m_paid += entry.Paid();

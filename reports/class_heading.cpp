@@ -12,7 +12,7 @@ constexpr int kBreedHeadingWidth = 67;
 constexpr int kBreedHeadingSize = 12;
 }  // namespace
 
-void PrintClassHeading(CEntryListing& listing, CCat& entry, int catalogNumber) {
+void PrintClassHeading(CEntryListing& listing, const CCat& entry, int catalogNumber) {
     CReportFrame& frame = listing.Frame();
     CListingState& state = listing.State();
     const CClassOf classOf = ClassOf(entry.ClassCode());

@@ -63,7 +63,7 @@ void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber,
     frame.NewLine();
 }
 
-void PrintDataLine(CEntryListing& listing, CCat& entry, int size) {
+void PrintDataLine(CEntryListing& listing, const CCat& entry, int size) {
     CReportFrame& frame = listing.Frame();
     if (listing.State().competitiveClass != kClassHhp) {
         const std::string registration = RegistrationText(entry);
@@ -94,7 +94,7 @@ std::string CatalogNote(const std::string& note) {
     return {};
 }
 
-void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber) {
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber) {
     CReportFrame& frame = listing.Frame();
     const bool fullCatalog = frame.Variant() != 0;
     const int competitiveClass = entry.EffectiveClass();
@@ -138,7 +138,7 @@ void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber) {
     listing.State().fresh = false;
 }
 
-int EntryLineCount(const CEntryListing& listing, CCat& entry) {
+int EntryLineCount(const CEntryListing& listing, const CCat& entry) {
     const CListingState& state = listing.State();
     const bool fullCatalog = listing.Frame().Variant() != 0;
     const int competitiveClass = entry.EffectiveClass();

@@ -12,11 +12,8 @@ void CGroupCounters::Count(int competitiveClass) {
 }
 
 CClassOf ClassOf(std::uint16_t code) {
-    CBreeds& breeds = Breeds();
-    CClassOf result;
-    result.defaultColor = breeds.DefaultColorOf(code);
-    result.breed = breeds.LastBreed();
-    return result;
+    const CClassPlace place = Breeds().ClassRowOf(code);
+    return {place.breed, place.color};
 }
 
 int EmphasisSize(const CReportFrame& frame) {

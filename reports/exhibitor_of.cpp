@@ -14,7 +14,7 @@ CExhibitorGroups::CExhibitorGroups(CCatList& entries, CPeople& people, const CCa
 void CExhibitorGroups::StartLayout() {
     // Each owner's live entries in the show's own order, where the number
     // of the first numbered one is the owner's.
-    std::unordered_map<std::int32_t, std::vector<CCat*>> byOwner;
+    std::unordered_map<std::int32_t, std::vector<const CCat*>> byOwner;
     for (CCat* entry : m_entries)
         if (!entry->Deleted()) byOwner[entry->Owner()].push_back(entry);
 
@@ -38,7 +38,7 @@ void CExhibitorGroups::StartLayout() {
     }
 
     m_groups.clear();
-    for (CCat* entry : m_catalog)
+    for (const CCat* entry : m_catalog)
         if (!entry->Deleted() && entry->ExhibitorNumber() != 0) m_groups[entry->ExhibitorNumber()].push_back(entry);
 }
 
@@ -51,8 +51,8 @@ int CExhibitorGroups::NumberOf(const CPerson& person) {
     return number;
 }
 
-const std::vector<CCat*>& CExhibitorGroups::EntriesOf(int number) const {
-    static const std::vector<CCat*> kNone;
+const std::vector<const CCat*>& CExhibitorGroups::EntriesOf(int number) const {
+    static const std::vector<const CCat*> kNone;
     if (number == 0) return kNone;
     auto group = m_groups.find(number);
     return group == m_groups.end() ? kNone : group->second;

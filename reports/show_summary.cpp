@@ -83,7 +83,7 @@ struct CSummaryTally {
 
 CSummaryTally Tally(const CCatList& entries) {
     CSummaryTally tally;
-    for (CCat* entry : entries) {
+    for (const CCat* entry : entries) {
         if (entry->Deleted()) continue;
         const int competitiveClass = entry->EffectiveClass();
         ++tally.classCount[competitiveClass];

@@ -7,6 +7,7 @@
 
 #include "app/master_scrambler.h"
 #include "app/whole_file.h"
+#include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/show.h"
@@ -35,9 +36,13 @@ bool WriteMasterDataFile(const std::string& path, CPeople& people, CCatList& cat
                          std::string& reason) {
     CFixedClock clock(NoonOf(written));
     CClockOverride fixed(clock);
+    // A class converted as the file is written is dated by the day of writing.
+    for (CCat* cat : cats) cat->SetDatingClock(&clock);
     CMemorySettingsStore settings;
     CLineScrambler scrambler = MasterScrambler(settings);
-    return ReplaceFileContents(path, StoreMasterFile(people, cats, &scrambler), reason);
+    const bool stored = ReplaceFileContents(path, StoreMasterFile(people, cats, &scrambler), reason);
+    for (CCat* cat : cats) cat->SetDatingClock(nullptr);
+    return stored;
 }
 
 bool WriteShowDataFile(const std::string& path, const CShow& show, CPeople& people, CCatList& entries,

@@ -217,7 +217,7 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
                                   const CShowDate& today) {
     const auto rows = Breeds().ClassRows();
     if (row < 0 || row >= static_cast<int>(rows.size())) row = random.Below(static_cast<int>(rows.size()));
-    const CBreeds::SClassRow& classRow = rows[static_cast<std::size_t>(row)];
+    const CBreeds::CClassRow& classRow = rows[static_cast<std::size_t>(row)];
     const char division = Breeds().DivisionDigit(classRow.breed);
 
     auto cat = std::make_unique<CCat>();
@@ -300,7 +300,7 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
     const CShowDate& showDate = spec.showDate;
     std::vector<const CPerson*> exhibitors;
     std::vector<const CPerson*> judges;
-    for (const auto& person : masterPeople) (person->Id() > 0 ? exhibitors : judges).push_back(person.get());
+    for (const auto& person : masterPeople) (person->Id() > 0 ? exhibitors : judges).push_back(person);
     std::sort(judges.begin(), judges.end(), [](const CPerson* a, const CPerson* b) { return a->Id() > b->Id(); });
 
     // The owners, a random choice of the exhibitors; one more is the clerk.
@@ -381,6 +381,7 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         CCat::CLoadScope loading(cat);
         const std::string received = DateText(DaysBefore(showDate, 45 - i * 40 / std::max(count, 1)));
         cat.SetDateReceived(received);
+        cat.NormaliseClass();
         if (cat.EffectiveClass() == kClassHhp) {
             cat.SetFeeKind(kFeeHhp);
         } else {

@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/cat.h"
+#include "model/people.h"
 
 namespace {
 
@@ -114,5 +117,18 @@ TEST(CatList, AddsInNameOrderIgnoringCaseAfterEqualNames) {
     EXPECT_EQ(owner.Size(), 6u);
     EXPECT_EQ(owner.At(0).Name(), "bob");
 }
+
+// A const list hands out its entries read-only, a changeable one changeable.
+static_assert(std::is_same_v<decltype(std::declval<const CCatList&>().At(0)), const CCat&>);
+static_assert(std::is_same_v<decltype(*std::declval<const CCatList&>().begin()), const CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<const CCatList&>().Last()), const CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<const CCatList&>().FindByRegistration(0, 0)), const CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<CCatList&>().At(0)), CCat&>);
+static_assert(std::is_same_v<decltype(*std::declval<CCatList&>().begin()), CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<const CPeople&>().At(0)), const CPerson&>);
+static_assert(std::is_same_v<decltype(*std::declval<const CPeople&>().begin()), const CPerson*>);
+static_assert(std::is_same_v<decltype(std::declval<const CPeople&>().FindById(1)), const CPerson*>);
+static_assert(std::is_same_v<decltype(std::declval<const CPeople&>().FindByPhone(0, "")), CConstPersonRefs>);
+static_assert(std::is_same_v<decltype(std::declval<CPeople&>().FindByPhone(0, "")), CPersonRefs>);
 
 }  // namespace

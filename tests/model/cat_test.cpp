@@ -18,13 +18,13 @@ constexpr std::time_t kApril9 = 1712664000;  // 2024-04-09 12:00 UTC
 class CatTest : public testing::Test {
 protected:
     CFixedClock m_clock{kMarch5};
-    CClockOverride m_override{m_clock};
 };
 
 TEST_F(CatTest, CreatedEmptyWithBothDatesToday) {
-    CCat cat;
+    CCat cat(m_clock);
     EXPECT_EQ(cat.DateReceived(), "03-05-24");
     EXPECT_EQ(cat.DateChanged(), "03-05-24");
+    EXPECT_EQ(cat.DatingClock(), &m_clock);
     EXPECT_FALSE(cat.IsModified());
     EXPECT_EQ(cat.Name(), "");
     EXPECT_EQ(cat.ClassCode(), 0);
@@ -67,7 +67,7 @@ TEST_F(CatTest, SettersMarkModifiedAndStampTheDateOnlyOnAChange) {
     for (const SSetter& setter : kStoredSetters) {
         SCOPED_TRACE(setter.field);
         m_clock.Set(kMarch5);
-        CCat cat;
+        CCat cat(m_clock);
         m_clock.Set(kApril9);
         setter.set(cat);
         EXPECT_TRUE(cat.IsModified());
@@ -84,8 +84,28 @@ TEST_F(CatTest, SettersMarkModifiedAndStampTheDateOnlyOnAChange) {
     }
 }
 
+// A record without a clock (being read, or built by a test) is marked
+// modified by a change but keeps its dates; given a clock, it dates changes.
+TEST_F(CatTest, ARecordWithoutAClockDatesNoChange) {
+    CCat record;
+    EXPECT_EQ(record.DateReceived(), "");
+    EXPECT_EQ(record.DatingClock(), nullptr);
+    record.SetDateChanged("01-02-24");
+    record.SetPaid(12.5f);
+    EXPECT_TRUE(record.IsModified());
+    EXPECT_EQ(record.DateChanged(), "01-02-24");
+    record.SetDatingClock(&m_clock);
+    record.SetDue(3.0f);
+    EXPECT_EQ(record.DateChanged(), "03-05-24");
+    // A copy dates its changes by the same clock.
+    CCat copy(record);
+    m_clock.Set(kApril9);
+    copy.SetDue(4.0f);
+    EXPECT_EQ(copy.DateChanged(), "04-09-24");
+}
+
 TEST_F(CatTest, NameSetterMarksEveryCall) {
-    CCat cat;
+    CCat cat(m_clock);
     cat.SetName("Felix");
     cat.SetModified(false);
     m_clock.Set(kApril9);
@@ -95,7 +115,7 @@ TEST_F(CatTest, NameSetterMarksEveryCall) {
 }
 
 TEST_F(CatTest, WorkingValuesAndClearingModifiedChangeNoDate) {
-    CCat cat;
+    CCat cat(m_clock);
     m_clock.Set(kApril9);
     cat.SetCheck(0x1234);
     cat.SetSection(6);
@@ -113,7 +133,7 @@ TEST_F(CatTest, WorkingValuesAndClearingModifiedChangeNoDate) {
 }
 
 TEST_F(CatTest, LoadScopeSetsFieldsQuietly) {
-    CCat cat;
+    CCat cat(m_clock);
     m_clock.Set(kApril9);
     {
         CCat::CLoadScope loading(cat);
@@ -200,7 +220,7 @@ TEST_F(CatTest, ParseClassCode) {
     EXPECT_EQ(CCat::ParseClassCode("0181t"), 181 | (2 << 14));
 }
 
-TEST_F(CatTest, EffectiveClassMovesAovEntriesAndStoresTheResult) {
+TEST_F(CatTest, EffectiveClassMovesAovEntriesAndNormalisingStoresIt) {
     struct SCase {
         int stored;
         const char* code;
@@ -230,10 +250,17 @@ TEST_F(CatTest, EffectiveClassMovesAovEntriesAndStoresTheResult) {
         CCat cat;
         cat.SetCompetitiveClass(c.stored);
         cat.SetClassCode(ParseClassCode(c.code));
-        EXPECT_EQ(cat.EffectiveClass(), c.effective);
+        cat.SetModified(false);
+        const CCat& reading = cat;
+        EXPECT_EQ(reading.EffectiveClass(), c.effective);
+        EXPECT_STREQ(reading.ClassKindLetter(), c.kind);
+        EXPECT_STREQ(CCat::ClassAbbreviation(reading.EffectiveClass()), c.abbreviation);
+        // Reading leaves the stored class as it was given.
+        EXPECT_EQ(cat.CompetitiveClass(), c.stored);
+        cat.NormaliseClass();
         EXPECT_EQ(cat.CompetitiveClass(), c.effective);
-        EXPECT_STREQ(cat.ClassKindLetter(), c.kind);
-        EXPECT_STREQ(CCat::ClassAbbreviation(cat.EffectiveClass()), c.abbreviation);
+        EXPECT_EQ(cat.EffectiveClass(), c.effective);
+        EXPECT_FALSE(cat.IsModified());
     }
 }
 

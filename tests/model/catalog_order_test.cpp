@@ -116,7 +116,7 @@ TEST(CatalogOrder, NumbersTheCatalogWithoutTouchingDeletedEntriesOrModifiedFlags
     EXPECT_EQ(older.CatalogNumber(), 2);
     EXPECT_EQ(gone.CatalogNumber(), 7);
     EXPECT_EQ(younger.Section(), 1);
-    EXPECT_EQ(younger.Key(), Breeds().CatalogPosition(ParseClassCode("0181"), true));
+    EXPECT_EQ(younger.Key(), Breeds().CatalogPosition(ParseClassCode("0181"), true).row);
     for (CCat* entry : entries) EXPECT_FALSE(entry->IsModified()) << entry->Name();
 
     // The catalog list only refers: emptying it leaves the entries alone.
@@ -176,19 +176,19 @@ TEST(CatalogOrder, AgeInMonthsAtTheShow) {
 
 // The catalog order as a walk that inserts each entry before the first
 // catalog entry it precedes: quadratic, but literally the rule.
-std::vector<CCat*> InsertionWalk(const CCatList& entries, const CShowDate& showDate) {
+std::vector<CCat*> InsertionWalk(CCatList& entries, const CShowDate& showDate) {
     std::vector<CCat*> catalog;
     for (CCat* entry : entries) {
         if (entry->Deleted()) continue;
         CCat& e = *entry;
         const int section = CatalogSectionOf(e, showDate);
         if (section != 0) e.SetSection(section);
-        e.SetKey(Breeds().CatalogPosition(e.ClassCode(), true));
+        e.SetKey(Breeds().CatalogPosition(e.ClassCode(), true).row);
         auto precedes = [&e](const CCat& r) {
             if (e.Section() != r.Section()) return e.Section() < r.Section();
             if (e.Key() != r.Key()) return e.Key() < r.Key();
             if (e.ClassCode() != r.ClassCode()) return e.ClassCode() < r.ClassCode();
-            const int ec = e.CompetitiveClass(), rc = r.CompetitiveClass();
+            const int ec = e.EffectiveClass(), rc = r.EffectiveClass();
             if (ec != rc) return (ec == 15 && rc != 15) || (ec != 15 && rc != 15 && ec < rc);
             const long eb = e.BirthYear() * 10000L + e.BirthMonth() * 100L + e.BirthDay();
             const long rb = r.BirthYear() * 10000L + r.BirthMonth() * 100L + r.BirthDay();
@@ -203,7 +203,7 @@ std::vector<CCat*> InsertionWalk(const CCatList& entries, const CShowDate& showD
 
 TEST(CatalogOrder, SortGivesTheInsertionWalksOrderOnRandomShows) {
     // Few distinct values so that many entries tie on some or all keys.
-    const std::span<const CBreeds::SClassRow> rows = Breeds().ClassRows();
+    const std::span<const CBreeds::CClassRow> rows = Breeds().ClassRows();
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         std::mt19937 random(seed);
         auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };

@@ -84,7 +84,7 @@ std::string Store(CCatList& list) {
 
 void Load(const std::string& bytes, CCatList& list) {
     CLineReader in(bytes);
-    LoadEntries(in, list);
+    LoadEntries(in, list, SystemClock());
 }
 
 TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {

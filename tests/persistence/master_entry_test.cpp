@@ -14,6 +14,7 @@
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/text_log.h"
+#include "platform/clock.h"
 #include "show_lines.h"
 #include "support/temp_dir.h"
 
@@ -154,7 +155,7 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     CLineReader in(bytes);
     CCatList read;
     read.SetFormat(ECatFormat::Master);
-    LoadEntries(in, read);
+    LoadEntries(in, read, SystemClock());
     ASSERT_EQ(read.Size(), 2u);
     EXPECT_EQ(read.ComputedCheck(), list.StoredCheck());
     EXPECT_EQ(read.StoredCheck(), list.StoredCheck());

@@ -9,6 +9,7 @@
 #include "model/cat.h"
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
+#include "platform/clock.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -56,7 +57,7 @@ void LoadFromFile(const std::string& path, CShowData& data) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     CLineReader in(file);
-    LoadShowFile(in, data.show, data.people, data.entries);
+    LoadShowFile(in, data.show, data.people, data.entries, SystemClock());
     std::fclose(file);
 }
 
@@ -99,7 +100,7 @@ TEST(ShowFile, ReadingStopsAtTheFirstSectionThatWentWrong) {
     badShow[bytes.find("arrive")] = 'A';
     CShowData read;
     CLineReader in(badShow);
-    LoadShowFile(in, read.show, read.people, read.entries);
+    LoadShowFile(in, read.show, read.people, read.entries, SystemClock());
     EXPECT_EQ(read.show.LoadError(), 15);
     EXPECT_EQ(read.people.Size(), 0u);
     EXPECT_EQ(read.entries.Size(), 0u);
@@ -108,7 +109,7 @@ TEST(ShowFile, ReadingStopsAtTheFirstSectionThatWentWrong) {
     badPeople[bytes.find("Owner2")] = 'o';
     CShowData partly;
     CLineReader again(badPeople);
-    LoadShowFile(again, partly.show, partly.people, partly.entries);
+    LoadShowFile(again, partly.show, partly.people, partly.entries, SystemClock());
     EXPECT_EQ(partly.show.LoadError(), 0);
     EXPECT_EQ(partly.people.Size(), 1u);
     EXPECT_FALSE(SectionChecksAgree(partly.people.ComputedCheck(), partly.people.StoredCheck()));

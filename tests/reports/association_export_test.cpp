@@ -308,7 +308,7 @@ TEST_F(AssociationExportTest, FilesListLiveEntriesInCatalogOrder) {
     LoadPeople(in, people);
     CCatList cats;
     cats.SetFormat(ECatFormat::Master);
-    LoadEntries(in, cats);
+    LoadEntries(in, cats, SystemClock());
     EXPECT_EQ(people.Size(), 4u);
     EXPECT_EQ(people.StoredCheck(), people.ComputedCheck());
     ASSERT_EQ(cats.Size(), 2u);

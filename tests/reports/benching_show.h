@@ -58,8 +58,7 @@ public:
         cat->SetName(spec.name.empty() ? "CAT " + std::to_string(n) : spec.name);
         const std::uint16_t code = CCat::ParseClassCode("0180");
         cat->SetClassCode(code);
-        Breeds().DefaultColorOf(code);
-        cat->SetBreed(Breeds().LastBreed());
+        cat->SetBreed(Breeds().ClassRowOf(code).breed);
         cat->SetCompetitiveClass(kClassOpenChamp);
         cat->SetOwner(spec.owner);
         cat->SetFeeKind(spec.feeKind);

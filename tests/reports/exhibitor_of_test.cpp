@@ -121,7 +121,7 @@ TEST(ExhibitorOfTest, AtMostThreeWarningsAJob) {
     CExhibitorGroups groups(show.entries, show.people, show.catalog, show.host);
     groups.StartLayout();
     CReportFrame frame;
-    for (const auto& person : show.people) EXPECT_EQ(groups.ExhibitorOf(frame, *person, true), person.get());
+    for (const auto& person : show.people) EXPECT_EQ(groups.ExhibitorOf(frame, *person, true), person);
     ASSERT_EQ(show.host.Messages().size(), 3u);
     EXPECT_EQ(show.host.Messages()[2].text, "Warning: no 1st entry found for 'Cy Clark'.");
     EXPECT_EQ(frame.WarningCount(), 3);

@@ -36,7 +36,7 @@ struct CEntrySpec {
 
 // The first color class row of a breed.
 std::uint16_t CodeOfBreed(int breed) {
-    for (const CBreeds::SClassRow& row : Breeds().ClassRows())
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
         if (row.breed == breed) return row.code;
     return 0;
 }
@@ -113,7 +113,7 @@ TEST_F(ShowSummaryTest, CountsSmallShows) {
     ASSERT_NE(abyssinian, 0);
     // A breed on neither list: counted nowhere.
     std::uint16_t householdBreedCode = 0;
-    for (const CBreeds::SClassRow& row : Breeds().ClassRows())
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
         if (Breeds().DivisionDigit(row.breed) == '3')
             householdBreedCode = householdBreedCode ? householdBreedCode : row.code;
     ASSERT_NE(householdBreedCode, 0);

@@ -68,8 +68,7 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
     for (const CCat* cat : masterCats) {
         EXPECT_GT(cat->Owner(), 0);
         EXPECT_NE(masterPeople.FindById(cat->Owner()), nullptr);
-        Breeds().CatalogPosition(cat->ClassCode(), true);
-        breedsOfCats.insert(Breeds().LastBreed());
+        breedsOfCats.insert(Breeds().CatalogPosition(cat->ClassCode(), true).breed);
     }
     for (int breed : breedsWithRows) EXPECT_TRUE(breedsOfCats.contains(breed)) << Breeds().BreedName(breed);
 
