@@ -67,8 +67,8 @@ public:
     // the entry keeps the class it is counted in.
     void AddToCounters(CCat& entry, bool remove);
     int Counter(int index) const { return m_counters.Counter(index); }
-    float PaidSum() const { return m_counters.PaidSum(); }
-    float DueSum() const { return m_counters.DueSum(); }
+    CMoney PaidSum() const { return m_counters.PaidSum(); }
+    CMoney DueSum() const { return m_counters.DueSum(); }
     int ShowMonth() const { return m_show.ShowMonth(); }
     int ShowDay() const { return m_show.ShowDay(); }
     int ShowYear() const { return m_show.ShowYear(); }

@@ -5,8 +5,8 @@
 
 void CShowCounters::Reset() {
     m_counters.fill(0);
-    m_paid = 0;
-    m_due = 0;
+    m_paid = CMoney();
+    m_due = CMoney();
 }
 
 void CShowCounters::Count(EShowCounter counter, int step) {
@@ -20,8 +20,10 @@ int CShowCounters::Counter(int index) const {
 void CShowCounters::Add(const CCat& entry, bool remove) {
     if (entry.Deleted()) return;
     const int step = remove ? -1 : 1;
-    m_paid += static_cast<float>(step) * entry.Paid();
-    m_due += static_cast<float>(step) * entry.Due();
+    const CMoney paid = CMoney::FromAmount(entry.Paid());
+    const CMoney due = CMoney::FromAmount(entry.Due());
+    m_paid += remove ? -paid : paid;
+    m_due += remove ? -due : due;
     Count(kTotalEntries, step);
     const bool longhair = Breeds().DivisionDigit(entry.Breed()) == '1';
     switch (entry.EffectiveClass()) {

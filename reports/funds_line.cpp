@@ -47,7 +47,7 @@ std::string FundsLine(CReportFrame& frame, const CCat& entry, const CPeople& peo
     line += FundsFlags(entry);
 
     CReportTotals& totals = frame.Totals();
-    totals.paid += entry.Paid();
-    totals.due += entry.Due();
+    totals.paid += CMoney::FromAmount(entry.Paid());
+    totals.due += CMoney::FromAmount(entry.Due());
     return line;
 }

@@ -66,6 +66,5 @@ EReportCommand AskFundsCommand(CHost& host) {
 
 std::string JobTotalsText(const CReportFrame& frame) {
     const CReportTotals& totals = frame.Totals();
-    return Format("Entries: %d, Paid: $%.2f, Due: $%.2f", totals.entries, static_cast<double>(totals.paid),
-                  static_cast<double>(totals.due));
+    return Format("Entries: %d, Paid: $%.2f, Due: $%.2f", totals.entries, totals.paid.Dollars(), totals.due.Dollars());
 }

@@ -6,6 +6,7 @@
 // mail (the text sink), and as a plain-text copy into the text log.
 #include <string>
 
+#include "model/money.h"
 #include "platform/canvas.h"
 #include "platform/print_device.h"
 #include "reports/page_settings.h"
@@ -29,8 +30,8 @@ int PadText(std::string& text, int width, char c);
 // of printed confirmations).
 struct CReportTotals {
     int entries = 0;
-    float paid = 0;
-    float due = 0;
+    CMoney paid;
+    CMoney due;
 };
 
 class CReportFrame {

@@ -74,11 +74,14 @@ int GeneratorMain(int argc, char** argv, const char* program, const CMasterSpec&
                   const char* showFileName) {
     std::string folder;
     std::uint64_t seed = 1;
+    CShowSpec show = showSpec;
     bool usage = false;
     for (int i = 1; i < argc && !usage; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--cent-fees") {
+            show.centFees = true;
         } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
             folder = arg;
         } else {
@@ -86,20 +89,20 @@ int GeneratorMain(int argc, char** argv, const char* program, const CMasterSpec&
         }
     }
     if (usage || folder.empty()) {
-        std::fprintf(stderr, "usage: %s DIR [--seed N]\n", program);
+        std::fprintf(stderr, "usage: %s DIR [--seed N] [--cent-fees]\n", program);
         return 2;
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     SilenceTextLog();
     const std::string master = (std::filesystem::path(folder) / kMasterFileName).string();
-    const std::string show = (std::filesystem::path(folder) / showFileName).string();
+    const std::string showPath = (std::filesystem::path(folder) / showFileName).string();
     std::string reason;
-    if (!WriteGeneratedFiles(seed, masterSpec, showSpec, master, show, reason)) {
+    if (!WriteGeneratedFiles(seed, masterSpec, show, master, showPath, reason)) {
         std::fprintf(stderr, "%s: %s\n", program, reason.c_str());
         return 2;
     }
-    std::printf("master=%s\nshow=%s\n", master.c_str(), show.c_str());
+    std::printf("master=%s\nshow=%s\n", master.c_str(), showPath.c_str());
     return 0;
 }
 

@@ -128,7 +128,9 @@ void SetUpShow(CRandom& random, const CShowSpec& spec, const std::vector<const C
         for (int slot = 0; slot < kRingSlots; ++slot) ring.SetJudge(slot, judge);
     }
     const float fees[kFeeCount] = {55, 50, 45, 25, 30, 5, 5, 2, 3, 10, 20, 30, 10, 15, 25};
-    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, fees[fee]);
+    const float centFees[kFeeCount] = {55.35f, 49.95f, 44.85f, 24.99f, 29.90f, 4.15f,  3.35f, 2.05f,
+                                       3.10f,  9.95f,  19.90f, 29.85f, 10.45f, 14.60f, 24.95f};
+    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, spec.centFees ? centFees[fee] : fees[fee]);
     show.SetMinimumBBWins(random.Between(0, 2));
 }
 

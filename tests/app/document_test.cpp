@@ -179,7 +179,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetDateChanged("04-09-02");
 
     CCat& plain = AddEntry(doc, "", 2);  // an empty name is written as a blank
-    plain.SetBirthYear(0);  // no birth date: stays unknown, not 2000
+    plain.SetBirthYear(0);               // no birth date: stays unknown, not 2000
     plain.SetColor(17);
     plain.SetSendTo(kSendToAgent);
     plain.SetFeeKind(kFeeFirst);
@@ -247,8 +247,8 @@ TEST_F(CDocTest, OpenCountsLiveEntriesAndMarksEveryOwnerUsed) {
 
     const std::array<int, kShowCounterCount> counters = {1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 7, 1, 1, 0, 1, 0, 1, 1, 1};
     for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), counters[i]) << "counter " << i;
-    EXPECT_FLOAT_EQ(m_doc.PaidSum(), 245.0f);
-    EXPECT_FLOAT_EQ(m_doc.DueSum(), 15.0f);
+    EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{24500});
+    EXPECT_EQ(m_doc.DueSum().Cents(), std::int64_t{1500});
 
     // Owners of live and of deleted entries and the clerk are used; so the
     // next save keeps them and the judges, and drops the stranger.
@@ -314,17 +314,17 @@ TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
         expected[kTotalEntries] = 1;
         for (int counter : test.counters) expected[static_cast<std::size_t>(counter)] = 1;
         for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), expected[i]) << test.what << " " << i;
-        EXPECT_FLOAT_EQ(m_doc.PaidSum(), 30.0f) << test.what;
-        EXPECT_FLOAT_EQ(m_doc.DueSum(), 2.5f) << test.what;
+        EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{3000}) << test.what;
+        EXPECT_EQ(m_doc.DueSum().Cents(), std::int64_t{250}) << test.what;
 
         m_doc.AddToCounters(entry, true);
         for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), 0) << test.what << " " << i;
-        EXPECT_FLOAT_EQ(m_doc.PaidSum(), 0.0f) << test.what;
+        EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{0}) << test.what;
 
         entry.SetDeleted(true);
         m_doc.AddToCounters(entry, false);
         EXPECT_EQ(m_doc.Counter(kTotalEntries), 0) << test.what;
-        EXPECT_FLOAT_EQ(m_doc.PaidSum(), 0.0f) << test.what;
+        EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{0}) << test.what;
     }
 }
 
@@ -385,7 +385,7 @@ TEST_F(CDocTest, OlderLayoutsWithUncheckedLinesOpen) {
     EXPECT_EQ(m_doc.Entries().At(0).Name(), "Old Timer");
     EXPECT_EQ(m_doc.Entries().At(0).BirthYear(), 1995);
     EXPECT_EQ(m_doc.Counter(kTotalEntries), 2);
-    EXPECT_FLOAT_EQ(m_doc.DueSum(), 10.0f);
+    EXPECT_EQ(m_doc.DueSum().Cents(), std::int64_t{1000});
     EXPECT_TRUE(m_doc.People().FindById(2)->IsUsed());  // the clerk
 }
 
@@ -403,7 +403,7 @@ TEST_F(CDocTest, NewEmptiesTheShow) {
     EXPECT_FALSE(m_doc.Show().Locked());
     EXPECT_EQ(m_doc.Show().ClubName(), "");
     for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), 0);
-    EXPECT_FLOAT_EQ(m_doc.PaidSum(), 0.0f);
+    EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{0});
     EXPECT_FALSE(m_doc.IsChangedOnDisk());
 }
 

@@ -104,8 +104,8 @@ TEST(FundsLineTest, LinesUpOwnerEntryDatesAndAmountsAndAddsToTheTotals) {
             EXPECT_EQ(host.Messages().size(), messages);
         }
     }
-    EXPECT_FLOAT_EQ(frame.Totals().paid, 3 * 45.5f);
-    EXPECT_FLOAT_EQ(frame.Totals().due, 15);
+    EXPECT_EQ(frame.Totals().paid, CMoney::FromCents(3 * 4550));
+    EXPECT_EQ(frame.Totals().due, CMoney::FromCents(1500));
 }
 
 TEST(FundsLineTest, ExhibitorLineDotsTheNameAndLeavesNoDueValueWhenNothingIsDue) {
@@ -117,12 +117,14 @@ TEST(FundsLineTest, ExhibitorLineDotsTheNameAndLeavesNoDueValueWhenNothingIsDue)
     const std::string longName = "Montgomery-Whitfield, Christopher Alexander";  // 43 characters
     const CCase cases[] = {
         {"Brown, Ann",
-         {85, 5, 2, 1, 0},
+         {CMoney::FromCents(8500), CMoney::FromCents(500), 2, 1, 0},
          "Brown, Ann " + std::string(32, '.') + "  $ 85.00  $  5.00     2        1        0"},
         {"Brown, Ann",
-         {85, 0, 2, 1, 0},
+         {CMoney::FromCents(8500), CMoney(), 2, 1, 0},
          "Brown, Ann " + std::string(32, '.') + "  $ 85.00" + Blanks(13) + " 2        1        0"},
-        {longName, {120, 0, 12, 3, 1}, longName.substr(0, 40) + " ..  $120.00" + Blanks(13) + "12        3        1"},
+        {longName,
+         {CMoney::FromCents(12000), CMoney(), 12, 3, 1},
+         longName.substr(0, 40) + " ..  $120.00" + Blanks(13) + "12        3        1"},
     };
     for (const CCase& c : cases) EXPECT_EQ(ExhibitorFundsLine(c.name, c.funds), c.line);
 }

@@ -431,7 +431,7 @@ TEST(ReportCommandTest, FundsAsksForTheListAndReportsTheTotals) {
     EXPECT_EQ(host.Messages()[0].text, "List Funds by exhibitor?");
     EXPECT_EQ(host.Messages()[0].icon, EIcon::Question);
     CReportFrame frame;
-    frame.Totals() = {3, 112.5f, 7.25f};
+    frame.Totals() = {3, CMoney::FromCents(11250), CMoney::FromCents(725)};
     EXPECT_EQ(JobTotalsText(frame), "Entries: 3, Paid: $112.50, Due: $7.25");
 }
 
