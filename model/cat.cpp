@@ -10,13 +10,13 @@
 
 namespace {
 
-struct SClassText {
+struct CClassText {
     const char* menuText;
     const char* kindLetter;
     const char* abbreviation;
 };
 
-constexpr SClassText kClassTexts[] = {
+constexpr CClassText kClassTexts[] = {
     {"", "", ""},
     {"&Kitten", "K", "KIT"},
     {"&HHP", "", "HHP"},

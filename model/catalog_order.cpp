@@ -11,7 +11,7 @@ constexpr int kAdultMonths = 8;
 
 // Everything the order compares, taken from the entry once. Smaller sorts
 // first; the birth date is negated so that the younger cat is smaller.
-struct SOrderKey {
+struct COrderKey {
     int section;
     int key;
     unsigned code;
@@ -19,13 +19,13 @@ struct SOrderKey {
     long negatedBirth;
     CCat* entry;
 
-    bool operator<(const SOrderKey& other) const {
+    bool operator<(const COrderKey& other) const {
         return std::tie(section, key, code, classRank, negatedBirth) <
                std::tie(other.section, other.key, other.code, other.classRank, other.negatedBirth);
     }
 };
 
-SOrderKey KeyOf(CCat& entry) {
+COrderKey KeyOf(CCat& entry) {
     const int competitiveClass = entry.EffectiveClass();
     const long birth = entry.BirthYear() * 10000L + entry.BirthMonth() * 100L + entry.BirthDay();
     // Novice sorts before every other class.
@@ -76,7 +76,7 @@ void SortIntoCatalogOrder(std::vector<CCat*>& entries, const CShowDate& showDate
     // Each entry of the catalog goes in front of the entries it ties with
     // that came before it, so ties end up in reverse input order: a stable
     // sort of the reversed input gives exactly that.
-    std::vector<SOrderKey> keys;
+    std::vector<COrderKey> keys;
     keys.reserve(entries.size());
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) keys.push_back(KeyOf(**at));
     std::stable_sort(keys.begin(), keys.end());

@@ -263,7 +263,7 @@ TEST_F(CDocTest, OpenCountsLiveEntriesAndMarksEveryOwnerUsed) {
 }
 
 TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
-    struct SCase {
+    struct CCase {
         const char* what;
         int competitiveClass;
         const char* code;
@@ -301,7 +301,7 @@ TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
         {"novice", kClassNoviceChamp, "0381", 11, {}},
         {"no class", kClassNone, "0381", 11, {}},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         CCat entry;
         entry.SetCompetitiveClass(test.competitiveClass);
         entry.SetClassCode(ParseClassCode(test.code));
@@ -329,7 +329,7 @@ TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
 }
 
 TEST_F(CDocTest, EachDamageGivesItsMessageAndTheOpenFails) {
-    struct SCase {
+    struct CCase {
         const char* from;
         const char* to;
         const char* message;
@@ -349,7 +349,7 @@ TEST_F(CDocTest, EachDamageGivesItsMessageAndTheOpenFails) {
         {"0|0381-045678|Spayed Sue", "0|0381-045678|Spayed Sue|",
          "Error reading entries after 'Novice Ned' (record 5)"},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         m_doc.New();
         const std::string path = CopyFixture("buckeye.rsk", test.from, test.to);
         const std::size_t before = m_host.Messages().size();

@@ -17,13 +17,13 @@ std::string RowCodeText(const CBreeds& breeds, int row) { return ClassCodeText(b
 
 TEST(BreedsTest, NamesAndDivisionDigits) {
     const CBreeds& breeds = Breeds();
-    struct SCase {
+    struct CCase {
         int breed;
         char digit;
         const char* name;
         const char* upper;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {0, '0', "", ""},
         {1, '1', "Birman", "BIRMAN"},
         {5, '1', "Silver&Golden Pers.", "Silver&Golden Pers."},
@@ -39,7 +39,7 @@ TEST(BreedsTest, NamesAndDivisionDigits) {
         {56, '5', "Siberian", "SIBERIAN"},
         {57, '0', "", ""},  // outside the table: shown as no breed
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.breed);
         EXPECT_EQ(breeds.DivisionDigit(c.breed), c.digit);
         EXPECT_STREQ(breeds.BreedName(c.breed), c.name);
@@ -100,7 +100,7 @@ TEST(BreedsTest, BreedLists) {
 
 // Every breed has one run of rows; the first and last row of each run.
 TEST(BreedsTest, ColorClassTableRuns) {
-    struct SRun {
+    struct CRun {
         int breed;
         int first;
         int last;
@@ -109,7 +109,7 @@ TEST(BreedsTest, ColorClassTableRuns) {
         const char* lastCode;
         int lastColor;
     };
-    const SRun runs[] = {
+    const CRun runs[] = {
         {38, 0, 0, "8001", 1, "8001", 1},        {46, 1, 2, "8051", 1, "8199", 99},
         {1, 3, 10, "0181", 2, "2199", 99},       {2, 11, 81, "7701", 6, "7799", 99},
         {3, 82, 89, "1701", 49, "1799", 99},     {42, 90, 90, "9001", 1, "9001", 1},
@@ -142,7 +142,7 @@ TEST(BreedsTest, ColorClassTableRuns) {
     const CBreeds& breeds = Breeds();
     ASSERT_EQ(breeds.ClassRows().size(), 399u);
     int next = 0;
-    for (const SRun& run : runs) {
+    for (const CRun& run : runs) {
         SCOPED_TRACE(run.breed);
         EXPECT_EQ(run.first, next);
         next = run.last + 1;
@@ -334,12 +334,12 @@ TEST(BreedsTest, RowColorNameAndClassLetter) {
 }
 
 TEST(BreedsTest, ClassForBreedAndColor) {
-    struct SCase {
+    struct CCase {
         int breed;
         int color;
         const char* code;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {38, 0, "0000"},    // no color, no class
         {1, 3, "2183"},     // the grouping table's row comes before the breed's own class 0183
         {1, 4, "0185"},     // the breed's class of that color
@@ -353,7 +353,7 @@ TEST(BreedsTest, ClassForBreedAndColor) {
         {25, 999, "0000"},  // a breed with neither: nothing
     };
     const CBreeds& breeds = Breeds();
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         EXPECT_EQ(ClassCodeText(breeds.ClassForBreedAndColor(c.breed, c.color)), c.code) << c.breed << " " << c.color;
     }
 }

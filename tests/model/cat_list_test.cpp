@@ -35,16 +35,16 @@ TEST(CatList, StartsEmptyInShowFormat) {
 
 TEST(CatList, FindsByRegistrationWithThePrefixOnlyUpTo50000) {
     CCatList list;
-    struct SRegistration {
+    struct CRegistration {
         std::uint16_t prefix;
         std::int32_t serial;
     } const registrations[] = {{181, 123}, {180, 123}, {181, 60000}, {181, 50000}, {180, 60000}};
-    for (const SRegistration& registration : registrations) {
+    for (const CRegistration& registration : registrations) {
         CCat& entry = AddEntry(list, "Cat");
         entry.SetRegistrationPrefix(registration.prefix);
         entry.SetRegistrationSerial(registration.serial);
     }
-    struct SCase {
+    struct CCase {
         std::uint16_t prefix;
         std::int32_t serial;
         int found;  // index in the list, -1 for none
@@ -54,7 +54,7 @@ TEST(CatList, FindsByRegistrationWithThePrefixOnlyUpTo50000) {
         {181, 50000, 3}, {180, 50000, -1},                  // 50000 itself still needs it
         {181, 124, -1},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         CCat* expected = test.found < 0 ? nullptr : &list.At(static_cast<std::size_t>(test.found));
         EXPECT_EQ(list.FindByRegistration(test.prefix, test.serial), expected) << test.prefix << "-" << test.serial;
     }

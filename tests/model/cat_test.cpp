@@ -31,13 +31,13 @@ TEST_F(CatTest, CreatedEmptyWithBothDatesToday) {
     EXPECT_EQ(cat.Paid(), 0.0f);
 }
 
-struct SSetter {
+struct CSetter {
     const char* field;
     std::function<void(CCat&)> set;
 };
 
 // One change of every kind of stored field.
-const SSetter kStoredSetters[] = {
+const CSetter kStoredSetters[] = {
     {"color", [](CCat& c) { c.SetColor(12); }},
     {"sire", [](CCat& c) { c.SetSire("GC Tom"); }},
     {"exhibitor number", [](CCat& c) { c.SetExhibitorNumber(4); }},
@@ -64,7 +64,7 @@ const SSetter kStoredSetters[] = {
 };
 
 TEST_F(CatTest, SettersMarkModifiedAndStampTheDateOnlyOnAChange) {
-    for (const SSetter& setter : kStoredSetters) {
+    for (const CSetter& setter : kStoredSetters) {
         SCOPED_TRACE(setter.field);
         m_clock.Set(kMarch5);
         CCat cat(m_clock);
@@ -199,18 +199,18 @@ TEST_F(CatTest, CopyTakesEverythingButTheListPassValues) {
 }
 
 TEST_F(CatTest, ParseClassCode) {
-    struct SCase {
+    struct CCase {
         const char* text;
         const char* code;  // text form of the result
         std::size_t next;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"0181t", "0181T", 5},  {"1737M-001234", "1737M", 5},   {"0181s", "0181S", 5}, {"180", "0180", 3},
         {"9999", "9999", 4},    {"0181x", "0181", 4},   // another character ends the number
         {"0181-12", "0181", 4}, {"10001M", "0000", 6},  // too large
         {"10000", "0000", 5},   {"99999999999999", "0000", 14}, {"", "0000", 0},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.text);
         std::size_t next = 99;
         const std::uint16_t code = CCat::ParseClassCode(c.text, &next);
@@ -221,14 +221,14 @@ TEST_F(CatTest, ParseClassCode) {
 }
 
 TEST_F(CatTest, EffectiveClassMovesAovEntriesAndNormalisingStoresIt) {
-    struct SCase {
+    struct CCase {
         int stored;
         const char* code;
         int effective;
         const char* kind;
         const char* abbreviation;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {kClassChampion, "0199", kClassAovChamp, "", "AOV"},
         {kClassKitten, "0199", kClassAovKitten, "K", "AOV"},
         {kClassOpenChamp, "0798", kClassAovChamp, "", "AOV"},  // a male code finds the female row
@@ -244,7 +244,7 @@ TEST_F(CatTest, EffectiveClassMovesAovEntriesAndNormalisingStoresIt) {
         {16, "0181", kClassNone, "", ""},
         {-3, "0181", kClassNone, "", ""},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.stored);
         SCOPED_TRACE(c.code);
         CCat cat;
@@ -278,13 +278,13 @@ TEST_F(CatTest, ClassAbbreviationsAndMenuTexts) {
 }
 
 TEST_F(CatTest, SexNames) {
-    struct SCase {
+    struct CCase {
         int sex;
         int competitiveClass;
         const char* plain;
         const char* byClass;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {kSexFemale, kClassPremier, "Female", "Spay"},
         {kSexSpay, kClassChampion, "Spay", "Female"},
         {kSexMale, kClassHhp, "Male", "Neuter"},
@@ -293,7 +293,7 @@ TEST_F(CatTest, SexNames) {
         {kSexSpay, kClassKitten, "Spay", "Female"},
         {7, kClassKitten, "", "Female"},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.sex);
         CCat cat;
         cat.SetSex(c.sex);
@@ -311,19 +311,19 @@ TEST_F(CatTest, SexNames) {
 }
 
 TEST_F(CatTest, ColorName) {
-    struct SCase {
+    struct CCase {
         int color;
         const char* custom;
         const char* upper;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {kColorCustom, "McCoy red", "McCOY RED"},
         {kColorCustom, "MCGREGOR", "McGREGOR"},
         {kColorCustom, "mcmc", "McMC"},  // only the first
         {kColorCustom, "blue \xe9t\xe9", "BLUE \xc9T\xc9"},
         {kColorCustom, "", ""},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         CCat cat;
         cat.SetColor(c.color);
         cat.SetCustomColor(c.custom);
@@ -340,13 +340,13 @@ TEST_F(CatTest, ColorName) {
 }
 
 TEST_F(CatTest, RegistrationNumberText) {
-    struct SCase {
+    struct CCase {
         const char* prefix;
         std::int32_t serial;
         const char* classCode;
         const char* text;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"0123S", 4567, "0000", "0123S-004567"},
         {"0000", 0, "0000", "0-"},
         {"0000", 0, "1737M", "0-"},
@@ -356,7 +356,7 @@ TEST_F(CatTest, RegistrationNumberText) {
         {"0181", 12, "1737M", "0181-000012"},   // a prefix: its own letter
         {"9999", 1234567, "0000", "9999-1234567"},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         CCat cat;
         cat.SetRegistrationPrefix(ParseClassCode(c.prefix));
         cat.SetRegistrationSerial(c.serial);

@@ -16,7 +16,7 @@ namespace {
 
 const CShowDate kShowDay{5, 10, 2001};
 
-struct SEntry {
+struct CEntry {
     const char* name;
     int competitiveClass;
     const char* code;
@@ -25,7 +25,7 @@ struct SEntry {
     bool deleted = false;
 };
 
-std::unique_ptr<CCat> MakeEntry(const SEntry& values) {
+std::unique_ptr<CCat> MakeEntry(const CEntry& values) {
     auto entry = std::make_unique<CCat>();
     entry->SetName(values.name);
     entry->SetCompetitiveClass(values.competitiveClass);
@@ -46,14 +46,14 @@ std::vector<std::string> CatalogNames(CCatList& entries) {
     return names;
 }
 
-struct SOrderCase {
+struct COrderCase {
     const char* what;
-    std::vector<SEntry> entries;  // in list order
+    std::vector<CEntry> entries;  // in list order
     std::vector<std::string> catalog;
 };
 
 TEST(CatalogOrder, OrdersEntriesAsTheCatalogLists) {
-    const SOrderCase cases[] = {
+    const COrderCase cases[] = {
         {"younger kitten first",
          {{"March", 1, "0181", 1, 2000, 3, 1}, {"May", 1, "0181", 1, 2000, 5, 1}},
          {"May", "March"}},
@@ -95,9 +95,9 @@ TEST(CatalogOrder, OrdersEntriesAsTheCatalogLists) {
          {{"Gone", 6, "0180", 0, 1999, 1, 1, true}, {"Here", 6, "0180", 0, 1999, 1, 1}},
          {"Here"}},
     };
-    for (const SOrderCase& test : cases) {
+    for (const COrderCase& test : cases) {
         CCatList entries;
-        for (const SEntry& values : test.entries) entries.Append(MakeEntry(values));
+        for (const CEntry& values : test.entries) entries.Append(MakeEntry(values));
         EXPECT_EQ(CatalogNames(entries), test.catalog) << test.what;
     }
 }
@@ -126,7 +126,7 @@ TEST(CatalogOrder, NumbersTheCatalogWithoutTouchingDeletedEntriesOrModifiedFlags
 }
 
 TEST(CatalogOrder, SectionsFollowTheEffectiveClassAndTheProvisionalsAge) {
-    struct SCase {
+    struct CCase {
         int competitiveClass;
         const char* code;
         int sex;
@@ -144,7 +144,7 @@ TEST(CatalogOrder, SectionsFollowTheEffectiveClassAndTheProvisionalsAge) {
         {12, "0181", 3, 1999, 1, 1, 7},  {2, "0181", 3, 1999, 1, 1, 8},  {5, "0181", 1, 1999, 1, 1, 9},
         {0, "0181", 1, 1999, 1, 1, 0},   {16, "0181", 1, 1999, 1, 1, 0},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         auto entry = MakeEntry({"Cat", test.competitiveClass, test.code, test.sex, test.year, test.month, test.day});
         EXPECT_EQ(CatalogSectionOf(*entry, kShowDay), test.section)
             << "class " << test.competitiveClass << " code " << test.code << " sex " << test.sex << " born "
@@ -161,14 +161,14 @@ TEST(CatalogOrder, AnEntryWithoutAClassKeepsItsSection) {
 }
 
 TEST(CatalogOrder, AgeInMonthsAtTheShow) {
-    struct SCase {
+    struct CCase {
         int year, month, day;
         int age;
     } cases[] = {
         {2000, 6, 12, 10}, {2000, 6, 10, 11}, {0, 6, 10, -1}, {2000, 0, 0, 16},  // month and day 0 count as 1
         {2001, 5, 11, -1}, {2001, 5, 10, 0},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         auto entry = MakeEntry({"Cat", 1, "0181", 1, test.year, test.month, test.day});
         EXPECT_EQ(AgeInMonths(*entry, kShowDay), test.age) << test.year << "-" << test.month << "-" << test.day;
     }
