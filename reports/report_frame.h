@@ -37,8 +37,8 @@ struct CReportTotals {
 class CReportFrame {
 public:
     // --- What the command chose; outlives the job until its end.
-    int Kind() const { return m_kind; }
-    void SetKind(int kind) { m_kind = kind; }
+    EReportKind Kind() const { return m_kind; }
+    void SetKind(EReportKind kind) { m_kind = kind; }
     int Variant() const { return m_variant; }
     void SetVariant(int variant) { m_variant = variant; }
     bool IsPreview() const { return m_preview; }
@@ -159,7 +159,7 @@ private:
     void Select(const CFontSpec& font);
     void Copy(const std::string& text);
 
-    int m_kind = kDefaultReportKind;
+    EReportKind m_kind = kDefaultReportKind;
     int m_variant = 0;
     bool m_preview = false;
     bool m_textCopy = false;

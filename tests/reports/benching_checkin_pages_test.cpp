@@ -50,7 +50,7 @@ void BuildShow(CBenchingShow& show) {
 
 struct CReportCase {
     const char* what;
-    int kind;
+    EReportKind kind;
     CDeviceCaps caps;
     std::function<std::unique_ptr<CReportPage>(CBenchingShow&)> make;
     bool warns;  // the report tells about the exhibitor without a first entry
@@ -64,10 +64,10 @@ std::function<std::unique_ptr<CReportPage>(CBenchingShow&)> Maker() {
 
 TEST(BenchingCheckinPagesTest, APagePrintedAloneIsThatPageOfAFullRun) {
     const CReportCase cases[] = {
-        {"benching list", kReportBenching, SheetCaps(), Maker<CBenchingPage>(), true},
-        {"benching labels", kReportBenchingLabels, LabelCaps(), Maker<CBenchingLabelsPage>(), false},
-        {"check-in labels", kReportCheckinLabels, LabelCaps(), Maker<CCheckinLabelsPage>(), true},
-        {"check-in sheets", kReportCheckinSheets, SheetCaps(), Maker<CCheckinSheetsPage>(), true},
+        {"benching list", EReportKind::Benching, SheetCaps(), Maker<CBenchingPage>(), true},
+        {"benching labels", EReportKind::BenchingLabels, LabelCaps(), Maker<CBenchingLabelsPage>(), false},
+        {"check-in labels", EReportKind::CheckinLabels, LabelCaps(), Maker<CCheckinLabelsPage>(), true},
+        {"check-in sheets", EReportKind::CheckinSheets, SheetCaps(), Maker<CCheckinSheetsPage>(), true},
     };
     for (const CReportCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,7 +31,7 @@ TEST(BenchingLabelsTest, TwentyFiveLabelsFillThreePagesOfFanfold) {
     show.Number();
 
     CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportBenchingLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 3u);
     std::vector<int> perPage;
     for (const auto& page : printed.pages) {
@@ -80,7 +80,7 @@ TEST(BenchingLabelsTest, AnUnknownOwnerIsAskedAbout) {
         // The paper reminder comes first, then the question.
         show.host.QueueAnswer(EAnswer::Ok);
         show.host.QueueAnswer(c.answer);
-        const CPrintedReport printed = PrintReport(labels, kReportBenchingLabels, show.host, LabelCaps());
+        const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
         ASSERT_EQ(printed.pages.size(), c.pages);
 
         const CRecordedMessage& question = show.host.Messages().back();

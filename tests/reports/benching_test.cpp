@@ -94,7 +94,7 @@ TEST(BenchingTest, ClustersKeepTiedExhibitorsTogether) {
         show.entries.SetHighestExhibitorNumber(6);
         show.Number();
         CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
-        EXPECT_EQ(ClusterOrder(PrintReport(benching, kReportBenching, show.host, SheetCaps())), c.expected);
+        EXPECT_EQ(ClusterOrder(PrintReport(benching, EReportKind::Benching, show.host, SheetCaps())), c.expected);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
     show.Number();
 
     CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(benching, kReportBenching, show.host, SheetCaps());
+    const CPrintedReport printed = PrintReport(benching, EReportKind::Benching, show.host, SheetCaps());
     ASSERT_GE(printed.pages.size(), 2u);
     const std::vector<std::string> lines = printed.Texts(0);
     const std::vector<std::string> expected = {
@@ -157,7 +157,7 @@ TEST(BenchingTest, ABlockLongerThanAPageRunsOnAndOwnersNumberTheirOwnPages) {
     show.AddEntries(1, 100);
     show.Number();
     CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(benching, kReportBenching, show.host, SheetCaps());
+    const CPrintedReport printed = PrintReport(benching, EReportKind::Benching, show.host, SheetCaps());
     ASSERT_EQ(printed.pages.size(), 4u) << "two pages of benching with the key, two of owners";
 
     std::multiset<int> listed, owned;

@@ -32,20 +32,20 @@ public:
 
     bool IsConfirmListEmpty() const override { return false; }
     void NumberCatalog() override { m_show.Number(); }
-    CReportPage* PageRoutine(int kind) override {
-        if (kind == kReportLists) return lists;
-        return kind == kReportCatalogFull || kind == kReportCatalogMaster ? &m_page : nullptr;
+    CReportPage* PageRoutine(EReportKind kind) override {
+        if (kind == EReportKind::Lists) return lists;
+        return kind == EReportKind::CatalogFull || kind == EReportKind::CatalogMaster ? &m_page : nullptr;
     }
 
     // Prints the catalog (all pages, or a range chosen in the print dialog).
-    std::unique_ptr<CRecordingDevice> Print(int kind, std::optional<CPageRange> range = std::nullopt,
+    std::unique_ptr<CRecordingDevice> Print(EReportKind kind, std::optional<CPageRange> range = std::nullopt,
                                             CDeviceCaps caps = CRecordingDevice::LetterCaps(600)) {
         auto device = std::make_unique<CRecordingDevice>(caps);
         CFixedPrintUi ui(device.get());
         if (range) ui.SetChosenRange(*range);
         CReportRequest request;
         request.kind = kind;
-        request.variant = kind == kReportCatalogFull ? 1 : 0;  // the lists: the exhibitor list
+        request.variant = kind == EReportKind::CatalogFull ? 1 : 0;  // the lists: the exhibitor list
         EXPECT_TRUE(RunReportJob(frame, *this, ui, host, request));
         return device;
     }
@@ -73,7 +73,7 @@ TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
     CCatalogShow show;
     show.AddMany("0180", kClassOpenChamp, 3, "BIRMAN");
     CCatalogRun run(show);
-    auto device = run.Print(kReportCatalogFull);
+    auto device = run.Print(EReportKind::CatalogFull);
 
     ASSERT_EQ(device->PageCount(), 6);
     for (int page = 1; page <= 4; ++page)
@@ -102,12 +102,12 @@ TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
     CCatalogRun run(show);
     CExhibitorListPage list(show.entries, show.people, show.catalog, run.host);
     run.lists = &list;
-    auto catalog = run.Print(kReportCatalogFull);
+    auto catalog = run.Print(EReportKind::CatalogFull);
     const int last = catalog->PageCount();
     EXPECT_EQ(last, 40);
     EXPECT_EQ(PageTexts(*catalog, last).back(), Footer(40));
 
-    auto exhibitors = run.Print(kReportLists);
+    auto exhibitors = run.Print(EReportKind::Lists);
     ASSERT_GE(exhibitors->PageCount(), 1);
     const std::string footer = PageTexts(*exhibitors, 1).back();
     EXPECT_EQ(footer.substr(footer.size() - 7), "page 43") << footer;
@@ -119,7 +119,7 @@ TEST(CatalogTest, ADivisionDigitSharedByTwoSectionsStartsNoNewSection) {
     show.AddMany("0270", kClassOpenChamp, 60, "SIAMESE");  // shorthair championship
     show.show.SetFirstCatalogPage(1);
     CCatalogRun run(show);
-    auto device = run.Print(kReportCatalogFull);
+    auto device = run.Print(EReportKind::CatalogFull);
 
     ASSERT_GE(device->PageCount(), 3);
     const std::vector<std::string> page2 = PageTexts(*device, 2);
@@ -147,7 +147,7 @@ TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
     CDeviceCaps caps = CRecordingDevice::LetterCaps(600);
     caps.deviceName = "Epson Compatible 24 pin";
     run.host.QueueAnswer(EAnswer::Yes);  // 600 dpi is no impact printer's draft mode
-    auto device = run.Print(kReportCatalogMaster, std::nullopt, caps);
+    auto device = run.Print(EReportKind::CatalogMaster, std::nullopt, caps);
 
     ASSERT_GE(device->PageCount(), 6);
     EXPECT_EQ(run.host.Messages().size(), 1u);
@@ -181,7 +181,7 @@ TEST(CatalogTest, MasterClerkOnAnImpactPrinterAsksNothing) {
     CCatalogRun run(show);
     CDeviceCaps caps = CRecordingDevice::LetterCaps(120);
     caps.deviceName = "EPSON COMPATIBLE 9 pin";
-    auto device = run.Print(kReportCatalogMaster, std::nullopt, caps);
+    auto device = run.Print(EReportKind::CatalogMaster, std::nullopt, caps);
     EXPECT_TRUE(run.host.Messages().empty());
     ASSERT_EQ(device->PageCount(), 1);
     // The printer's own 10-pitch face at size 12, lines of 99/720 inch.
@@ -222,7 +222,7 @@ TEST(CatalogTest, RingsShapeTheColumns) {
         show.show.SetFirstCatalogPage(1);
         show.AddMany("0180", kClassExhibition, 1, "SHOWN");
         CCatalogRun run(show);
-        auto device = run.Print(kReportCatalogFull);
+        auto device = run.Print(EReportKind::CatalogFull);
 
         const std::vector<std::string> page2 = PageTexts(*device, 2);
         std::string heading = c.title;
@@ -236,7 +236,7 @@ TEST(CatalogTest, RingsShapeTheColumns) {
 }
 
 TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
-    for (int kind : {kReportCatalogFull, kReportCatalogMaster}) {
+    for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
         CCatalogShow show;
         show.AddMany("0180", kClassOpenChamp, 30, "SEAL MALE");
         show.AddMany("0181", kClassChampion, 30, "SEAL FEMALE");
@@ -251,14 +251,14 @@ TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
         auto whole = run.Print(kind);
         ASSERT_GE(whole->PageCount(), 4);
         const int last = whole->PageCount();
-        EXPECT_EQ(run.frame.PageOffset(), last + 2) << kind;
+        EXPECT_EQ(run.frame.PageOffset(), last + 2) << static_cast<int>(kind);
         auto warnings = [&run] {
             int count = 0;
             for (const CRecordedMessage& message : run.host.Messages())
                 if (message.text == "Warning: No owner for 'NOBODY'S CAT'") ++count;
             return count;
         };
-        EXPECT_EQ(warnings(), 1) << kind;
+        EXPECT_EQ(warnings(), 1) << static_cast<int>(kind);
         int orphanPage = 0;
         for (int page = 1; page <= last; ++page)
             if (PageHasNameStarting(*whole, page, "NOBODY'S CAT")) orphanPage = page;
@@ -276,16 +276,16 @@ TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
         for (int page : {orphanPage, last}) {
             auto alone = run.Print(kind, CPageRange{page, page});
             ASSERT_EQ(alone->PageCount(), 1);
-            EXPECT_EQ(records(*alone, 1), records(*whole, page)) << kind << " page " << page;
+            EXPECT_EQ(records(*alone, 1), records(*whole, page)) << static_cast<int>(kind) << " page " << page;
         }
         // Only the drawing of the orphan's own page warned again, not the
         // pages laid out before the last one.
-        EXPECT_EQ(warnings(), orphanPage == last ? 3 : 2) << kind;
-        EXPECT_EQ(run.frame.PageOffset(), last + 2) << kind;
+        EXPECT_EQ(warnings(), orphanPage == last ? 3 : 2) << static_cast<int>(kind);
+        EXPECT_EQ(run.frame.PageOffset(), last + 2) << static_cast<int>(kind);
 
         // A range that stops before the end leaves no offset for the lists.
         run.Print(kind, CPageRange{1, 1});
-        EXPECT_EQ(run.frame.PageOffset(), 0) << kind;
+        EXPECT_EQ(run.frame.PageOffset(), 0) << static_cast<int>(kind);
     }
 }
 
@@ -296,7 +296,7 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
     spec.color = 3;
     show.Add(spec);
     CCatalogRun run(show);
-    auto device = run.Print(kReportCatalogFull);
+    auto device = run.Print(EReportKind::CatalogFull);
     ASSERT_EQ(device->PageCount(), 2);
 
     // 600 dpi with the quarter-inch edge hidden: y(300) is 0 and x(600) 150.
@@ -369,7 +369,7 @@ TEST(CatalogTest, TheRoutineOfAnOpenShowPrintsItsSummaryAndEntries) {
               m_page(MakeCatalogPage(m_data)) {}
         bool IsConfirmListEmpty() const override { return false; }
         void NumberCatalog() override { m_document.Entries().NumberCatalog(m_data.Catalog(), m_document.ShowDate()); }
-        CReportPage* PageRoutine(int) override { return m_page.get(); }
+        CReportPage* PageRoutine(EReportKind) override { return m_page.get(); }
 
     private:
         CRoskDoc& m_document;

@@ -28,7 +28,7 @@ std::string Cols(std::initializer_list<std::pair<int, std::string>> parts) {
 struct CListed {
     CListed(int variant, int rings) : listing(frame, host, show.people, show.Date()) {
         frame.SetVariant(variant);
-        frame.SetKind(variant ? kReportCatalogFull : kReportCatalogMaster);
+        frame.SetKind(variant ? EReportKind::CatalogFull : EReportKind::CatalogMaster);
         frame.SetRings(rings);
         frame.SetTextSink(&sink);
     }

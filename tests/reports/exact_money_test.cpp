@@ -108,7 +108,7 @@ protected:
 
 // Lays the report out to its last page, past the page limit of a print
 // job (which a show of 100,000 entries goes beyond), as the job does.
-void LayOutWhole(CReportSource& source, int kind, CRecordingDevice& device, CReportFrame& frame) {
+void LayOutWhole(CReportSource& source, EReportKind kind, CRecordingDevice& device, CReportFrame& frame) {
     source.NumberCatalog();
     CReportPage* routine = source.PageRoutine(kind);
     ASSERT_NE(routine, nullptr);
@@ -131,8 +131,8 @@ void LayOutWhole(CReportSource& source, int kind, CRecordingDevice& device, CRep
 }
 
 TEST_F(ExactMoneyTest, EveryTotalIsTheSumOfThePrintedAmounts) {
-    for (int kind : {kReportFundsByEntry, kReportFundsByExhibitor}) {
-        SCOPED_TRACE(kind);
+    for (EReportKind kind : {EReportKind::FundsByEntry, EReportKind::FundsByExhibitor}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         CRecordingDevice device(CRecordingDevice::LetterCaps(300));
         CReportFrame frame;
         LayOutWhole(m_show.Source(), kind, device, frame);

@@ -257,8 +257,8 @@ TEST_F(ExhibitorListTest, ContinuesTheCatalogsPageNumbersWithMarginsForBinding) 
 class CCatalogAndListsSource : public CDocumentReportSource {
 public:
     using CDocumentReportSource::CDocumentReportSource;
-    CReportPage* PageRoutine(int kind) override {
-        if (kind != kReportCatalogFull) return CDocumentReportSource::PageRoutine(kind);
+    CReportPage* PageRoutine(EReportKind kind) override {
+        if (kind != EReportKind::CatalogFull) return CDocumentReportSource::PageRoutine(kind);
         if (!m_catalog) m_catalog = MakeCatalogPage(Data());
         return m_catalog.get();
     }

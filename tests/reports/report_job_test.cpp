@@ -30,7 +30,7 @@ CDeviceCaps FanfoldCaps(int dpi) {
     return caps;
 }
 
-CReportRequest Request(int kind, bool preview = false, bool textCopy = false) {
+CReportRequest Request(EReportKind kind, bool preview = false, bool textCopy = false) {
     CReportRequest request;
     request.kind = kind;
     request.preview = preview;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::Benching)));
     ASSERT_EQ(m_device.PageCount(), 4) << "the job ends after the last page of the data";
     EXPECT_EQ(m_device.TextsOfPage(4).back(), "Sunny Valley Cat Club   03-07-26" + std::string(28, ' ') + "page  4");
 
@@ -70,7 +70,7 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
     lateUi.SetChosenRange({3, 3});
     CLinesReport report(200);
     m_source.m_default = &report;
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, lateUi, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, lateUi, m_host, Request(EReportKind::Benching)));
     ASSERT_EQ(late.PageCount(), 1);
     EXPECT_EQ(late.TextsOfPage(1), m_device.TextsOfPage(3));
     EXPECT_EQ(report.PagesLaidOut(), (std::vector<int>{1, 2, 3}));
@@ -79,13 +79,13 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
     CRecordingDevice beyond(CRecordingDevice::LetterCaps(600));
     CFixedPrintUi beyondUi(&beyond);
     beyondUi.SetChosenRange({6, 8});
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, beyondUi, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, beyondUi, m_host, Request(EReportKind::Benching)));
     EXPECT_EQ(beyond.PageCount(), 0);
 }
 
 TEST_F(ReportJobTest, PreviewPagingBackLaysOutFromTheStartAndLearnsTheLastPage) {
     CReportJob job(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(job.Begin(Request(kReportBenching, true)));
+    ASSERT_TRUE(job.Begin(Request(EReportKind::Benching, true)));
     EXPECT_FALSE(m_ui.DialogShown()) << "a preview asks for no print dialog";
     EXPECT_EQ(job.Pages(), (CPageRange{1, kHighestReportPage}));
 
@@ -117,8 +117,8 @@ TEST_F(ReportJobTest, PreviewPagingBackLaysOutFromTheStartAndLearnsTheLastPage) 
 TEST_F(ReportJobTest, AStoppedJobStillRunsTheEndSteps) {
     {
         CReportJob job(m_frame, m_source, m_ui, m_host);
-        ASSERT_TRUE(job.Begin(Request(kReportCatalogFull, false, true)));
-        EXPECT_EQ(m_frame.Kind(), kReportCatalogFull);
+        ASSERT_TRUE(job.Begin(Request(EReportKind::CatalogFull, false, true)));
+        EXPECT_EQ(m_frame.Kind(), EReportKind::CatalogFull);
         EXPECT_EQ(job.Print(std::nullopt, [](int page) { return page < 3; }), 2);
     }
     EXPECT_EQ(m_device.PageCount(), 2);
@@ -130,7 +130,7 @@ TEST_F(ReportJobTest, AStoppedJobStillRunsTheEndSteps) {
 TEST_F(ReportJobTest, CtrlCopiesEveryDrawnPageIntoTheLog) {
     LogStart("trace.txt");
     CReportJob job(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(job.Begin(Request(kReportBenching, true, true)));
+    ASSERT_TRUE(job.Begin(Request(EReportKind::Benching, true, true)));
     CRecordingDevice surface(m_device.Caps());
     job.DrawPage(surface, 2);
     std::string page2 = Read("trace.txt");
@@ -146,7 +146,7 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
     CTempDir::WriteFile(m_dir.File("summary.txt"), "an older summary\n");
     CTempDir::WriteFile(m_dir.File("trace.txt"), "earlier\n");
     CReportJob job(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(job.Begin(Request(kReportSummary)));
+    ASSERT_TRUE(job.Begin(Request(EReportKind::Summary)));
     EXPECT_TRUE(m_frame.IsTextCopy()) << "without Ctrl";
     EXPECT_EQ(LogFileName(), "summary.txt");
     EXPECT_EQ(Read("summary.txt"), "");
@@ -163,7 +163,7 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
 
     // A later report with Ctrl held writes to trace.txt again.
     m_report = CLinesReport(1);
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(kReportFundsByEntry, false, true)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::FundsByEntry, false, true)));
     EXPECT_EQ(Read("summary.txt"), summary);
     EXPECT_NE(Read("trace.txt").find("later 1\nline 0 total 0\n"), std::string::npos);
 }
@@ -171,27 +171,27 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
 TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
     struct Case {
         const char* name;
-        int kind;
+        EReportKind kind;
         void (*setup)(CFakeSource&, CFixedPrintUi&, CScriptedHost&);
         const char* status;
         const char* message;
     };
     const Case cases[] = {
-        {"empty confirm list", kReportConfirmations,
+        {"empty confirm list", EReportKind::Confirmations,
          [](CFakeSource& source, CFixedPrintUi&, CScriptedHost&) { source.m_confirmEmpty = true; },
          "No confirmed entries", nullptr},
-        {"print dialog cancelled", kReportBenching,
+        {"print dialog cancelled", EReportKind::Benching,
          [](CFakeSource&, CFixedPrintUi& ui, CScriptedHost&) { ui.SetCancel(true); }, nullptr, nullptr},
-        {"summary without a default printer, dialog cancelled", kReportSummary,
+        {"summary without a default printer, dialog cancelled", EReportKind::Summary,
          [](CFakeSource&, CFixedPrintUi& ui, CScriptedHost&) {
              ui.SetHasDefaultPrinter(false);
              ui.SetCancel(true);
          },
          nullptr, nullptr},
-        {"unknown kind", 9, [](CFakeSource&, CFixedPrintUi&, CScriptedHost&) {}, nullptr, nullptr},
-        {"kind without a page routine", kReportCheckinSheets,
+        {"unknown kind", static_cast<EReportKind>(9), [](CFakeSource&, CFixedPrintUi&, CScriptedHost&) {}, nullptr, nullptr},
+        {"kind without a page routine", EReportKind::CheckinSheets,
          [](CFakeSource& source, CFixedPrintUi&, CScriptedHost&) { source.m_default = nullptr; }, nullptr, nullptr},
-        {"Epson question answered No", kReportCatalogMaster,
+        {"Epson question answered No", EReportKind::CatalogMaster,
          [](CFakeSource&, CFixedPrintUi&, CScriptedHost& host) { host.QueueAnswer(EAnswer::No); }, nullptr,
          kEpsonQuestion},
     };
@@ -216,7 +216,7 @@ TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
         if (c.message) {
             EXPECT_EQ(host.Messages()[0].text, c.message) << c.name;
         }
-        if (c.kind == kReportSummary) {
+        if (c.kind == EReportKind::Summary) {
             EXPECT_EQ(LogFileName(), "summary.txt") << c.name;
             EXPECT_TRUE(frame.IsTextCopy()) << c.name;
             EXPECT_EQ(Read("summary.txt"), "") << c.name;
@@ -228,14 +228,14 @@ TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
     // No printer at all: the dialog has no drawing context to give.
     CFixedPrintUi noPrinter(nullptr);
     CReportFrame frame;
-    EXPECT_FALSE(RunReportJob(frame, m_source, noPrinter, m_host, Request(kReportFundsByEntry)));
+    EXPECT_FALSE(RunReportJob(frame, m_source, noPrinter, m_host, Request(EReportKind::FundsByEntry)));
     EXPECT_TRUE(noPrinter.DialogShown());
     EXPECT_TRUE(m_report.PagesLaidOut().empty());
 }
 
 TEST_F(ReportJobTest, PreparationByKind) {
     struct Case {
-        int kind;
+        EReportKind kind;
         bool preview;
         bool hasDefaultPrinter;
         bool numbersCatalog;
@@ -244,21 +244,21 @@ TEST_F(ReportJobTest, PreparationByKind) {
         bool keepsPageOffset;
     };
     const Case cases[] = {
-        {kReportConfirmations, false, true, false, false, 300, false},
-        {kReportBenching, false, true, true, true, 300, false},
-        {kReportBenching, true, true, true, false, 300, false},
-        {kReportCatalogFull, false, true, true, true, 300, false},
-        {kReportCatalogMaster, false, true, true, true, 300, false},
-        {kReportCheckinLabels, true, true, true, false, 300, true},
-        {kReportLists, false, true, true, true, 300, true},
-        {kReportLists, true, true, true, false, 300, true},
-        {kReportFundsByEntry, false, true, false, false, 300, false},
-        {kReportFundsByEntry, false, false, false, true, 300, false},
-        {kReportFundsByExhibitor, false, true, true, false, 300, false},
-        {kReportSummary, false, true, false, false, 1, false},
-        {kReportBenchingLabels, false, true, true, true, 300, true},
-        {kReportCheckinSheets, false, true, true, true, 300, false},
-        {kReportEntryForm, false, true, true, false, 1, false},
+        {EReportKind::Confirmations, false, true, false, false, 300, false},
+        {EReportKind::Benching, false, true, true, true, 300, false},
+        {EReportKind::Benching, true, true, true, false, 300, false},
+        {EReportKind::CatalogFull, false, true, true, true, 300, false},
+        {EReportKind::CatalogMaster, false, true, true, true, 300, false},
+        {EReportKind::CheckinLabels, true, true, true, false, 300, true},
+        {EReportKind::Lists, false, true, true, true, 300, true},
+        {EReportKind::Lists, true, true, true, false, 300, true},
+        {EReportKind::FundsByEntry, false, true, false, false, 300, false},
+        {EReportKind::FundsByEntry, false, false, false, true, 300, false},
+        {EReportKind::FundsByExhibitor, false, true, true, false, 300, false},
+        {EReportKind::Summary, false, true, false, false, 1, false},
+        {EReportKind::BenchingLabels, false, true, true, true, 300, true},
+        {EReportKind::CheckinSheets, false, true, true, true, 300, false},
+        {EReportKind::EntryForm, false, true, true, false, 1, false},
     };
     for (const Case& c : cases) {
         CDeviceCaps caps = CRecordingDevice::LetterCaps(600);
@@ -276,7 +276,7 @@ TEST_F(ReportJobTest, PreparationByKind) {
         frame.SetFooterWidth(80);
         frame.Totals().entries = 5;
         frame.SetWarningCount(2);
-        std::string name = "kind " + std::to_string(c.kind) + (c.preview ? " preview" : "");
+        std::string name = "kind " + std::to_string(static_cast<int>(c.kind)) + (c.preview ? " preview" : "");
 
         CReportJob job(frame, source, ui, host);
         ASSERT_TRUE(job.Begin(Request(c.kind, c.preview))) << name;
@@ -324,7 +324,7 @@ TEST_F(ReportJobTest, MasterClerkCatalogAsksAboutTheImpactPrinter) {
         CReportFrame frame;
         CReportJob job(frame, m_source, ui, host);
         std::string name = std::string(c.deviceName) + " at " + std::to_string(c.dpiX);
-        EXPECT_EQ(job.Begin(Request(kReportCatalogMaster, c.preview)), c.begins) << name;
+        EXPECT_EQ(job.Begin(Request(EReportKind::CatalogMaster, c.preview)), c.begins) << name;
         ASSERT_EQ(host.Messages().size(), c.question ? 1u : 0u) << name;
         if (!c.question) continue;
         EXPECT_EQ(host.Messages()[0].text, c.question) << name;
@@ -336,7 +336,7 @@ TEST_F(ReportJobTest, MasterClerkCatalogAsksAboutTheImpactPrinter) {
 TEST_F(ReportJobTest, LabelPaperChecks) {
     struct Case {
         const char* name;
-        int kind;
+        EReportKind kind;
         bool preview;
         CDeviceCaps caps;
         std::vector<std::string> messages;
@@ -346,29 +346,29 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
     // Letter bottoms: 6284 at 600 dpi, 1885 at 180 dpi; 900/1200 inch is 135 dots at 180.
     const Case cases[] = {
         {"letter, 600 dpi",
-         kReportCheckinLabels,
+         EReportKind::CheckinLabels,
          false,
          CRecordingDevice::LetterCaps(600),
          {kSelectFanfold, kNotFanfold},
          6284,
          true},
         {"letter, 180 dpi",
-         kReportBenchingLabels,
+         EReportKind::BenchingLabels,
          false,
          CRecordingDevice::LetterCaps(180),
          {kSelectFanfold, kNotFanfold},
          1885 + 135,
          true},
-        {"fanfold, 600 dpi", kReportCheckinLabels, false, FanfoldCaps(600), {kSelectFanfold}, -150 + 7500, false},
-        {"fanfold, 180 dpi", kReportBenchingLabels, false, FanfoldCaps(180), {kSelectFanfold}, -45 + 2250, false},
+        {"fanfold, 600 dpi", EReportKind::CheckinLabels, false, FanfoldCaps(600), {kSelectFanfold}, -150 + 7500, false},
+        {"fanfold, 180 dpi", EReportKind::BenchingLabels, false, FanfoldCaps(180), {kSelectFanfold}, -45 + 2250, false},
         {"preview, letter, 180 dpi",
-         kReportCheckinLabels,
+         EReportKind::CheckinLabels,
          true,
          CRecordingDevice::LetterCaps(180),
          {},
          1885 + 135,
          true},
-        {"preview, letter, 600 dpi", kReportBenchingLabels, true, CRecordingDevice::LetterCaps(600), {}, 6284, true},
+        {"preview, letter, 600 dpi", EReportKind::BenchingLabels, true, CRecordingDevice::LetterCaps(600), {}, 6284, true},
     };
     for (const Case& c : cases) {
         CRecordingDevice device(c.caps);
@@ -393,7 +393,8 @@ TEST(ReportCommandTest, ShiftAndCtrlAtTheCommand) {
     struct Case {
         EReportCommand command;
         bool shift, ctrl;
-        int kind, variant;
+        int kind;  // the program's kind number
+        int variant;
         bool preview, textCopy;
     };
     using enum EReportCommand;
@@ -408,7 +409,7 @@ TEST(ReportCommandTest, ShiftAndCtrlAtTheCommand) {
     for (const Case& c : cases) {
         CReportRequest request = ReportRequestFor(c.command, c.shift, c.ctrl);
         std::string name = ReportCommandInfo(c.command).menuText;
-        EXPECT_EQ(request.kind, c.kind) << name;
+        EXPECT_EQ(static_cast<int>(request.kind), c.kind) << name;
         EXPECT_EQ(request.variant, c.variant) << name;
         EXPECT_EQ(request.preview, c.preview) << name;
         EXPECT_EQ(request.textCopy, c.textCopy) << name;
@@ -418,7 +419,7 @@ TEST(ReportCommandTest, ShiftAndCtrlAtTheCommand) {
     EXPECT_TRUE(ReportRequestFor(EReportCommand::Summary, host).preview);
     EXPECT_FALSE(ReportRequestFor(EReportCommand::Summary, host).textCopy);
     ASSERT_NE(ReportCommandByName("benching-labels"), nullptr);
-    EXPECT_EQ(ReportCommandByName("benching-labels")->kind, kReportBenchingLabels);
+    EXPECT_EQ(ReportCommandByName("benching-labels")->kind, EReportKind::BenchingLabels);
     EXPECT_EQ(ReportCommandByName("form"), nullptr);
     EXPECT_EQ(ReportCommandByName(""), nullptr);
 }
