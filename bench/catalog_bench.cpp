@@ -24,7 +24,7 @@ void FillShow(CCatList& entries, int count) {
         if (pick(0, 1)) code &= ~1u;
         entry->SetClassCode(code);
         entry->SetCompetitiveClass(pick(1, 15));
-        entry->SetSex(pick(0, 3));
+        entry->SetSex(static_cast<ESex>(pick(0, 3)));
         entry->SetBirthYear(pick(1995, 2001));
         entry->SetBirthMonth(pick(1, 12));
         entry->SetBirthDay(pick(1, 28));

@@ -131,8 +131,9 @@ const char* CCat::SexName() const {
 const char* CCat::SexNameByClass() const {
     const int competitiveClass = EffectiveClass();
     const bool altered = kClassTexts[competitiveClass].kindLetter[0] == 'P' || competitiveClass == kClassHhp;
-    if (altered) return IsFemale(m_sex) ? kSexNames[kSexSpay] : kSexNames[kSexNeuter];
-    return IsFemale(m_sex) ? kSexNames[kSexFemale] : kSexNames[kSexMale];
+    const ESex named =
+        altered ? (IsFemale(m_sex) ? ESex::Spay : ESex::Neuter) : (IsFemale(m_sex) ? ESex::Female : ESex::Male);
+    return kSexNames[static_cast<int>(named)];
 }
 
 std::string CCat::ColorName(bool upperCase) const {

@@ -31,9 +31,11 @@ private:
     T m_value{};
 };
 
-enum ESex : std::int16_t { kSexMale = 0, kSexFemale = 1, kSexNeuter = 2, kSexSpay = 3 };
+// The numbers are those of the show data file.
+enum class ESex : std::int16_t { Male = 0, Female = 1, Neuter = 2, Spay = 3 };
 
-enum ESendTo : std::int16_t { kSendToOwner = 0, kSendToAgent = 1, kSendToEmail = 2 };
+// Where the confirmation goes.
+enum class ESendTo : std::int16_t { Owner = 0, Agent = 1, Email = 2 };
 
 // Competitive classes.
 enum EClass : std::int16_t {
@@ -56,13 +58,14 @@ enum EClass : std::int16_t {
 };
 constexpr int kLastClass = kClassNoviceChamp;
 
-enum EFeeKind : std::int16_t {
-    kFeeNone = 0,
-    kFeeFirst = 1,
-    kFeeSecond = 2,
-    kFeeAdditional = 3,
-    kFeeHhp = 4,
-    kFeeSpecial = 5,
+// Which entry fee of the show's schedule the entry pays.
+enum class EFeeKind : std::int16_t {
+    None = 0,
+    First = 1,
+    Second = 2,
+    Additional = 3,
+    Hhp = 4,
+    Special = 5,
 };
 
 class CCat {
@@ -201,8 +204,8 @@ public:
     void SetBirthDay(int value) { Change(m_birthDay, static_cast<std::int16_t>(value)); }
     int BirthYear() const { return m_birthYear; }
     void SetBirthYear(int value) { Change(m_birthYear, static_cast<std::int16_t>(value)); }
-    int Sex() const { return m_sex; }
-    void SetSex(int value) { Change(m_sex, static_cast<std::int16_t>(value)); }
+    ESex Sex() const { return static_cast<ESex>(m_sex); }
+    void SetSex(ESex value) { Change(m_sex, static_cast<std::int16_t>(value)); }
     const std::string& EyeColor() const { return m_eyeColor; }
     void SetEyeColor(const std::string& value) { Change(m_eyeColor, value); }
     std::uint16_t ClassCode() const { return m_classCode; }
@@ -219,8 +222,8 @@ public:
     void SetBenchWith(const std::string& value) { Change(m_benchWith, value); }
     const std::string& Note() const { return m_note; }
     void SetNote(const std::string& value) { Change(m_note, value); }
-    int SendTo() const { return m_sendTo; }
-    void SetSendTo(int value) { Change(m_sendTo, static_cast<std::int16_t>(value)); }
+    ESendTo SendTo() const { return static_cast<ESendTo>(m_sendTo); }
+    void SetSendTo(ESendTo value) { Change(m_sendTo, static_cast<std::int16_t>(value)); }
 
     bool DoubleCage() const { return m_doubleCage != 0; }
     void SetDoubleCage(bool value) { ChangeFlag(m_doubleCage, value); }
@@ -237,8 +240,8 @@ public:
     void SetPaid(float value) { Change(m_paid, value); }
     float Due() const { return m_due; }
     void SetDue(float value) { Change(m_due, value); }
-    int FeeKind() const { return m_feeKind; }
-    void SetFeeKind(int value) { Change(m_feeKind, static_cast<std::int16_t>(value)); }
+    EFeeKind FeeKind() const { return static_cast<EFeeKind>(m_feeKind); }
+    void SetFeeKind(EFeeKind value) { Change(m_feeKind, static_cast<std::int16_t>(value)); }
 
     bool Club() const { return m_club != 0; }
     void SetClub(bool value) { ChangeFlag(m_club, value); }

@@ -49,7 +49,7 @@ int CatalogSectionOf(const CCat& entry, const CShowDate& showDate) {
         case kClassAovKitten: return 1;
         case kClassProvisional:
             if (AgeInMonths(entry, showDate) < kAdultMonths) return 2;
-            return entry.Sex() == kSexNeuter || entry.Sex() == kSexSpay ? 4 : 3;
+            return entry.Sex() == ESex::Neuter || entry.Sex() == ESex::Spay ? 4 : 3;
         case kClassMiscellaneous: return 5;
         case kClassOpenChamp:
         case kClassChampion:

@@ -131,7 +131,10 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.NormaliseClass();
     ReadFieldText(text, changed);
     cat.SetDateChanged(text);
-    cat.SetSex(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0));
+    // The master format keeps no sex: the code's sex bit, altered in a
+    // premiership class.
+    cat.SetSex(
+        static_cast<ESex>(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0)));
 
     // Line 1's views end here: the next read reuses the line.
     in.ReadLine(line);

@@ -43,7 +43,7 @@ class CExhibitors {
 public:
     explicit CExhibitors(const CCatList& entries) {
         for (const CCat* entry : entries) {
-            if (entry->Deleted() || entry->FeeKind() != 1 || entry->ExhibitorNumber() == 0) continue;
+            if (entry->Deleted() || entry->FeeKind() != EFeeKind::First || entry->ExhibitorNumber() == 0) continue;
             m_owners.emplace(entry->ExhibitorNumber(), entry->Owner());
         }
     }

@@ -31,13 +31,13 @@ bool BreederIsNotOwner(const CCat& entry, const CPerson* owner) {
     return !entry.Breeder().empty() && entry.Breeder() != (owner ? owner->Name() : std::string());
 }
 
-const char* FeeKindName(int feeKind) {
+const char* FeeKindName(EFeeKind feeKind) {
     switch (feeKind) {
-        case kFeeFirst: return "1st";
-        case kFeeSecond: return "2nd";
-        case kFeeAdditional: return "Addl.";
-        case kFeeHhp: return "HHP";
-        case kFeeSpecial: return "Special";
+        case EFeeKind::First: return "1st";
+        case EFeeKind::Second: return "2nd";
+        case EFeeKind::Additional: return "Addl.";
+        case EFeeKind::Hhp: return "HHP";
+        case EFeeKind::Special: return "Special";
         default: return "?";
     }
 }

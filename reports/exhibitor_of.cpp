@@ -84,10 +84,10 @@ CPerson* CExhibitorGroups::ExhibitorOf(CReportFrame& frame, CPerson& person, boo
     CPerson* answer = nullptr;
     bool otherEntries = false;
     for (const CCat* entry : EntriesOf(number)) {
-        const int feeKind = entry->FeeKind();
+        const EFeeKind feeKind = entry->FeeKind();
         const bool owned = entry->Owner() == person.Id();
-        if (feeKind == kFeeFirst) return owned ? &person : nullptr;
-        if ((feeKind == kFeeHhp || feeKind == kFeeSpecial) && owned)
+        if (feeKind == EFeeKind::First) return owned ? &person : nullptr;
+        if ((feeKind == EFeeKind::Hhp || feeKind == EFeeKind::Special) && owned)
             answer = &person;
         else
             otherEntries = true;

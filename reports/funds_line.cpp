@@ -17,7 +17,7 @@ constexpr std::size_t kMonthDayLength = 5;
 }  // namespace
 
 std::string FundsFlags(const CCat& entry) {
-    std::string flags(1, static_cast<char>('0' + entry.FeeKind()));
+    std::string flags(1, static_cast<char>('0' + static_cast<int>(entry.FeeKind())));
     const struct {
         bool set;
         char letter;

@@ -136,7 +136,8 @@ void SetUpShow(CRandom& random, const CShowSpec& spec, const std::vector<const C
 
 // What the clerk keys beyond the cat: fees, marks, agent, note.
 void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, CCat& cat) {
-    float total = show.Fee(cat.FeeKind() - 1);
+    // The entry fees open the fee schedule in fee kind order.
+    float total = show.Fee(static_cast<int>(cat.FeeKind()) - 1);
     cat.SetSigned(random.Chance(92));
     auto mark = [&](int percent, void (CCat::*set)(bool), int fee) {
         if (!random.Chance(percent)) return;
@@ -163,7 +164,7 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
     const CPerson* owner = people.FindById(cat.Owner());
     if (owner && !owner->Email().empty() && random.Chance(40)) {
         cat.SetEmail(true);
-        cat.SetSendTo(kSendToEmail);
+        cat.SetSendTo(ESendTo::Email);
         total += show.Fee(kFeeEmail);
     }
     if (random.Chance(8)) {
@@ -175,7 +176,7 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
         cat.SetAgentCity(agent.city);
         cat.SetAgentState(agent.state);
         cat.SetAgentPostalCode(agent.postalCode);
-        if (cat.SendTo() == kSendToOwner && random.Chance(50)) cat.SetSendTo(kSendToAgent);
+        if (cat.SendTo() == ESendTo::Owner && random.Chance(50)) cat.SetSendTo(ESendTo::Agent);
     }
     if (random.Chance(6)) cat.SetNote(RandomNote(random));
     total = std::max(total, 0.0f);
@@ -226,8 +227,9 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
     CCat::CLoadScope loading(*cat);
     const bool kitten = division != '3' && random.Chance(15);
     const CShowDate birth = DaysBefore(today, kitten ? random.Between(125, 235) : random.Between(250, 12 * 365));
-    int sex = random.Below(2);
-    if (division == '3' || (!kitten && random.Chance(40))) sex += kSexNeuter;
+    const bool female = random.Below(2) == 1;
+    const bool altered = division == '3' || (!kitten && random.Chance(40));
+    const ESex sex = altered ? (female ? ESex::Spay : ESex::Neuter) : (female ? ESex::Female : ESex::Male);
 
     int competitiveClass = kClassKitten;
     if (division == '3') {
@@ -236,7 +238,7 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
         competitiveClass = kClassProvisional;
     } else if (division == '5') {
         competitiveClass = kClassMiscellaneous;
-    } else if (!kitten && sex >= kSexNeuter) {
+    } else if (!kitten && altered) {
         static const int kPremiership[] = {kClassOpenPrem, kClassOpenPrem, kClassPremier, kClassPremier,
                                            kClassGrandPremier};
         competitiveClass = random.Pick(kPremiership);
@@ -247,7 +249,7 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
     }
 
     const std::uint16_t prefix = static_cast<std::uint16_t>(classRow.code & ~1u);
-    cat->SetClassCode(static_cast<std::uint16_t>(prefix | (sex & 1)));
+    cat->SetClassCode(static_cast<std::uint16_t>(prefix | (female ? 1u : 0u)));
     cat->SetRegistrationPrefix(serial != 0 ? prefix : 0);
     cat->SetRegistrationSerial(serial);
     cat->SetBreed(classRow.breed);
@@ -385,10 +387,10 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         cat.SetDateReceived(received);
         cat.NormaliseClass();
         if (cat.EffectiveClass() == kClassHhp) {
-            cat.SetFeeKind(kFeeHhp);
+            cat.SetFeeKind(EFeeKind::Hhp);
         } else {
             const int nth = ++entriesOf[cat.Owner()];
-            cat.SetFeeKind(nth == 1 ? kFeeFirst : nth == 2 ? kFeeSecond : kFeeAdditional);
+            cat.SetFeeKind(nth == 1 ? EFeeKind::First : nth == 2 ? EFeeKind::Second : EFeeKind::Additional);
         }
         FillClerkFields(random, show, people, cat);
         cat.SetDateChanged(received);
@@ -396,7 +398,7 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
     // A couple of entries withdrawn, never an owner's first entry.
     for (int deleted = 0, tries = 0; deleted < spec.deleted && tries < 1000 && count > 0; ++tries) {
         CCat& cat = entries.At(static_cast<std::size_t>(random.Below(count)));
-        if (cat.Deleted() || cat.FeeKind() == kFeeFirst) continue;
+        if (cat.Deleted() || cat.FeeKind() == EFeeKind::First) continue;
         CCat::CLoadScope loading(cat);
         cat.SetDeleted(true);
         ++deleted;

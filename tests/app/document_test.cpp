@@ -150,7 +150,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetBirthMonth(12);
     every.SetBirthDay(31);
     every.SetBirthYear(1999);
-    every.SetSex(kSexFemale);
+    every.SetSex(ESex::Female);
     every.SetEyeColor("Copper");
     every.SetClassCode(ParseClassCode("7737M"));
     every.SetBreed(2);
@@ -158,7 +158,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetRegion(9);
     every.SetBenchWith("Bob Jones");
     every.SetNote("Bring a red cushion");
-    every.SetSendTo(kSendToEmail);
+    every.SetSendTo(ESendTo::Email);
     every.SetDoubleCage(true);
     every.SetSalesCage(true);
     every.SetGroomingSpace(true);
@@ -166,7 +166,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetSigned(true);
     every.SetPaid(123.45f);
     every.SetDue(6.5f);
-    every.SetFeeKind(kFeeSpecial);
+    every.SetFeeKind(EFeeKind::Special);
     every.SetClub(true);
     every.SetEarlyBird(true);
     every.SetEmail(true);
@@ -181,8 +181,8 @@ void FillShow(CRoskDoc& doc) {
     CCat& plain = AddEntry(doc, "", 2);  // an empty name is written as a blank
     plain.SetBirthYear(0);               // no birth date: stays unknown, not 2000
     plain.SetColor(17);
-    plain.SetSendTo(kSendToAgent);
-    plain.SetFeeKind(kFeeFirst);
+    plain.SetSendTo(ESendTo::Agent);
+    plain.SetFeeKind(EFeeKind::First);
     plain.SetDateChanged("04-10-02");
 
     CCat& digits = AddEntry(doc, "Numbers", 2);

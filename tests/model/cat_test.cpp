@@ -49,16 +49,16 @@ const CSetter kStoredSetters[] = {
     {"agent area code", [](CCat& c) { c.SetAgentAreaCode(212); }},
     {"agent postal code", [](CCat& c) { c.SetAgentPostalCode("10001"); }},
     {"birth year", [](CCat& c) { c.SetBirthYear(2022); }},
-    {"sex", [](CCat& c) { c.SetSex(kSexSpay); }},
+    {"sex", [](CCat& c) { c.SetSex(ESex::Spay); }},
     {"class code", [](CCat& c) { c.SetClassCode(181); }},
     {"breed", [](CCat& c) { c.SetBreed(1); }},
     {"custom color", [](CCat& c) { c.SetCustomColor("pink"); }},
     {"region", [](CCat& c) { c.SetRegion(3); }},
-    {"send to", [](CCat& c) { c.SetSendTo(kSendToEmail); }},
+    {"send to", [](CCat& c) { c.SetSendTo(ESendTo::Email); }},
     {"double cage", [](CCat& c) { c.SetDoubleCage(true); }},
     {"paid", [](CCat& c) { c.SetPaid(45.5f); }},
     {"due", [](CCat& c) { c.SetDue(0.25f); }},
-    {"fee kind", [](CCat& c) { c.SetFeeKind(kFeeSecond); }},
+    {"fee kind", [](CCat& c) { c.SetFeeKind(EFeeKind::Second); }},
     {"security cage", [](CCat& c) { c.SetSecurityCage(true); }},
     {"deleted", [](CCat& c) { c.SetDeleted(true); }},
 };
@@ -279,22 +279,19 @@ TEST_F(CatTest, ClassAbbreviationsAndMenuTexts) {
 
 TEST_F(CatTest, SexNames) {
     struct CCase {
-        int sex;
+        ESex sex;
         int competitiveClass;
         const char* plain;
         const char* byClass;
     };
     const CCase cases[] = {
-        {kSexFemale, kClassPremier, "Female", "Spay"},
-        {kSexSpay, kClassChampion, "Spay", "Female"},
-        {kSexMale, kClassHhp, "Male", "Neuter"},
-        {kSexNeuter, kClassOpenChamp, "Neuter", "Male"},
-        {kSexNeuter, kClassAovPrem, "Neuter", "Neuter"},
-        {kSexSpay, kClassKitten, "Spay", "Female"},
-        {7, kClassKitten, "", "Female"},
+        {ESex::Female, kClassPremier, "Female", "Spay"},    {ESex::Spay, kClassChampion, "Spay", "Female"},
+        {ESex::Male, kClassHhp, "Male", "Neuter"},          {ESex::Neuter, kClassOpenChamp, "Neuter", "Male"},
+        {ESex::Neuter, kClassAovPrem, "Neuter", "Neuter"},  {ESex::Spay, kClassKitten, "Spay", "Female"},
+        {static_cast<ESex>(7), kClassKitten, "", "Female"},
     };
     for (const CCase& c : cases) {
-        SCOPED_TRACE(c.sex);
+        SCOPED_TRACE(static_cast<int>(c.sex));
         CCat cat;
         cat.SetSex(c.sex);
         cat.SetCompetitiveClass(c.competitiveClass);
@@ -304,7 +301,7 @@ TEST_F(CatTest, SexNames) {
     // The class after the AOV move decides: a premier in an AOV color is in
     // the AOV premiership class and still altered.
     CCat premier;
-    premier.SetSex(kSexFemale);
+    premier.SetSex(ESex::Female);
     premier.SetCompetitiveClass(kClassPremier);
     premier.SetClassCode(ParseClassCode("0199"));
     EXPECT_STREQ(premier.SexNameByClass(), "Spay");

@@ -30,7 +30,7 @@ std::unique_ptr<CCat> MakeEntry(const CEntry& values) {
     entry->SetName(values.name);
     entry->SetCompetitiveClass(values.competitiveClass);
     entry->SetClassCode(ParseClassCode(values.code));
-    entry->SetSex(values.sex);
+    entry->SetSex(static_cast<ESex>(values.sex));
     entry->SetBirthYear(values.year);
     entry->SetBirthMonth(values.month);
     entry->SetBirthDay(values.day);
@@ -216,7 +216,7 @@ TEST(CatalogOrder, SortGivesTheInsertionWalksOrderOnRandomShows) {
             if (pick(0, 1)) code &= ~1u;                                              // the male's code
             if (pick(0, 9) == 0) code = static_cast<std::uint16_t>(pick(0, 0xFFFF));  // anything a file may hold
             entry->SetClassCode(code);
-            entry->SetSex(pick(0, 3));
+            entry->SetSex(static_cast<ESex>(pick(0, 3)));
             entry->SetBirthYear(pick(0, 3) == 0 ? 0 : pick(1999, 2001));
             entry->SetBirthMonth(pick(0, 2));
             entry->SetBirthDay(pick(0, 2));

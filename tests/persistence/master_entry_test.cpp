@@ -42,7 +42,7 @@ std::unique_ptr<CCat> MasterCat(const std::string& name, std::uint16_t code, std
     cat->SetRegistrationPrefix(180);
     cat->SetRegistrationSerial(1234);
     cat->SetClassCode(code);
-    cat->SetSex(code & 1);
+    cat->SetSex(static_cast<ESex>(code & 1));
     cat->SetBirthMonth(3);
     cat->SetBirthDay(4);
     cat->SetBirthYear(2001);
@@ -162,7 +162,7 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     const CCat& amy = read.At(0);
     EXPECT_EQ(amy.Name(), "Amy");
     EXPECT_EQ(amy.ClassCode(), 181);
-    EXPECT_EQ(amy.Sex(), kSexFemale);
+    EXPECT_EQ(amy.Sex(), ESex::Female);
     EXPECT_EQ(amy.Color(), 5);
     EXPECT_EQ(amy.BirthYear(), 2001);
     EXPECT_EQ(amy.Owner(), -12);
@@ -171,8 +171,8 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     EXPECT_EQ(amy.EyeColor(), "");
     EXPECT_EQ(amy.Breed(), 0);
     const CCat& pia = read.At(1);
-    EXPECT_EQ(pia.ClassCode(), 937);  // converted on writing
-    EXPECT_EQ(pia.Sex(), kSexSpay);   // a premiership class makes the female a spay
+    EXPECT_EQ(pia.ClassCode(), 937);   // converted on writing
+    EXPECT_EQ(pia.Sex(), ESex::Spay);  // a premiership class makes the female a spay
     EXPECT_EQ(pia.CustomColor(), "3 tone");
 }
 

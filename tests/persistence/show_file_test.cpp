@@ -149,7 +149,7 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     EXPECT_EQ(sunny.ExhibitorNumber(), 0);
     EXPECT_EQ(sunny.Breeder(), "Brown, Al");
     EXPECT_TRUE(sunny.DoubleCage());
-    EXPECT_EQ(sunny.FeeKind(), 1);
+    EXPECT_EQ(sunny.FeeKind(), EFeeKind::First);
     EXPECT_TRUE(sunny.EarlyBird());
     EXPECT_FALSE(sunny.SecurityCage());
     const CCat& moon = read.entries.At(1);
@@ -159,7 +159,7 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     // An older writer put a custom color beginning with a digit as it was.
     EXPECT_EQ(moon.Color(), 3);
     EXPECT_EQ(moon.CustomColor(), "");
-    EXPECT_EQ(moon.FeeKind(), 2);
+    EXPECT_EQ(moon.FeeKind(), EFeeKind::Second);
     EXPECT_EQ(moon.DateChanged(), "12-01-02");
 }
 

@@ -64,7 +64,7 @@ public:
         cat->SetRegistrationPrefix(180);
         cat->SetRegistrationSerial(1234);
         cat->SetClassCode(181);
-        cat->SetSex(kSexFemale);
+        cat->SetSex(ESex::Female);
         cat->SetCompetitiveClass(kClassChampion);
         cat->SetColor(3);
         cat->SetBreed(1);
@@ -76,7 +76,7 @@ public:
         cat->SetBreeder("Brown, Bob");
         cat->SetOwner(owner);
         cat->SetRegion(1);
-        cat->SetFeeKind(kFeeFirst);
+        cat->SetFeeKind(EFeeKind::First);
         cat->SetExhibitorNumber(static_cast<int>(owner));
         cat->SetCatalogNumber(7);
         cat->SetDateChanged("01-02-27");
@@ -171,7 +171,7 @@ TEST_F(AssociationExportTest, WritesTheTwentyOneLinesOfAnEntry) {
         {"exhibitor: owner of the first entry with the same number",
          [](AssociationExportTest& t, CCat& c) {
              c.SetOwner(2);
-             c.SetFeeKind(kFeeSecond);
+             c.SetFeeKind(EFeeKind::Second);
              // A withdrawn first entry with the number does not count.
              CCat& withdrawn = t.AddEntry("Withdrawn", 4);
              withdrawn.SetExhibitorNumber(1);

@@ -38,12 +38,13 @@ void BuildShow(CBenchingShow& show) {
             spec.paid = 55;
             spec.doubleCage = (i + n) % 6 == 0;
             show.Add(spec);
-            spec.feeKind = kFeeSecond;
+            spec.feeKind = EFeeKind::Second;
         }
-        if (i % 7 == 3) show.Add(CBenchEntry{.owner = 300 + i / 7, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
-        if (i == 20) show.Add(CBenchEntry{.owner = 999, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
+        if (i % 7 == 3)
+            show.Add(CBenchEntry{.owner = 300 + i / 7, .feeKind = EFeeKind::Second, .exhibitorNumber = i + 1});
+        if (i == 20) show.Add(CBenchEntry{.owner = 999, .feeKind = EFeeKind::Second, .exhibitorNumber = i + 1});
     }
-    show.AddEntries(200, 2, CBenchEntry{.feeKind = kFeeSecond, .exhibitorNumber = 100});
+    show.AddEntries(200, 2, CBenchEntry{.feeKind = EFeeKind::Second, .exhibitorNumber = 100});
     show.entries.SetHighestExhibitorNumber(100);
     show.Number();
 }

@@ -25,9 +25,9 @@ TEST(BenchingLabelsTest, TwentyFiveLabelsFillThreePagesOfFanfold) {
     show.Add(first);
     CBenchEntry sales;
     sales.salesCage = true;
-    sales.feeKind = kFeeSecond;
+    sales.feeKind = EFeeKind::Second;
     show.Add(sales);
-    show.AddEntries(1, 23, CBenchEntry{.feeKind = kFeeSecond});
+    show.AddEntries(1, 23, CBenchEntry{.feeKind = EFeeKind::Second});
     show.Number();
 
     CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);

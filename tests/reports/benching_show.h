@@ -25,7 +25,7 @@ namespace benching_test {
 
 struct CBenchEntry {
     std::int32_t owner = 1;
-    int feeKind = kFeeFirst;
+    EFeeKind feeKind = EFeeKind::First;
     int exhibitorNumber = 0;  // 0: given out when a report starts
     std::string benchWith{};
     std::string agent{};
@@ -83,7 +83,7 @@ public:
         spec.owner = owner;
         for (int i = 0; i < count; ++i) {
             Add(spec);
-            if (spec.feeKind == kFeeFirst) spec.feeKind = kFeeSecond;
+            if (spec.feeKind == EFeeKind::First) spec.feeKind = EFeeKind::Second;
         }
     }
 

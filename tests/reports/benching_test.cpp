@@ -87,7 +87,7 @@ TEST(BenchingTest, ClustersKeepTiedExhibitorsTogether) {
             if (tie.owner != '?') continue;
             CBenchEntry spec;
             spec.owner = 99;
-            spec.feeKind = kFeeSecond;
+            spec.feeKind = EFeeKind::Second;
             spec.exhibitorNumber = 1;
             show.Add(spec);
         }
@@ -109,7 +109,7 @@ TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
     show.Add(spec);
     spec = {};
     spec.owner = 8;
-    spec.feeKind = kFeeSecond;
+    spec.feeKind = EFeeKind::Second;
     spec.exhibitorNumber = 3;
     spec.doubleCage = spec.grooming = true;
     spec.agent = "Ives, Ida";

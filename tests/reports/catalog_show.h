@@ -81,7 +81,7 @@ public:
         cat->SetClassCode(code);
         cat->SetCompetitiveClass(spec.competitiveClass);
         cat->SetOwner(spec.owner);
-        cat->SetSex(code & 1 ? kSexFemale : kSexMale);
+        cat->SetSex(code & 1 ? ESex::Female : ESex::Male);
         cat->SetColor(spec.color >= 0 ? spec.color : Breeds().DefaultColorOf(code));
         cat->SetSire(spec.sire);
         cat->SetDam(spec.dam);

@@ -55,8 +55,8 @@ TEST(CheckinLabelsTest, AmountsDueStandAtColumn45) {
     show.AddPerson("Adams, Amy", 1);
     show.AddPerson("Baker, Bob", 2);
     show.Add(CBenchEntry{.owner = 1, .due = 12.5f});
-    show.Add(CBenchEntry{.owner = 1, .feeKind = kFeeSecond});
-    show.Add(CBenchEntry{.owner = 1, .feeKind = kFeeSecond, .due = 105.25f, .name = std::string(40, 'W')});
+    show.Add(CBenchEntry{.owner = 1, .feeKind = EFeeKind::Second});
+    show.Add(CBenchEntry{.owner = 1, .feeKind = EFeeKind::Second, .due = 105.25f, .name = std::string(40, 'W')});
     show.Add(CBenchEntry{.owner = 2, .paid = 60});
     show.Number();
     CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);

@@ -14,7 +14,7 @@ void AddExhibitors(CBenchingShow& show) {
     show.AddPerson("Hill, Hal", 8);
     show.AddPerson("Irwin, Ivy", 9);
     show.Add(CBenchEntry{.owner = 7, .exhibitorNumber = 1, .paid = 55, .due = 12.5f});
-    show.Add(CBenchEntry{.owner = 8, .feeKind = kFeeSecond, .exhibitorNumber = 1, .paid = 40});
+    show.Add(CBenchEntry{.owner = 8, .feeKind = EFeeKind::Second, .exhibitorNumber = 1, .paid = 40});
     show.Add(CBenchEntry{.owner = 9, .exhibitorNumber = 2, .paid = 55});
     show.entries.SetHighestExhibitorNumber(2);
 }

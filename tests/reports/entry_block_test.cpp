@@ -221,16 +221,16 @@ TEST(EntryBlockTest, LineCountIncludesTheHeadingsTheEntryNeeds) {
 
 TEST(EntryBlockTest, FlagsAndMoneyLines) {
     struct Case {
-        int feeKind;
+        EFeeKind feeKind;
         std::string benchWith;
         std::string note;
         std::string flags;
         std::string money;
     };
     const Case cases[] = {
-        {kFeeFirst, "", "", "1st entry", "Paid: $55.00, Due: $0.50    "},
-        {kFeeNone, "Smith, Bob", "call first", "? entry, w/Bob Smith", "Paid: $55.00, Due: $0.50    call first"},
-        {kFeeSpecial, "", "*catalog only", "Special entry", "Paid: $55.00, Due: $0.50    "},
+        {EFeeKind::First, "", "", "1st entry", "Paid: $55.00, Due: $0.50    "},
+        {EFeeKind::None, "Smith, Bob", "call first", "? entry, w/Bob Smith", "Paid: $55.00, Due: $0.50    call first"},
+        {EFeeKind::Special, "", "*catalog only", "Special entry", "Paid: $55.00, Due: $0.50    "},
     };
     for (const Case& c : cases) {
         CListed listed(1, 6);
@@ -248,7 +248,7 @@ TEST(EntryBlockTest, FlagsAndMoneyLines) {
 
     CCatalogShow show;
     CCat& entry = show.Add({});
-    entry.SetFeeKind(kFeeAdditional);
+    entry.SetFeeKind(EFeeKind::Additional);
     entry.SetEarlyBird(true);
     entry.SetDoubleCage(true);
     entry.SetSalesCage(true);

@@ -95,7 +95,7 @@ protected:
             m_show.AddPerson({Format("Exhibitor%05d, Pat", i), id});
             const float paid = static_cast<float>(cents(random)) / 100.0f;
             const float due = i % 3 == 0 ? static_cast<float>(cents(random)) / 100.0f : 0.0f;
-            CCat& entry = m_show.AddEntry({id, kFeeFirst, Format("CAT %05d", i), paid, due, 1 + i % 28});
+            CCat& entry = m_show.AddEntry({id, EFeeKind::First, Format("CAT %05d", i), paid, due, 1 + i % 28});
             CCat::CLoadScope loading(entry);
             entry.SetExhibitorNumber(i + 1);
             m_show.m_doc.AddToCounters(entry, false);

@@ -49,8 +49,8 @@ public:
             cat->SetOwner(mine ? owner : 2);
             cat->SetExhibitorNumber(mine ? group : 99);
             cat->SetFeeKind(!mine || (firstEntryAt == 0 ? number == numbers.front() : number == firstEntryAt)
-                                ? kFeeFirst
-                                : kFeeSecond);
+                                ? EFeeKind::First
+                                : EFeeKind::Second);
             cat->SetCatalogNumber(number);
             m_catalog.Append(m_entries.Append(std::move(cat)));
         }
@@ -308,12 +308,12 @@ TEST_F(ExhibitorListTest, SetsOffNamesOfANewInitialByABlankLine) {
     m_show.AddPerson({"Brown, Dee", 4});  // co-owner of Baker's entries: not listed
     m_show.AddPerson({"Carter, Eve", 5});
     m_show.AddPerson({"Cole, Flo", 6});  // no live entry: not listed
-    m_show.AddEntry({1, kFeeFirst, "A", 0, 0, 1});
-    m_show.AddEntry({2, kFeeFirst, "B", 0, 0, 2});
-    m_show.AddEntry({3, kFeeFirst, "C", 0, 0, 3});
-    m_show.AddEntry({4, kFeeSecond, "D", 0, 0, 4});
-    m_show.AddEntry({5, kFeeFirst, "E", 0, 0, 5});
-    m_show.AddEntry({6, kFeeFirst, "F", 0, 0, 6, true});
+    m_show.AddEntry({1, EFeeKind::First, "A", 0, 0, 1});
+    m_show.AddEntry({2, EFeeKind::First, "B", 0, 0, 2});
+    m_show.AddEntry({3, EFeeKind::First, "C", 0, 0, 3});
+    m_show.AddEntry({4, EFeeKind::Second, "D", 0, 0, 4});
+    m_show.AddEntry({5, EFeeKind::First, "E", 0, 0, 5});
+    m_show.AddEntry({6, EFeeKind::First, "F", 0, 0, 6, true});
     // Baker and Brown were grouped as one exhibitor.
     m_show.m_doc.Entries().At(2).SetExhibitorNumber(7);
     m_show.m_doc.Entries().At(3).SetExhibitorNumber(7);
@@ -352,12 +352,12 @@ TEST_F(ExhibitorListTest, PrintsAnyPageAsTheFullRunDoes) {
     m_show.AddExhibitors(300, 3);
     // Groups without a first entry (warned about), a co-owner listed under
     // another exhibitor, an entry of nobody and a deleted one.
-    for (int i = 0; i < 6; ++i) m_show.m_doc.Entries().At(static_cast<size_t>(40 * i + 7)).SetFeeKind(kFeeSecond);
+    for (int i = 0; i < 6; ++i) m_show.m_doc.Entries().At(static_cast<size_t>(40 * i + 7)).SetFeeKind(EFeeKind::Second);
     m_show.AddPerson({"Bxhibitor0004, Sam", 5000});
-    m_show.AddEntry({5000, kFeeSecond, "CO-OWNED", 10, 2, 9});
+    m_show.AddEntry({5000, EFeeKind::Second, "CO-OWNED", 10, 2, 9});
     m_show.m_doc.Entries().Last()->SetExhibitorNumber(m_show.m_doc.Entries().At(4).ExhibitorNumber());
-    m_show.AddEntry({9999, kFeeFirst, "NOBODY'S", 10, 0, 3});
-    m_show.AddEntry({110, kFeeSecond, "GONE", 10, 0, 3, true});
+    m_show.AddEntry({9999, EFeeKind::First, "NOBODY'S", 10, 0, 3});
+    m_show.AddEntry({110, EFeeKind::Second, "GONE", 10, 0, 3, true});
 
     const EReportCommand commands[] = {EReportCommand::ExhibitorList, EReportCommand::AddressList,
                                        EReportCommand::FundsByEntry, EReportCommand::FundsByExhibitor};

@@ -14,7 +14,7 @@ constexpr std::int32_t kBob = 2;
 
 struct CGroupEntry {
     std::int32_t owner;
-    int feeKind;
+    EFeeKind feeKind;
     bool deleted = false;
 };
 
@@ -27,17 +27,25 @@ struct CExhibitorCase {
 };
 
 const CExhibitorCase kCases[] = {
-    {"the first entry's owner", {{kAmy, kFeeFirst}, {kBob, kFeeSecond}}, kAmy, kAmy, false},
-    {"a co-owner whose group's first entry is another's", {{kBob, kFeeFirst}, {kAmy, kFeeSecond}}, kAmy, 0, false},
-    {"the first entry decides even after an HHP", {{kAmy, kFeeHhp}, {kBob, kFeeFirst}}, kAmy, 0, false},
-    {"an owner of HHP entries only", {{kAmy, kFeeHhp}, {kAmy, kFeeHhp}}, kAmy, kAmy, false},
+    {"the first entry's owner", {{kAmy, EFeeKind::First}, {kBob, EFeeKind::Second}}, kAmy, kAmy, false},
+    {"a co-owner whose group's first entry is another's",
+     {{kBob, EFeeKind::First}, {kAmy, EFeeKind::Second}},
+     kAmy,
+     0,
+     false},
+    {"the first entry decides even after an HHP", {{kAmy, EFeeKind::Hhp}, {kBob, EFeeKind::First}}, kAmy, 0, false},
+    {"an owner of HHP entries only", {{kAmy, EFeeKind::Hhp}, {kAmy, EFeeKind::Hhp}}, kAmy, kAmy, false},
     {"an owner of a special entry beside another's second",
-     {{kAmy, kFeeSpecial}, {kBob, kFeeSecond}},
+     {{kAmy, EFeeKind::Special}, {kBob, EFeeKind::Second}},
      kAmy,
      kAmy,
      false},
-    {"whoever is asked when nobody has a first entry", {{kBob, kFeeHhp}, {kAmy, kFeeSecond}}, kAmy, kAmy, true},
-    {"an owner whose only entry is withdrawn", {{kAmy, kFeeFirst, true}}, kAmy, 0, false},
+    {"whoever is asked when nobody has a first entry",
+     {{kBob, EFeeKind::Hhp}, {kAmy, EFeeKind::Second}},
+     kAmy,
+     kAmy,
+     true},
+    {"an owner whose only entry is withdrawn", {{kAmy, EFeeKind::First, true}}, kAmy, 0, false},
 };
 
 TEST(ExhibitorOfTest, TheGroupsFirstEntryDecides) {
@@ -114,7 +122,7 @@ TEST(ExhibitorOfTest, AtMostThreeWarningsAJob) {
     for (int id = 1; id <= 5; ++id) {
         show.AddPerson(names[id - 1], id);
         CBenchEntry spec;
-        spec.feeKind = kFeeSecond;
+        spec.feeKind = EFeeKind::Second;
         show.AddEntries(id, 1, spec);
     }
     show.Number();

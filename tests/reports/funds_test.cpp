@@ -27,16 +27,16 @@ TEST(FundsLineTest, FlagsShowTheFeeKindAndEachRequestInItsColumn) {
         kSubstitution = 512
     };
     struct CCase {
-        int feeKind;
+        EFeeKind feeKind;
         int flags;
         const char* expected;
     };
     const CCase cases[] = {
-        {kFeeFirst, kDouble | kSubstitution, "1 D       U"},
-        {kFeeNone, 0, "0          "},
-        {kFeeSpecial, 1023, "5MDSGECBeFU"},
-        {kFeeSecond, kMedical | kEmail, "2M      e  "},
-        {kFeeHhp, kSales | kGrooming | kEndOfRow | kClub | kEarly | kFaxed, "4  SGECB F "},
+        {EFeeKind::First, kDouble | kSubstitution, "1 D       U"},
+        {EFeeKind::None, 0, "0          "},
+        {EFeeKind::Special, 1023, "5MDSGECBeFU"},
+        {EFeeKind::Second, kMedical | kEmail, "2M      e  "},
+        {EFeeKind::Hhp, kSales | kGrooming | kEndOfRow | kClub | kEarly | kFaxed, "4  SGECB F "},
     };
     for (const CCase& c : cases) {
         CCat entry;
@@ -90,7 +90,7 @@ TEST(FundsLineTest, LinesUpOwnerEntryDatesAndAmountsAndAddsToTheTotals) {
             entry.SetDateChanged("02-03-26");
             entry.SetPaid(45.5f);
             entry.SetDue(5);
-            entry.SetFeeKind(kFeeFirst);
+            entry.SetFeeKind(EFeeKind::First);
             entry.SetDoubleCage(true);
             entry.SetSubstitution(true);
         }
@@ -140,16 +140,16 @@ protected:
         m_show.AddPerson({"Allen, Bob", 4});
         m_show.AddPerson({"Cole, Flo", 5});  // only a deleted entry
 
-        CCat& zed = m_show.AddEntry({1, kFeeFirst, "ZED", 45, 5, 1});
+        CCat& zed = m_show.AddEntry({1, EFeeKind::First, "ZED", 45, 5, 1});
         zed.SetDoubleCage(true);
         zed.SetEndOfRow(true);
-        CCat& amy = m_show.AddEntry({2, kFeeFirst, "AMY", 50, 0, 2});
+        CCat& amy = m_show.AddEntry({2, EFeeKind::First, "AMY", 50, 0, 2});
         amy.SetSalesCage(true);
         amy.SetGroomingSpace(true);
-        m_show.AddEntry({5, kFeeFirst, "GONE", 99, 99, 3, true});
-        CCat& max = m_show.AddEntry({3, kFeeSecond, "MAX", 25, 5, 4});
+        m_show.AddEntry({5, EFeeKind::First, "GONE", 99, 99, 3, true});
+        CCat& max = m_show.AddEntry({3, EFeeKind::Second, "MAX", 25, 5, 4});
         max.SetDoubleCage(true);
-        m_show.AddEntry({4, kFeeFirst, "BOB", 15, 0, 5});
+        m_show.AddEntry({4, EFeeKind::First, "BOB", 15, 0, 5});
         for (CCat* entry : m_show.m_doc.Entries()) {
             CCat::CLoadScope loading(*entry);
             entry->SetDateChanged("02-03-26");

@@ -38,7 +38,7 @@ struct CListPerson {
 
 struct CListEntry {
     std::int32_t owner = 1;
-    int feeKind = kFeeFirst;
+    EFeeKind feeKind = EFeeKind::First;
     std::string name = "SUNNY DAYS";
     float paid = 0;
     float due = 0;
@@ -112,7 +112,7 @@ public:
             const std::int32_t id = firstId + i;
             const char initial = static_cast<char>('A' + i / perInitial % 26);
             AddPerson({Format("%cxhibitor%04d, Pat", initial, i), id});
-            CCat& entry = AddEntry({id, kFeeFirst, Format("CAT %04d", i), 40.0f + static_cast<float>(i % 3),
+            CCat& entry = AddEntry({id, EFeeKind::First, Format("CAT %04d", i), 40.0f + static_cast<float>(i % 3),
                                     i % 4 == 0 ? 5.0f : 0.0f, 1 + i % 28});
             CCat::CLoadScope loading(entry);
             entry.SetExhibitorNumber(i + 1);

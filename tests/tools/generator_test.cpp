@@ -92,7 +92,7 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
         }
         EXPECT_GT(cat->ExhibitorNumber(), 0);
         EXPECT_GT(cat->CatalogNumber(), 0);
-        EXPECT_GE(cat->FeeKind(), 1);
+        EXPECT_NE(cat->FeeKind(), EFeeKind::None);
         EXPECT_GT(cat->Paid() + cat->Due(), 0.0f);
         agents += !cat->AgentName().empty();
         unpaid += cat->Due() > 0;
