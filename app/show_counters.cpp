@@ -27,29 +27,29 @@ void CShowCounters::Add(const CCat& entry, bool remove) {
     Count(kTotalEntries, step);
     const bool longhair = Breeds().DivisionDigit(entry.Breed()) == '1';
     switch (entry.EffectiveClass()) {
-        case kClassKitten:
+        case EClass::Kitten:
             Count(longhair ? kLonghairKittens : kShorthairKittens, step);
             Count(kAllKittens, step);
             break;
-        case kClassProvisional: Count(kProvisionals, step); break;
-        case kClassMiscellaneous: Count(kMiscellaneous, step); break;
-        case kClassChampion: Count(longhair ? kLonghairChampions : kShorthairChampions, step); [[fallthrough]];
-        case kClassOpenChamp:
-        case kClassGrandChampion:
+        case EClass::Provisional: Count(kProvisionals, step); break;
+        case EClass::Miscellaneous: Count(kMiscellaneous, step); break;
+        case EClass::Champion: Count(longhair ? kLonghairChampions : kShorthairChampions, step); [[fallthrough]];
+        case EClass::OpenChamp:
+        case EClass::GrandChampion:
             Count(longhair ? kLonghairChampionship : kShorthairChampionship, step);
             Count(kChampionshipTotal, step);
             break;
-        case kClassPremier: Count(longhair ? kLonghairPremiers : kShorthairPremiers, step); [[fallthrough]];
-        case kClassOpenPrem:
-        case kClassGrandPremier:
+        case EClass::Premier: Count(longhair ? kLonghairPremiers : kShorthairPremiers, step); [[fallthrough]];
+        case EClass::OpenPrem:
+        case EClass::GrandPremier:
             Count(longhair ? kLonghairPremiership : kShorthairPremiership, step);
             Count(kPremiershipTotal, step);
             break;
-        case kClassHhp: Count(kHouseholdPets, step); break;
-        case kClassExhibition: Count(kExhibition, step); break;
-        case kClassAovPrem:
-        case kClassAovChamp:
-        case kClassAovKitten: Count(kAov, step); break;
+        case EClass::Hhp: Count(kHouseholdPets, step); break;
+        case EClass::Exhibition: Count(kExhibition, step); break;
+        case EClass::AovPrem:
+        case EClass::AovChamp:
+        case EClass::AovKitten: Count(kAov, step); break;
         default: break;  // no class, or novice: the total only
     }
 }

@@ -34,7 +34,7 @@ constexpr CClassText kClassTexts[] = {
     {"", "K", "AOV"},
     {"&Novice (champ)", "", "NOV"},
 };
-static_assert(std::size(kClassTexts) == kLastClass + 1);
+static_assert(std::size(kClassTexts) == kClassCount);
 
 // Reports of a show with one ring call the exhibition class by this name.
 constexpr const char* kJudgingAbbreviation = "JRS";
@@ -87,35 +87,40 @@ void CCat::SetName(const std::string& value) {
     Touch();
 }
 
-int CCat::EffectiveClass() const {
-    if (m_competitiveClass <= kClassNone || m_competitiveClass > kLastClass) return kClassNone;
-    if (m_classCode == 0 || m_competitiveClass > kClassAovChamp || Breeds().DefaultColorOf(m_classCode) != kColorAov) {
-        return m_competitiveClass;
+EClass CCat::EffectiveClass() const {
+    const int stored = m_competitiveClass;
+    if (stored <= 0 || stored >= kClassCount) return EClass::None;
+    const auto competitiveClass = static_cast<EClass>(stored);
+    if (m_classCode == 0 || competitiveClass > EClass::AovChamp || Breeds().DefaultColorOf(m_classCode) != kColorAov) {
+        return competitiveClass;
     }
-    switch (m_competitiveClass) {
-        case kClassKitten: return kClassAovKitten;
-        case kClassOpenChamp:
-        case kClassChampion:
-        case kClassGrandChampion: return kClassAovChamp;
-        case kClassOpenPrem:
-        case kClassPremier:
-        case kClassGrandPremier: return kClassAovPrem;
-        default: return m_competitiveClass;
+    switch (competitiveClass) {
+        case EClass::Kitten: return EClass::AovKitten;
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion: return EClass::AovChamp;
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier: return EClass::AovPrem;
+        default: return competitiveClass;
     }
 }
 
-const char* CCat::ClassKindLetter() const { return kClassTexts[EffectiveClass()].kindLetter; }
+const char* CCat::ClassKindLetter() const { return kClassTexts[static_cast<int>(EffectiveClass())].kindLetter; }
 
-const char* CCat::ClassAbbreviation(int competitiveClass, int alternate) {
-    if (competitiveClass == kClassExhibition && alternate == 1) return kJudgingAbbreviation;
-    if (competitiveClass == kLastClass + 1) return kJudgingAbbreviation;
-    if (competitiveClass < 0 || competitiveClass > kLastClass) return "";
-    return kClassTexts[competitiveClass].abbreviation;
+const char* CCat::ClassAbbreviation(EClass competitiveClass, int alternate) {
+    const int number = static_cast<int>(competitiveClass);
+    if (competitiveClass == EClass::Exhibition && alternate == 1) return kJudgingAbbreviation;
+    // The table's row after the last class.
+    if (number == kClassCount) return kJudgingAbbreviation;
+    if (number < 0 || number >= kClassCount) return "";
+    return kClassTexts[number].abbreviation;
 }
 
-const char* CCat::ClassMenuText(int competitiveClass) {
-    if (competitiveClass < 0 || competitiveClass > kLastClass) return "";
-    return kClassTexts[competitiveClass].menuText;
+const char* CCat::ClassMenuText(EClass competitiveClass) {
+    const int number = static_cast<int>(competitiveClass);
+    if (number < 0 || number >= kClassCount) return "";
+    return kClassTexts[number].menuText;
 }
 
 const char* CCat::RegionMenuText(int region) {
@@ -129,8 +134,9 @@ const char* CCat::SexName() const {
 }
 
 const char* CCat::SexNameByClass() const {
-    const int competitiveClass = EffectiveClass();
-    const bool altered = kClassTexts[competitiveClass].kindLetter[0] == 'P' || competitiveClass == kClassHhp;
+    const EClass competitiveClass = EffectiveClass();
+    const bool altered =
+        kClassTexts[static_cast<int>(competitiveClass)].kindLetter[0] == 'P' || competitiveClass == EClass::Hhp;
     const ESex named =
         altered ? (IsFemale(m_sex) ? ESex::Spay : ESex::Neuter) : (IsFemale(m_sex) ? ESex::Female : ESex::Male);
     return kSexNames[static_cast<int>(named)];

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/competitive_class.h"
+
 class CClock;
 
 // A value that belongs to one pass over a list (file check, catalog order),
@@ -36,27 +38,6 @@ enum class ESex : std::int16_t { Male = 0, Female = 1, Neuter = 2, Spay = 3 };
 
 // Where the confirmation goes.
 enum class ESendTo : std::int16_t { Owner = 0, Agent = 1, Email = 2 };
-
-// Competitive classes.
-enum EClass : std::int16_t {
-    kClassNone = 0,
-    kClassKitten = 1,
-    kClassHhp = 2,
-    kClassProvisional = 3,
-    kClassMiscellaneous = 4,
-    kClassExhibition = 5,
-    kClassOpenChamp = 6,
-    kClassChampion = 7,
-    kClassGrandChampion = 8,
-    kClassOpenPrem = 9,
-    kClassPremier = 10,
-    kClassGrandPremier = 11,
-    kClassAovPrem = 12,
-    kClassAovChamp = 13,
-    kClassAovKitten = 14,
-    kClassNoviceChamp = 15,
-};
-constexpr int kLastClass = kClassNoviceChamp;
 
 // Which entry fee of the show's schedule the entry pays.
 enum class EFeeKind : std::int16_t {
@@ -103,7 +84,7 @@ public:
 
     // The class brought into 0 to 15, with kittens, champions and premiers
     // of an AOV color class moved into the matching AOV class.
-    int EffectiveClass() const;
+    EClass EffectiveClass() const;
     // Stores EffectiveClass() as the class without marking the entry
     // modified. The document does so for every entry it counts and the
     // catalog numbering for every entry it numbers, so that a saved file
@@ -112,9 +93,9 @@ public:
     // "K", "P" or "" for the effective class.
     const char* ClassKindLetter() const;
     // The abbreviation for reports; class 5 with `alternate` 1 is "JRS".
-    static const char* ClassAbbreviation(int competitiveClass, int alternate = 0);
+    static const char* ClassAbbreviation(EClass competitiveClass, int alternate = 0);
     // The class's text on the Class menu ("" for none and the AOV kitten).
-    static const char* ClassMenuText(int competitiveClass);
+    static const char* ClassMenuText(EClass competitiveClass);
     // The region's text on the Region menu ("" for none).
     static const char* RegionMenuText(int region);
 
@@ -180,8 +161,8 @@ public:
     std::int32_t Owner() const { return m_owner; }
     void SetOwner(std::int32_t value) { Change(m_owner, value); }
     // The stored class as given; EffectiveClass() normalises it.
-    int CompetitiveClass() const { return m_competitiveClass; }
-    void SetCompetitiveClass(int value) { Change(m_competitiveClass, static_cast<std::int16_t>(value)); }
+    EClass CompetitiveClass() const { return static_cast<EClass>(m_competitiveClass); }
+    void SetCompetitiveClass(EClass value) { Change(m_competitiveClass, static_cast<std::int16_t>(value)); }
 
     const std::string& AgentName() const { return m_agentName; }
     void SetAgentName(const std::string& value) { Change(m_agentName, value); }

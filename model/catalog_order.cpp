@@ -26,10 +26,10 @@ struct COrderKey {
 };
 
 COrderKey KeyOf(CCat& entry) {
-    const int competitiveClass = entry.EffectiveClass();
+    const EClass competitiveClass = entry.EffectiveClass();
     const long birth = entry.BirthYear() * 10000L + entry.BirthMonth() * 100L + entry.BirthDay();
-    // Novice sorts before every other class.
-    const int classRank = competitiveClass == kClassNoviceChamp ? -1 : competitiveClass;
+    // Novice sorts before every other class, the others by their number.
+    const int classRank = competitiveClass == EClass::NoviceChamp ? -1 : static_cast<int>(competitiveClass);
     return {entry.Section(), entry.Key(), entry.ClassCode(), classRank, -birth, &entry};
 }
 }  // namespace
@@ -45,23 +45,23 @@ std::int16_t AgeInMonths(const CCat& entry, const CShowDate& showDate) {
 
 int CatalogSectionOf(const CCat& entry, const CShowDate& showDate) {
     switch (entry.EffectiveClass()) {
-        case kClassKitten:
-        case kClassAovKitten: return 1;
-        case kClassProvisional:
+        case EClass::Kitten:
+        case EClass::AovKitten: return 1;
+        case EClass::Provisional:
             if (AgeInMonths(entry, showDate) < kAdultMonths) return 2;
             return entry.Sex() == ESex::Neuter || entry.Sex() == ESex::Spay ? 4 : 3;
-        case kClassMiscellaneous: return 5;
-        case kClassOpenChamp:
-        case kClassChampion:
-        case kClassGrandChampion:
-        case kClassAovChamp:
-        case kClassNoviceChamp: return 6;
-        case kClassOpenPrem:
-        case kClassPremier:
-        case kClassGrandPremier:
-        case kClassAovPrem: return 7;
-        case kClassHhp: return 8;
-        case kClassExhibition: return 9;
+        case EClass::Miscellaneous: return 5;
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion:
+        case EClass::AovChamp:
+        case EClass::NoviceChamp: return 6;
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier:
+        case EClass::AovPrem: return 7;
+        case EClass::Hhp: return 8;
+        case EClass::Exhibition: return 9;
         default: return 0;
     }
 }

@@ -135,7 +135,8 @@ void StoreEntry(CLineWriter& out, const CCat& cat) {
     AppendFieldBlank(line, cat.EyeColor());
     for (std::int64_t number :
          {static_cast<std::int64_t>(cat.Sex()), std::int64_t{cat.ClassCode()}, std::int64_t{cat.Owner()},
-          std::int64_t{cat.Region()}, std::int64_t{cat.CompetitiveClass()}, std::int64_t{cat.ExhibitorNumber()}}) {
+          std::int64_t{cat.Region()}, static_cast<std::int64_t>(cat.CompetitiveClass()),
+          std::int64_t{cat.ExhibitorNumber()}}) {
         AppendNumber(line, number);
         line += '|';
     }
@@ -194,7 +195,7 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     cat.SetClassCode(v.classCode);
     cat.SetOwner(v.owner);
     cat.SetRegion(v.region);
-    cat.SetCompetitiveClass(v.competitiveClass);
+    cat.SetCompetitiveClass(static_cast<EClass>(v.competitiveClass));
     cat.SetExhibitorNumber(v.exhibitor);
     cat.SetPaid(v.paid);
     cat.SetDue(v.due);

@@ -76,7 +76,7 @@ void StoreMasterEntry(CLineWriter& out, CCat& cat) {
     AppendField(line, cat.Name());
     AppendBirthDate(line, cat);
     for (std::int64_t number :
-         {std::int64_t{cat.Owner()}, std::int64_t{cat.Region()}, std::int64_t{cat.CompetitiveClass()}}) {
+         {std::int64_t{cat.Owner()}, std::int64_t{cat.Region()}, static_cast<std::int64_t>(cat.CompetitiveClass())}) {
         AppendNumber(line, number);
         line += '|';
     }
@@ -127,7 +127,7 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetBirthYear(BirthYearAsRead(month, day, year));
     cat.SetOwner(owner);
     cat.SetRegion(region);
-    cat.SetCompetitiveClass(competitiveClass);
+    cat.SetCompetitiveClass(static_cast<EClass>(competitiveClass));
     cat.NormaliseClass();
     ReadFieldText(text, changed);
     cat.SetDateChanged(text);

@@ -22,8 +22,9 @@ namespace {
 // The association's class letters by effective class 0 to 15.
 constexpr char kClassLetters[] = " AJCDKDEFGHIGDAN";
 
-char ClassLetter(int effectiveClass) {
-    return effectiveClass >= 0 && effectiveClass <= 15 ? kClassLetters[effectiveClass] : ' ';
+char ClassLetter(EClass effectiveClass) {
+    const int number = static_cast<int>(effectiveClass);
+    return number >= 0 && number < kClassCount ? kClassLetters[number] : ' ';
 }
 
 std::string Cut(const std::string& text, std::size_t width) { return text.substr(0, width); }
@@ -62,7 +63,7 @@ std::vector<std::string> RecordLines(const CCat& entry, const CExhibitors& exhib
     const CPerson* exhibitor = owner ? people.FindById(exhibitors.Of(entry)) : nullptr;
     const std::string ownerName = owner ? ToFirstLast(owner->Name()) : std::string();
     const CExhibitorName split = exhibitor ? SplitExhibitorName(exhibitor->Name()) : CExhibitorName{};
-    const int effectiveClass = entry.EffectiveClass();
+    const EClass effectiveClass = entry.EffectiveClass();
 
     std::vector<std::string> lines;
     lines.reserve(21);

@@ -17,7 +17,7 @@ void PrintClassHeading(CEntryListing& listing, const CCat& entry, int catalogNum
     CListingState& state = listing.State();
     const CClassOf classOf = ClassOf(entry.ClassCode());
     const bool fullCatalog = frame.Variant() != 0;
-    const int competitiveClass = entry.EffectiveClass();
+    const EClass competitiveClass = entry.EffectiveClass();
 
     if (classOf.breed != state.breed) {
         state.breed = classOf.breed;

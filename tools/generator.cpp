@@ -231,21 +231,22 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
     const bool altered = division == '3' || (!kitten && random.Chance(40));
     const ESex sex = altered ? (female ? ESex::Spay : ESex::Neuter) : (female ? ESex::Female : ESex::Male);
 
-    int competitiveClass = kClassKitten;
+    EClass competitiveClass = EClass::Kitten;
     if (division == '3') {
-        competitiveClass = kClassHhp;
+        competitiveClass = EClass::Hhp;
     } else if (division == '4') {
-        competitiveClass = kClassProvisional;
+        competitiveClass = EClass::Provisional;
     } else if (division == '5') {
-        competitiveClass = kClassMiscellaneous;
+        competitiveClass = EClass::Miscellaneous;
     } else if (!kitten && altered) {
-        static const int kPremiership[] = {kClassOpenPrem, kClassOpenPrem, kClassPremier, kClassPremier,
-                                           kClassGrandPremier};
+        static const EClass kPremiership[] = {EClass::OpenPrem, EClass::OpenPrem, EClass::Premier, EClass::Premier,
+                                              EClass::GrandPremier};
         competitiveClass = random.Pick(kPremiership);
     } else if (!kitten) {
-        static const int kChampionship[] = {kClassOpenChamp, kClassOpenChamp,     kClassChampion,    kClassChampion,
-                                            kClassChampion,  kClassGrandChampion, kClassNoviceChamp, kClassExhibition};
-        competitiveClass = random.Chance(90) ? random.Pick(kChampionship) : kClassOpenChamp;
+        static const EClass kChampionship[] = {EClass::OpenChamp,   EClass::OpenChamp, EClass::Champion,
+                                               EClass::Champion,    EClass::Champion,  EClass::GrandChampion,
+                                               EClass::NoviceChamp, EClass::Exhibition};
+        competitiveClass = random.Chance(90) ? random.Pick(kChampionship) : EClass::OpenChamp;
     }
 
     const std::uint16_t prefix = static_cast<std::uint16_t>(classRow.code & ~1u);
@@ -386,7 +387,7 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         const std::string received = DateText(DaysBefore(showDate, 45 - i * 40 / std::max(count, 1)));
         cat.SetDateReceived(received);
         cat.NormaliseClass();
-        if (cat.EffectiveClass() == kClassHhp) {
+        if (cat.EffectiveClass() == EClass::Hhp) {
             cat.SetFeeKind(EFeeKind::Hhp);
         } else {
             const int nth = ++entriesOf[cat.Owner()];

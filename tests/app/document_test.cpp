@@ -139,7 +139,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetCatalogNumber(12);
     every.SetRegistrationPrefix(ParseClassCode("0123S"));
     every.SetRegistrationSerial(4567);
-    every.SetCompetitiveClass(kClassChampion);
+    every.SetCompetitiveClass(EClass::Champion);
     every.SetAgentName("John Doe");
     every.SetAgentAreaCode(614);
     every.SetAgentPhone("555-7777");
@@ -265,41 +265,41 @@ TEST_F(CDocTest, OpenCountsLiveEntriesAndMarksEveryOwnerUsed) {
 TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
     struct CCase {
         const char* what;
-        int competitiveClass;
+        EClass competitiveClass;
         const char* code;
         int breed;
         std::vector<int> counters;  // besides the total
     } const cases[] = {
-        {"longhair kitten", kClassKitten, "0181", 1, {kLonghairKittens, kAllKittens}},
-        {"shorthair kitten", kClassKitten, "0381", 11, {kShorthairKittens, kAllKittens}},
-        {"provisional", kClassProvisional, "0381", 11, {kProvisionals}},
-        {"miscellaneous", kClassMiscellaneous, "0381", 11, {kMiscellaneous}},
-        {"longhair open", kClassOpenChamp, "0181", 1, {kLonghairChampionship, kChampionshipTotal}},
-        {"shorthair grand", kClassGrandChampion, "0381", 11, {kShorthairChampionship, kChampionshipTotal}},
+        {"longhair kitten", EClass::Kitten, "0181", 1, {kLonghairKittens, kAllKittens}},
+        {"shorthair kitten", EClass::Kitten, "0381", 11, {kShorthairKittens, kAllKittens}},
+        {"provisional", EClass::Provisional, "0381", 11, {kProvisionals}},
+        {"miscellaneous", EClass::Miscellaneous, "0381", 11, {kMiscellaneous}},
+        {"longhair open", EClass::OpenChamp, "0181", 1, {kLonghairChampionship, kChampionshipTotal}},
+        {"shorthair grand", EClass::GrandChampion, "0381", 11, {kShorthairChampionship, kChampionshipTotal}},
         {"longhair champion",
-         kClassChampion,
+         EClass::Champion,
          "0181",
          1,
          {kLonghairChampionship, kLonghairChampions, kChampionshipTotal}},
         {"shorthair champion",
-         kClassChampion,
+         EClass::Champion,
          "0381",
          11,
          {kShorthairChampionship, kShorthairChampions, kChampionshipTotal}},
-        {"longhair premier", kClassPremier, "0181", 1, {kLonghairPremiership, kLonghairPremiers, kPremiershipTotal}},
-        {"shorthair open premiership", kClassOpenPrem, "0381", 11, {kShorthairPremiership, kPremiershipTotal}},
+        {"longhair premier", EClass::Premier, "0181", 1, {kLonghairPremiership, kLonghairPremiers, kPremiershipTotal}},
+        {"shorthair open premiership", EClass::OpenPrem, "0381", 11, {kShorthairPremiership, kPremiershipTotal}},
         {"shorthair premier",
-         kClassPremier,
+         EClass::Premier,
          "0381",
          11,
          {kShorthairPremiership, kShorthairPremiers, kPremiershipTotal}},
-        {"household pet", kClassHhp, "0893", 37, {kHouseholdPets}},
-        {"exhibition", kClassExhibition, "0381", 11, {kExhibition}},
-        {"AOV champion", kClassChampion, "0199", 9, {kAov}},
-        {"AOV kitten", kClassKitten, "0199", 9, {kAov}},
-        {"AOV premiership", kClassAovPrem, "0381", 11, {kAov}},
-        {"novice", kClassNoviceChamp, "0381", 11, {}},
-        {"no class", kClassNone, "0381", 11, {}},
+        {"household pet", EClass::Hhp, "0893", 37, {kHouseholdPets}},
+        {"exhibition", EClass::Exhibition, "0381", 11, {kExhibition}},
+        {"AOV champion", EClass::Champion, "0199", 9, {kAov}},
+        {"AOV kitten", EClass::Kitten, "0199", 9, {kAov}},
+        {"AOV premiership", EClass::AovPrem, "0381", 11, {kAov}},
+        {"novice", EClass::NoviceChamp, "0381", 11, {}},
+        {"no class", EClass::None, "0381", 11, {}},
     };
     for (const CCase& test : cases) {
         CCat entry;

@@ -45,7 +45,7 @@ const CSetter kStoredSetters[] = {
     {"registration prefix", [](CCat& c) { c.SetRegistrationPrefix(181); }},
     {"registration serial", [](CCat& c) { c.SetRegistrationSerial(4567); }},
     {"owner", [](CCat& c) { c.SetOwner(17); }},
-    {"class", [](CCat& c) { c.SetCompetitiveClass(kClassChampion); }},
+    {"class", [](CCat& c) { c.SetCompetitiveClass(EClass::Champion); }},
     {"agent area code", [](CCat& c) { c.SetAgentAreaCode(212); }},
     {"agent postal code", [](CCat& c) { c.SetAgentPostalCode("10001"); }},
     {"birth year", [](CCat& c) { c.SetBirthYear(2022); }},
@@ -222,30 +222,30 @@ TEST_F(CatTest, ParseClassCode) {
 
 TEST_F(CatTest, EffectiveClassMovesAovEntriesAndNormalisingStoresIt) {
     struct CCase {
-        int stored;
+        EClass stored;
         const char* code;
-        int effective;
+        EClass effective;
         const char* kind;
         const char* abbreviation;
     };
     const CCase cases[] = {
-        {kClassChampion, "0199", kClassAovChamp, "", "AOV"},
-        {kClassKitten, "0199", kClassAovKitten, "K", "AOV"},
-        {kClassOpenChamp, "0798", kClassAovChamp, "", "AOV"},  // a male code finds the female row
-        {kClassGrandChampion, "0799", kClassAovChamp, "", "AOV"},
-        {kClassOpenPrem, "0799", kClassAovPrem, "P", "AOV"},
-        {kClassGrandPremier, "0799", kClassAovPrem, "P", "AOV"},
-        {kClassHhp, "0799", kClassHhp, "", "HHP"},
-        {kClassProvisional, "0799", kClassProvisional, "", "PROV"},
-        {kClassChampion, "0181", kClassChampion, "", " CH"},
-        {kClassChampion, "0000", kClassChampion, "", " CH"},
-        {kClassAovKitten, "0199", kClassAovKitten, "K", "AOV"},
-        {kClassNoviceChamp, "0199", kClassNoviceChamp, "", "NOV"},
-        {16, "0181", kClassNone, "", ""},
-        {-3, "0181", kClassNone, "", ""},
+        {EClass::Champion, "0199", EClass::AovChamp, "", "AOV"},
+        {EClass::Kitten, "0199", EClass::AovKitten, "K", "AOV"},
+        {EClass::OpenChamp, "0798", EClass::AovChamp, "", "AOV"},  // a male code finds the female row
+        {EClass::GrandChampion, "0799", EClass::AovChamp, "", "AOV"},
+        {EClass::OpenPrem, "0799", EClass::AovPrem, "P", "AOV"},
+        {EClass::GrandPremier, "0799", EClass::AovPrem, "P", "AOV"},
+        {EClass::Hhp, "0799", EClass::Hhp, "", "HHP"},
+        {EClass::Provisional, "0799", EClass::Provisional, "", "PROV"},
+        {EClass::Champion, "0181", EClass::Champion, "", " CH"},
+        {EClass::Champion, "0000", EClass::Champion, "", " CH"},
+        {EClass::AovKitten, "0199", EClass::AovKitten, "K", "AOV"},
+        {EClass::NoviceChamp, "0199", EClass::NoviceChamp, "", "NOV"},
+        {static_cast<EClass>(16), "0181", EClass::None, "", ""},
+        {static_cast<EClass>(-3), "0181", EClass::None, "", ""},
     };
     for (const CCase& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(static_cast<int>(c.stored));
         SCOPED_TRACE(c.code);
         CCat cat;
         cat.SetCompetitiveClass(c.stored);
@@ -265,14 +265,14 @@ TEST_F(CatTest, EffectiveClassMovesAovEntriesAndNormalisingStoresIt) {
 }
 
 TEST_F(CatTest, ClassAbbreviationsAndMenuTexts) {
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassExhibition), "EXH");
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassExhibition, 1), "JRS");
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassChampion, 1), " CH");
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassPremier), " PR");
-    EXPECT_STREQ(CCat::ClassAbbreviation(16), "JRS");
-    EXPECT_STREQ(CCat::ClassAbbreviation(17), "");
-    EXPECT_STREQ(CCat::ClassMenuText(kClassOpenPrem), "&Open (prem)");
-    EXPECT_STREQ(CCat::ClassMenuText(kClassAovKitten), "");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Exhibition), "EXH");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Exhibition, 1), "JRS");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Champion, 1), " CH");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Premier), " PR");
+    EXPECT_STREQ(CCat::ClassAbbreviation(static_cast<EClass>(16)), "JRS");
+    EXPECT_STREQ(CCat::ClassAbbreviation(static_cast<EClass>(17)), "");
+    EXPECT_STREQ(CCat::ClassMenuText(EClass::OpenPrem), "&Open (prem)");
+    EXPECT_STREQ(CCat::ClassMenuText(EClass::AovKitten), "");
     EXPECT_STREQ(CCat::RegionMenuText(9), "&International");
     EXPECT_STREQ(CCat::RegionMenuText(10), "");
 }
@@ -280,15 +280,15 @@ TEST_F(CatTest, ClassAbbreviationsAndMenuTexts) {
 TEST_F(CatTest, SexNames) {
     struct CCase {
         ESex sex;
-        int competitiveClass;
+        EClass competitiveClass;
         const char* plain;
         const char* byClass;
     };
     const CCase cases[] = {
-        {ESex::Female, kClassPremier, "Female", "Spay"},    {ESex::Spay, kClassChampion, "Spay", "Female"},
-        {ESex::Male, kClassHhp, "Male", "Neuter"},          {ESex::Neuter, kClassOpenChamp, "Neuter", "Male"},
-        {ESex::Neuter, kClassAovPrem, "Neuter", "Neuter"},  {ESex::Spay, kClassKitten, "Spay", "Female"},
-        {static_cast<ESex>(7), kClassKitten, "", "Female"},
+        {ESex::Female, EClass::Premier, "Female", "Spay"},    {ESex::Spay, EClass::Champion, "Spay", "Female"},
+        {ESex::Male, EClass::Hhp, "Male", "Neuter"},          {ESex::Neuter, EClass::OpenChamp, "Neuter", "Male"},
+        {ESex::Neuter, EClass::AovPrem, "Neuter", "Neuter"},  {ESex::Spay, EClass::Kitten, "Spay", "Female"},
+        {static_cast<ESex>(7), EClass::Kitten, "", "Female"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sex));
@@ -302,7 +302,7 @@ TEST_F(CatTest, SexNames) {
     // the AOV premiership class and still altered.
     CCat premier;
     premier.SetSex(ESex::Female);
-    premier.SetCompetitiveClass(kClassPremier);
+    premier.SetCompetitiveClass(EClass::Premier);
     premier.SetClassCode(ParseClassCode("0199"));
     EXPECT_STREQ(premier.SexNameByClass(), "Spay");
 }

@@ -18,7 +18,7 @@ const CShowDate kShowDay{5, 10, 2001};
 
 struct CEntry {
     const char* name;
-    int competitiveClass;
+    int competitiveClass;  // as a file gives it
     const char* code;
     int sex;
     int year, month, day;
@@ -28,7 +28,7 @@ struct CEntry {
 std::unique_ptr<CCat> MakeEntry(const CEntry& values) {
     auto entry = std::make_unique<CCat>();
     entry->SetName(values.name);
-    entry->SetCompetitiveClass(values.competitiveClass);
+    entry->SetCompetitiveClass(static_cast<EClass>(values.competitiveClass));
     entry->SetClassCode(ParseClassCode(values.code));
     entry->SetSex(static_cast<ESex>(values.sex));
     entry->SetBirthYear(values.year);
@@ -188,7 +188,7 @@ std::vector<CCat*> InsertionWalk(CCatList& entries, const CShowDate& showDate) {
             if (e.Section() != r.Section()) return e.Section() < r.Section();
             if (e.Key() != r.Key()) return e.Key() < r.Key();
             if (e.ClassCode() != r.ClassCode()) return e.ClassCode() < r.ClassCode();
-            const int ec = e.EffectiveClass(), rc = r.EffectiveClass();
+            const int ec = static_cast<int>(e.EffectiveClass()), rc = static_cast<int>(r.EffectiveClass());
             if (ec != rc) return (ec == 15 && rc != 15) || (ec != 15 && rc != 15 && ec < rc);
             const long eb = e.BirthYear() * 10000L + e.BirthMonth() * 100L + e.BirthDay();
             const long rb = r.BirthYear() * 10000L + r.BirthMonth() * 100L + r.BirthDay();
@@ -211,7 +211,7 @@ TEST(CatalogOrder, SortGivesTheInsertionWalksOrderOnRandomShows) {
         for (int i = 0; i < 600; ++i) {
             auto entry = std::make_unique<CCat>();
             entry->SetName("Cat" + std::to_string(i));
-            entry->SetCompetitiveClass(pick(-1, 16));
+            entry->SetCompetitiveClass(static_cast<EClass>(pick(-1, 16)));
             std::uint16_t code = rows[static_cast<std::size_t>(pick(0, 12))].code;
             if (pick(0, 1)) code &= ~1u;                                              // the male's code
             if (pick(0, 9) == 0) code = static_cast<std::uint16_t>(pick(0, 0xFFFF));  // anything a file may hold

@@ -35,7 +35,7 @@ std::unique_ptr<CCat> FullEntry() {
     cat->SetClassCode(0x4000 | 181);
     cat->SetOwner(5);
     cat->SetRegion(9);
-    cat->SetCompetitiveClass(kClassPremier);
+    cat->SetCompetitiveClass(EClass::Premier);
     cat->SetExhibitorNumber(31);
     cat->SetPaid(45.5f);
     cat->SetDue(-3.25f);

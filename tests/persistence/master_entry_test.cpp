@@ -48,7 +48,7 @@ std::unique_ptr<CCat> MasterCat(const std::string& name, std::uint16_t code, std
     cat->SetBirthYear(2001);
     cat->SetOwner(-12);
     cat->SetRegion(4);
-    cat->SetCompetitiveClass(kClassChampion);
+    cat->SetCompetitiveClass(EClass::Champion);
     cat->SetColor(color);
     cat->SetSire("GC Rex");
     cat->SetDam("CH Mia");
@@ -145,7 +145,7 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     {
         CCat::CLoadScope loading(*premier);
         premier->SetCustomColor("3 tone");
-        premier->SetCompetitiveClass(kClassPremier);
+        premier->SetCompetitiveClass(EClass::Premier);
     }
     list.Append(std::move(premier));
 

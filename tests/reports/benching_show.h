@@ -59,7 +59,7 @@ public:
         const std::uint16_t code = CCat::ParseClassCode("0180");
         cat->SetClassCode(code);
         cat->SetBreed(Breeds().ClassRowOf(code).breed);
-        cat->SetCompetitiveClass(kClassOpenChamp);
+        cat->SetCompetitiveClass(EClass::OpenChamp);
         cat->SetOwner(spec.owner);
         cat->SetFeeKind(spec.feeKind);
         cat->SetExhibitorNumber(spec.exhibitorNumber);

@@ -39,7 +39,7 @@ private:
 struct CEntrySpec {
     std::string name = "SUNNY DAYS";
     const char* code = "0180";  // Birman male, default color 2
-    int competitiveClass = kClassOpenChamp;
+    EClass competitiveClass = EClass::OpenChamp;
     std::int32_t owner = 1;
     std::int32_t color = -1;  // -1: the class's default color
     std::string sire = "GC Sire";
@@ -99,7 +99,7 @@ public:
 
     // `count` entries of one code, each a day younger than the one before,
     // so that catalog order keeps the order they were added in reverse.
-    void AddMany(const char* code, int competitiveClass, int count, const std::string& stem) {
+    void AddMany(const char* code, EClass competitiveClass, int count, const std::string& stem) {
         for (int i = 0; i < count; ++i) {
             CEntrySpec spec;
             spec.code = code;

@@ -71,7 +71,7 @@ bool PageHasNameStarting(const CRecordingDevice& device, int page, const std::st
 
 TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
     CCatalogShow show;
-    show.AddMany("0180", kClassOpenChamp, 3, "BIRMAN");
+    show.AddMany("0180", EClass::OpenChamp, 3, "BIRMAN");
     CCatalogRun run(show);
     auto device = run.Print(EReportKind::CatalogFull);
 
@@ -82,7 +82,7 @@ TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
 
     const std::vector<CDrawnLine> page6 = DrawnLines(*device, 6);
     ASSERT_GE(page6.size(), 4u);
-    EXPECT_EQ(page6[0].text, BuildSectionHeading(CatalogSectionFor(kClassOpenChamp, '1', 6), show.show, show.people,
+    EXPECT_EQ(page6[0].text, BuildSectionHeading(CatalogSectionFor(EClass::OpenChamp, '1', 6), show.show, show.people,
                                                  &show.masterPeople)
                                  .first);
     EXPECT_EQ(page6[0].text.rfind("LONGHAIR CHAMPIONSHIP", 0), 0u);
@@ -98,7 +98,7 @@ TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
 
 TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
     CCatalogShow show;
-    show.AddMany("0180", kClassOpenChamp, 485, "SEAL MALE");
+    show.AddMany("0180", EClass::OpenChamp, 485, "SEAL MALE");
     CCatalogRun run(show);
     CExhibitorListPage list(show.entries, show.people, show.catalog, run.host);
     run.lists = &list;
@@ -115,8 +115,8 @@ TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
 
 TEST(CatalogTest, ADivisionDigitSharedByTwoSectionsStartsNoNewSection) {
     CCatalogShow show;
-    show.AddMany("0380", kClassKitten, 2, "ABY KITTEN");   // shorthair kittens
-    show.AddMany("0270", kClassOpenChamp, 60, "SIAMESE");  // shorthair championship
+    show.AddMany("0380", EClass::Kitten, 2, "ABY KITTEN");   // shorthair kittens
+    show.AddMany("0270", EClass::OpenChamp, 60, "SIAMESE");  // shorthair championship
     show.show.SetFirstCatalogPage(1);
     CCatalogRun run(show);
     auto device = run.Print(EReportKind::CatalogFull);
@@ -135,14 +135,14 @@ TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
     CCatalogShow show;
     // Three color classes of 8 Birmans: the breed needs more than a page, each
     // class fits on one. Then a class of 20 that no page holds.
-    show.AddMany("0180", kClassOpenChamp, 8, "SEAL MALE");
-    show.AddMany("0181", kClassOpenChamp, 8, "SEAL FEMALE");
-    show.AddMany("0182", kClassOpenChamp, 8, "BLUE MALE");
+    show.AddMany("0180", EClass::OpenChamp, 8, "SEAL MALE");
+    show.AddMany("0181", EClass::OpenChamp, 8, "SEAL FEMALE");
+    show.AddMany("0182", EClass::OpenChamp, 8, "BLUE MALE");
     // A breed that fits on a page goes to the next one whole, though its
     // first class would fit below the Birmans.
-    show.AddMany("7700", kClassOpenChamp, 4, "EXOTIC WHITE");
-    show.AddMany("7702", kClassOpenChamp, 4, "EXOTIC ODD");
-    show.AddMany("0380", kClassOpenChamp, 20, "ABY MALE");
+    show.AddMany("7700", EClass::OpenChamp, 4, "EXOTIC WHITE");
+    show.AddMany("7702", EClass::OpenChamp, 4, "EXOTIC ODD");
+    show.AddMany("0380", EClass::OpenChamp, 20, "ABY MALE");
     CCatalogRun run(show);
     CDeviceCaps caps = CRecordingDevice::LetterCaps(600);
     caps.deviceName = "Epson Compatible 24 pin";
@@ -177,7 +177,7 @@ TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
 
 TEST(CatalogTest, MasterClerkOnAnImpactPrinterAsksNothing) {
     CCatalogShow show;
-    show.AddMany("0180", kClassOpenChamp, 2, "SEAL MALE");
+    show.AddMany("0180", EClass::OpenChamp, 2, "SEAL MALE");
     CCatalogRun run(show);
     CDeviceCaps caps = CRecordingDevice::LetterCaps(120);
     caps.deviceName = "EPSON COMPATIBLE 9 pin";
@@ -220,7 +220,7 @@ TEST(CatalogTest, RingsShapeTheColumns) {
         CCatalogShow::AddPerson(show.people, "Smith, John Q", -1);
         for (int ring = 1; ring <= c.rings; ++ring) show.Judge(ring, kSlotSpecial, -1);
         show.show.SetFirstCatalogPage(1);
-        show.AddMany("0180", kClassExhibition, 1, "SHOWN");
+        show.AddMany("0180", EClass::Exhibition, 1, "SHOWN");
         CCatalogRun run(show);
         auto device = run.Print(EReportKind::CatalogFull);
 
@@ -238,13 +238,13 @@ TEST(CatalogTest, RingsShapeTheColumns) {
 TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
     for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
         CCatalogShow show;
-        show.AddMany("0180", kClassOpenChamp, 30, "SEAL MALE");
-        show.AddMany("0181", kClassChampion, 30, "SEAL FEMALE");
-        show.AddMany("0892", kClassHhp, 12, "PET");
+        show.AddMany("0180", EClass::OpenChamp, 30, "SEAL MALE");
+        show.AddMany("0181", EClass::Champion, 30, "SEAL FEMALE");
+        show.AddMany("0892", EClass::Hhp, 12, "PET");
         CEntrySpec orphan;
         orphan.name = "NOBODY'S CAT";
         orphan.code = "0892";
-        orphan.competitiveClass = kClassHhp;
+        orphan.competitiveClass = EClass::Hhp;
         orphan.owner = 77;
         show.Add(orphan);
         CCatalogRun run(show);
@@ -305,7 +305,7 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
     // 92 high, 55 wide); the breed heading in size-12 bold, centred in 67
     // columns of the base size.
     const CSectionHeading heading =
-        BuildSectionHeading(CatalogSectionFor(kClassOpenChamp, '1', 6), show.show, show.people, &show.masterPeople);
+        BuildSectionHeading(CatalogSectionFor(EClass::OpenChamp, '1', 6), show.show, show.people, &show.masterPeople);
     const std::string base = "font \"Courier New\" h=84 w=50 wt=500 fixed";
     const std::string up = "font \"Courier New\" h=92 w=55 wt=500 fixed";
     const std::vector<std::string> expected = {

@@ -90,7 +90,7 @@ public:
         CCat::CLoadScope loading(*cat);
         cat->SetName(spec.name);
         cat->SetClassCode(CCat::ParseClassCode("0180"));
-        cat->SetCompetitiveClass(kClassOpenChamp);
+        cat->SetCompetitiveClass(EClass::OpenChamp);
         cat->SetOwner(spec.owner);
         cat->SetFeeKind(spec.feeKind);
         cat->SetPaid(spec.paid);
