@@ -14,7 +14,7 @@ CExhibitorGroups::CExhibitorGroups(CCatList& entries, CPeople& people, const CCa
 void CExhibitorGroups::StartLayout() {
     // Each owner's live entries in the show's own order, where the number
     // of the first numbered one is the owner's.
-    std::unordered_map<std::int32_t, std::vector<const CCat*>> byOwner;
+    std::unordered_map<std::int32_t, std::vector<CCat*>> byOwner;
     for (CCat* entry : m_entries)
         if (!entry->Deleted()) byOwner[entry->Owner()].push_back(entry);
 
@@ -32,9 +32,8 @@ void CExhibitorGroups::StartLayout() {
         bool settled = number != 0;
         for (const CCat* entry : owned->second)
             if (entry->ExhibitorNumber() != number) settled = false;
-        // Owners whose entries already share one number change nothing, so
-        // only the others need the list's own (whole-list) assignment.
-        m_numbers[id] = settled ? number : m_entries.ExhibitorNumberOf(id, true);
+        // Owners whose entries already share one number change nothing.
+        m_numbers[id] = settled ? number : m_entries.ExhibitorNumberOf(owned->second, true);
     }
 
     m_groups.clear();

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog_show.h"
 #include "list_show.h"
 #include "model/money.h"
+#include "page_lines.h"
 #include "reports/report_kind.h"
 #include "reports/report_page.h"
 
@@ -95,9 +95,12 @@ protected:
             m_show.AddPerson({Format("Exhibitor%05d, Pat", i), id});
             const float paid = static_cast<float>(cents(random)) / 100.0f;
             const float due = i % 3 == 0 ? static_cast<float>(cents(random)) / 100.0f : 0.0f;
-            CCat& entry = m_show.AddEntry({id, EFeeKind::First, Format("CAT %05d", i), paid, due, 1 + i % 28});
-            CCat::CLoadScope loading(entry);
-            entry.SetExhibitorNumber(i + 1);
+            CCat& entry = m_show.AddEntry({.owner = id,
+                                           .exhibitorNumber = i + 1,
+                                           .paid = paid,
+                                           .due = due,
+                                           .name = Format("CAT %05d", i),
+                                           .birthDay = 1 + i % 28});
             m_show.m_doc.AddToCounters(entry, false);
         }
         m_show.m_doc.Entries().SetHighestExhibitorNumber(entries);

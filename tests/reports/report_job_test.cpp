@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "fake_report.h"
@@ -83,11 +85,31 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
     EXPECT_EQ(beyond.PageCount(), 0);
 }
 
+// The print dialog offers 300 pages to choose from, but a job that nobody
+// gave a range prints the whole document, and a preview pages through all of it.
+TEST_F(ReportJobTest, ADocumentLongerThanTheDialogsRangePrintsWhole) {
+    CLinesReport report(60 * 320);
+    m_source.m_default = &report;
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::Benching)));
+    const int pages = m_device.PageCount();
+    EXPECT_GT(pages, kHighestReportPage);
+    const std::vector<std::string> last = m_device.TextsOfPage(pages);
+    EXPECT_NE(std::find(last.begin(), last.end(), "line 19199 total 184310400"), last.end());
+
+    CReportJob preview(m_frame, m_source, m_ui, m_host);
+    ASSERT_TRUE(preview.Begin(Request(EReportKind::Benching, true)));
+    CRecordingDevice surface(m_device.Caps());
+    surface.StartPage();
+    EXPECT_EQ(preview.DrawPage(surface, pages), EPageOutcome::Last);
+    EXPECT_EQ(preview.LastPage(), pages);
+    EXPECT_FALSE(preview.PageExists(pages + 1));
+}
+
 TEST_F(ReportJobTest, PreviewPagingBackLaysOutFromTheStartAndLearnsTheLastPage) {
     CReportJob job(m_frame, m_source, m_ui, m_host);
     ASSERT_TRUE(job.Begin(Request(EReportKind::Benching, true)));
     EXPECT_FALSE(m_ui.DialogShown()) << "a preview asks for no print dialog";
-    EXPECT_EQ(job.Pages(), (CPageRange{1, kHighestReportPage}));
+    EXPECT_EQ(job.Pages(), (CPageRange{1, kAllPages}));
 
     std::vector<std::unique_ptr<CRecordingDevice>> surfaces;
     auto draw = [&](int page) {
@@ -188,7 +210,8 @@ TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
              ui.SetCancel(true);
          },
          nullptr, nullptr},
-        {"unknown kind", static_cast<EReportKind>(9), [](CFakeSource&, CFixedPrintUi&, CScriptedHost&) {}, nullptr, nullptr},
+        {"unknown kind", static_cast<EReportKind>(9), [](CFakeSource&, CFixedPrintUi&, CScriptedHost&) {}, nullptr,
+         nullptr},
         {"kind without a page routine", EReportKind::CheckinSheets,
          [](CFakeSource& source, CFixedPrintUi&, CScriptedHost&) { source.m_default = nullptr; }, nullptr, nullptr},
         {"Epson question answered No", EReportKind::CatalogMaster,
@@ -244,20 +267,20 @@ TEST_F(ReportJobTest, PreparationByKind) {
         bool keepsPageOffset;
     };
     const Case cases[] = {
-        {EReportKind::Confirmations, false, true, false, false, 300, false},
-        {EReportKind::Benching, false, true, true, true, 300, false},
-        {EReportKind::Benching, true, true, true, false, 300, false},
-        {EReportKind::CatalogFull, false, true, true, true, 300, false},
-        {EReportKind::CatalogMaster, false, true, true, true, 300, false},
-        {EReportKind::CheckinLabels, true, true, true, false, 300, true},
-        {EReportKind::Lists, false, true, true, true, 300, true},
-        {EReportKind::Lists, true, true, true, false, 300, true},
-        {EReportKind::FundsByEntry, false, true, false, false, 300, false},
-        {EReportKind::FundsByEntry, false, false, false, true, 300, false},
-        {EReportKind::FundsByExhibitor, false, true, true, false, 300, false},
+        {EReportKind::Confirmations, false, true, false, false, kAllPages, false},
+        {EReportKind::Benching, false, true, true, true, kAllPages, false},
+        {EReportKind::Benching, true, true, true, false, kAllPages, false},
+        {EReportKind::CatalogFull, false, true, true, true, kAllPages, false},
+        {EReportKind::CatalogMaster, false, true, true, true, kAllPages, false},
+        {EReportKind::CheckinLabels, true, true, true, false, kAllPages, true},
+        {EReportKind::Lists, false, true, true, true, kAllPages, true},
+        {EReportKind::Lists, true, true, true, false, kAllPages, true},
+        {EReportKind::FundsByEntry, false, true, false, false, kAllPages, false},
+        {EReportKind::FundsByEntry, false, false, false, true, kAllPages, false},
+        {EReportKind::FundsByExhibitor, false, true, true, false, kAllPages, false},
         {EReportKind::Summary, false, true, false, false, 1, false},
-        {EReportKind::BenchingLabels, false, true, true, true, 300, true},
-        {EReportKind::CheckinSheets, false, true, true, true, 300, false},
+        {EReportKind::BenchingLabels, false, true, true, true, kAllPages, true},
+        {EReportKind::CheckinSheets, false, true, true, true, kAllPages, false},
         {EReportKind::EntryForm, false, true, true, false, 1, false},
     };
     for (const Case& c : cases) {
@@ -368,7 +391,13 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
          {},
          1885 + 135,
          true},
-        {"preview, letter, 600 dpi", EReportKind::BenchingLabels, true, CRecordingDevice::LetterCaps(600), {}, 6284, true},
+        {"preview, letter, 600 dpi",
+         EReportKind::BenchingLabels,
+         true,
+         CRecordingDevice::LetterCaps(600),
+         {},
+         6284,
+         true},
     };
     for (const Case& c : cases) {
         CRecordingDevice device(c.caps);

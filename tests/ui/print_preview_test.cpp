@@ -26,6 +26,7 @@
 #include "ui/print/print_progress.h"
 #include "ui/print/qt_print_ui.h"
 #include "ui/print/report_ui.h"
+#include "ui/when_modal_opens.h"
 
 namespace {
 
@@ -33,20 +34,6 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
-}
-
-// Runs `act` on the modal window that opens next, once it is up.
-void WhenModalOpens(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
 }
 
 bool HasInk(const QImage& image) {
@@ -63,7 +50,7 @@ protected:
     PrintUiTest() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings) {
         m_dir.WorkIn();
         LogResetName();
-        EXPECT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk"));
+        EXPECT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
         m_reports.Printers().PrintToFile(m_pdf);
         m_reports.Printers().Printer().setPageSize(QPageSize(QPageSize::Letter));
     }

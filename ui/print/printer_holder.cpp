@@ -1,8 +1,9 @@
 #include "ui/print/printer_holder.h"
 
 #include <QFile>
-#include <QPrintDialog>
 #include <QPrinterInfo>
+
+#include "ui/print/print_dialog.h"
 
 CPrinterHolder::CPrinterHolder() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
@@ -25,7 +26,7 @@ void CPrinterHolder::PrintToFile(const std::string& pdfPath) {
 }
 
 bool CPrinterHolder::RunPrintSetup(QWidget* parent) {
-    QPrintDialog dialog(m_printer.get(), parent);
+    CPrintDialog dialog(m_printer.get(), parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return false;

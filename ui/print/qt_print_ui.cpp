@@ -1,8 +1,9 @@
 #include "ui/print/qt_print_ui.h"
 
-#include <QPrintDialog>
 #include <algorithm>
 
+#include "reports/report_job.h"
+#include "ui/print/print_dialog.h"
 #include "ui/print/printer_holder.h"
 
 bool CQtPrintUi::HasDefaultPrinter() { return m_printers.HasPrinter(); }
@@ -12,10 +13,12 @@ std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered)
     // The last job's range is not this job's.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    QPrintDialog dialog(&printer, m_parent);
+    CPrintDialog dialog(&printer, m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setMinMax(offered.from, offered.to);
+    // The dialog offers a bounded range to choose from; "All" still means
+    // the whole document, however long.
+    dialog.setMinMax(offered.from, std::min(offered.to, kHighestReportPage));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ChosenPageRange(printer, offered);
 }
