@@ -10,6 +10,11 @@
 # compare against (default /work/wt/baseline), NEW_DIR those of this build
 # (default build/ and build/tools/). Prints one line per difference and
 # ends with "same" or "differ"; exits 1 when anything differs.
+#
+# Then both builds' showrite-cli lay out a third show, made by NEW_DIR's
+# make_large --cent-fees (fees with odd cents): there the old build's money
+# totals may be off, so its differences are listed line by line after
+# "cent fees:" and do not count.
 set -u
 old=${1:-/work/wt/baseline}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,15 +32,19 @@ address-list funds-by-entry funds-by-exhibitor summary"
 # part of a stored file that depends on the moment it was written.
 timeless() { sed -E 's/^(#\$[0-9A-F]{8} \| [0-9-]+) [0-9:]+$/\1/' "$1"; }
 
+mkdir -p "$work/cents"
+"$(tool "$new" make_large)" "$work/cents" --cent-fees >/dev/null
+
 run() { # SIDE DIR
     side=$1
     bin=$2
     out=$work/$side
-    mkdir -p "$out/demo" "$out/large"
+    mkdir -p "$out/demo" "$out/large" "$out/cents"
     "$(tool "$bin" make_demo)" "$out/demo" >/dev/null
     "$(tool "$bin" make_large)" "$out/large" >/dev/null
+    cp "$work/cents/large.rsk" "$out/cents/cents.rsk"
     cli=$(tool "$bin" showrite-cli)
-    for show in demo/demo.rsk large/large.rsk; do
+    for show in demo/demo.rsk large/large.rsk cents/cents.rsk; do
         name=$(basename "$show" .rsk)
         file=$out/$show
         "$cli" check "$file" >"$out/$name.check" 2>&1
@@ -59,6 +68,17 @@ status=0
 while read -r path; do
     a=$work/old/$path
     b=$work/new/$path
+    case $path in
+    ./cents*)
+        timeless "$a" >"$work/a.txt"
+        timeless "$b" >"$work/b.txt"
+        if ! cmp -s "$work/a.txt" "$work/b.txt"; then
+            echo "cent fees: $path"
+            diff "$work/a.txt" "$work/b.txt" | grep '^[<>]' | head -20
+        fi
+        continue
+        ;;
+    esac
     if [ ! -f "$b" ]; then
         echo "missing in the new build: $path"
         status=1

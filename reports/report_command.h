@@ -2,8 +2,8 @@
 // The report commands: which kind each one runs, its variant, and how the
 // Shift and Ctrl keys held at the moment of the command turn into preview
 // and text copy.
-#include "reports/report_kind.h"
 #include <string>
+#include "reports/report_kind.h"
 
 class CHost;
 class CReportFrame;

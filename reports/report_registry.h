@@ -8,10 +8,10 @@
 // the main window and the command-line tool hand to CReportJob: it numbers
 // the catalog into a list the page routines read and makes each kind's
 // page routine the first time a job asks for it.
-#include "reports/report_kind.h"
 #include <map>
 #include <memory>
 #include <vector>
+#include "reports/report_kind.h"
 
 #include "model/cat_list.h"
 #include "reports/report_command.h"

@@ -2,8 +2,8 @@
 // What the report frame needs from its owner (the form view with its open
 // show, or the command-line tool): the show's heading texts, the checks of
 // job preparation and the page routine of each report kind.
-#include "reports/report_kind.h"
 #include <string>
+#include "reports/report_kind.h"
 
 #include "reports/page_settings.h"
 
