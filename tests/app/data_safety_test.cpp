@@ -185,8 +185,8 @@ TEST_F(CDocTest, AmountsThatAreNotNumbersReadAsZeroWithALogLine) {
     const CCat& sunny = m_doc.Entries().At(0);
     EXPECT_EQ(sunny.Paid(), 0.0f);
     EXPECT_EQ(sunny.Due(), 0.0f);
-    EXPECT_TRUE(std::isfinite(m_doc.PaidSum()));
-    EXPECT_TRUE(std::isfinite(m_doc.DueSum()));
+    EXPECT_TRUE(m_doc.PaidSum().IsExact());
+    EXPECT_TRUE(m_doc.DueSum().IsExact());
     EXPECT_EQ(CTempDir::ReadFile(LogFileName()),
               "Amount inf read as 0: fee 1 of the show\n"
               "Amount -inf read as 0: fee 15 of the show\n"
