@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTreeView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "support/temp_dir.h"
 #include "ui/form_widget.h"
 #include "ui/qt_host.h"
 
@@ -200,3 +204,46 @@ TEST_F(MainWindowTest, MessageBoxesShowTheirButtonsAndIconAndGiveTheAnswer) {
         EXPECT_EQ(shownIcon, c.shownIcon);
     }
 }
+
+namespace {
+// The file dialogs open large enough for a name, a size, a type and a date
+// side by side, each column as wide as what it shows.
+TEST_F(MainWindowTest, TheFileDialogsShowTheirColumnsWhole) {
+    CTempDir dir;
+    CTempDir::WriteFile(dir.File("buckeye-fall-show-2026.rsk"), std::string(12345, 'x'));
+    const QString folder = QString::fromStdString(dir.Path().string());
+    for (const char* which : {"open", "save"}) {
+        SCOPED_TRACE(which);
+        bool checked = false;
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->setDirectory(folder);
+            auto* view = dialog->findChild<QTreeView*>();
+            if (!view || !view->isVisible() || view->model()->rowCount(view->rootIndex()) == 0) return;
+            timer->stop();
+            timer->deleteLater();
+            const QSize room = dialog->screen()->availableGeometry().size() * 9 / 10;
+            EXPECT_GE(dialog->width(), std::min(900, room.width()));
+            EXPECT_GE(dialog->height(), std::min(560, room.height()));
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < 4; ++column) {
+                    const QString text = model->index(row, column, view->rootIndex()).data().toString();
+                    const int icon = column == 0 ? view->iconSize().width() : 0;
+                    EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text) + icon)
+                        << text.toStdString();
+                }
+            checked = true;
+            dialog->reject();
+        });
+        timer->start();
+        const std::string chosen = std::string(which) == "open" ? m_window.Host().ChooseOpenFile("Showrite Files (*.rsk)")
+                                                                 : m_window.Host().ChooseSaveFile("Showrite Files (*.rsk)", "");
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(chosen, "");
+    }
+}
+}  // namespace
