@@ -57,7 +57,7 @@ bool CReportUi::Print(CReportSource& source, const CReportRequest& request) {
 bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
     int result = QDialog::Rejected;
     {
-        CQtPrintUi printUi(m_printers, m_parent);
+        CQtPrintUi printUi(m_printers, m_parent, CQtPrintUi::EUse::Preview);
         CReportJob job(m_frame, source, printUi, m_host);
         if (!job.Begin(request)) return false;
         CPreviewWindow preview(job, printUi.Device()->Caps(), m_parent);
