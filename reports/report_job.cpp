@@ -167,7 +167,9 @@ void CReportJob::RestartLayout() {
 
 bool CReportJob::PageExists(int page) {
     if (!m_running || page < 1 || page > m_pages.to) return false;
-    if (!m_layoutStarted || page != m_laidOut + 1) RestartLayout();
+    // Going on from the last page laid out costs only the pages between;
+    // a page at or before it needs the layout from the start.
+    if (!m_layoutStarted || page <= m_laidOut) RestartLayout();
     m_frame.SetCanvas(nullptr);
     m_frame.SetDrawing(false);
     while (!m_dataEnded && m_laidOut + 1 < page) {

@@ -50,7 +50,8 @@ public:
     bool IsLastPageKnown() const { return m_dataEnded; }
 
     // Lays out the pages before `page` without drawing as far as needed
-    // (from the start when `page` is not the one after the last laid out).
+    // (going on from the last page laid out, or from the start when `page`
+    // is not after it).
     // False when the page lies beyond the data or the job's range.
     bool PageExists(int page);
     // Draws `page` on the canvas: the printer's page, or a preview surface
