@@ -139,8 +139,7 @@ namespace {
 void SizeFileDialog(QFileDialog& dialog) {
     dialog.setViewMode(QFileDialog::Detail);
     QSize size(kFileDialogWidth, kFileDialogHeight);
-    if (const QScreen* screen = dialog.screen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     dialog.resize(size);
     if (auto* view = dialog.findChild<QTreeView*>()) {
         QHeaderView* header = view->header();

@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
-#include <QActionGroup>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -107,7 +107,9 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
     const struct {
         const char* command;
         int width, height;  // client area below the menu bar, before the status bar's third
-    } cases[] = {{"&XGA", 912, 624},  {"&SXGA", 1236, 832}, {"&SVGA", 760, 520},
+    } cases[] = {{"&XGA", 912, 624},
+                 {"&SXGA", 1236, 832},
+                 {"&SVGA", 760, 520},
                  {"&VGA", 618, 416},  // the scale in use chosen again: its mark stays
                  {"&VGA", 618, 416}};
     for (const auto& test : cases) {

@@ -5,16 +5,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QScreen>
-#include <QTreeView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <string>
 #include <vector>
 
@@ -240,8 +240,9 @@ TEST_F(MainWindowTest, TheFileDialogsShowTheirColumnsWhole) {
             dialog->reject();
         });
         timer->start();
-        const std::string chosen = std::string(which) == "open" ? m_window.Host().ChooseOpenFile("Showrite Files (*.rsk)")
-                                                                 : m_window.Host().ChooseSaveFile("Showrite Files (*.rsk)", "");
+        const std::string chosen = std::string(which) == "open"
+                                       ? m_window.Host().ChooseOpenFile("Showrite Files (*.rsk)")
+                                       : m_window.Host().ChooseSaveFile("Showrite Files (*.rsk)", "");
         EXPECT_TRUE(checked);
         EXPECT_EQ(chosen, "");
     }
