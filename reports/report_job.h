@@ -72,6 +72,7 @@ private:
     bool Prepare(const CReportRequest& request);
     void Start();
     void RestartLayout();
+    bool LastLabelLeavesPrintableArea(const CDeviceCaps& caps) const;
 
     CReportFrame& m_frame;
     CReportSource& m_source;
