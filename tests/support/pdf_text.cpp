@@ -4,14 +4,30 @@
 
 #include <sstream>
 
-std::string PdfText(const std::string& pdfPath) {
+namespace {
+std::string Output(const std::string& command) {
     std::string text;
-    FILE* pipe = popen(("pdftotext -layout '" + pdfPath + "' - 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return text;
     char buffer[4096];
     while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, read);
     pclose(pipe);
     return text;
+}
+}  // namespace
+
+std::string PdfText(const std::string& pdfPath) { return Output("pdftotext -layout '" + pdfPath + "' - 2>/dev/null"); }
+
+CPdfPages PdfPages(const std::string& pdfPath) {
+    CPdfPages pages;
+    std::istringstream in(Output("pdfinfo '" + pdfPath + "' 2>/dev/null"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Pages:", 0) == 0) sscanf(line.c_str(), "Pages: %d", &pages.count);
+        if (line.rfind("Page size:", 0) == 0)
+            sscanf(line.c_str(), "Page size: %lf x %lf", &pages.widthPt, &pages.heightPt);
+    }
+    return pages;
 }
 
 std::vector<std::string> WordLines(const std::string& text) {

@@ -6,7 +6,7 @@
 
 #include "support/temp_dir.h"
 
-CCliRun RunShowriteCli(const std::vector<std::string>& args) {
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args) {
     CTempDir dir;
     const std::string outPath = dir.File("out.txt");
     const std::string errPath = dir.File("err.txt");
@@ -19,10 +19,10 @@ CCliRun RunShowriteCli(const std::vector<std::string>& args) {
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(SHOWRITE_CLI_PATH));
+        argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        execv(SHOWRITE_CLI_PATH, argv.data());
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -31,3 +31,5 @@ CCliRun RunShowriteCli(const std::vector<std::string>& args) {
     run.err = CTempDir::ReadFile(errPath);
     return run;
 }
+
+CCliRun RunShowriteCli(const std::vector<std::string>& args) { return RunProgram(SHOWRITE_CLI_PATH, args); }

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built showrite-cli as a process, as scripts use it, and gives
-// back its exit status and what it wrote on each stream.
+// Runs a built program (showrite-cli, a script) as a process, as scripts
+// use it, and gives back its exit status and what it wrote on each stream.
 #include <string>
 #include <vector>
 
@@ -10,4 +10,5 @@ struct CCliRun {
     std::string err;
 };
 
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args);
 CCliRun RunShowriteCli(const std::vector<std::string>& args);

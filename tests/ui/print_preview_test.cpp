@@ -27,6 +27,7 @@
 #include "ui/print/print_progress.h"
 #include "ui/print/qt_print_ui.h"
 #include "ui/print/report_ui.h"
+#include "ui/when_modal_opens.h"
 
 namespace {
 
@@ -34,20 +35,6 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
-}
-
-// Runs `act` on the modal window that opens next, once it is up.
-void WhenModalOpens(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
 }
 
 bool HasInk(const QImage& image) {

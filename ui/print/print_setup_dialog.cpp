@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -33,6 +34,13 @@ CPrintSetupDialog::CPrintSetupDialog(const QPrinter& printer, QWidget* parent) :
     const bool native = printer.outputFormat() == QPrinter::NativeFormat;
     const int current = native ? m_printers->findText(printer.printerName()) : -1;
     m_printers->setCurrentIndex(current >= 0 ? current : m_printers->count() - 1);
+    m_printers->setObjectName(QStringLiteral("printers"));
+    m_fileName = new QLineEdit(native ? QString() : printer.outputFileName(), this);
+    m_fileName->setObjectName(QStringLiteral("filename"));
+    m_fileName->setPlaceholderText(QStringLiteral("asked for at printing"));
+    auto showFileName = [this] { m_fileName->setEnabled(IsPdf()); };
+    connect(m_printers, &QComboBox::currentIndexChanged, this, showFileName);
+    showFileName();
 
     m_papers = new QComboBox(this);
     const QPageSize now = printer.pageLayout().pageSize();
@@ -54,6 +62,7 @@ CPrintSetupDialog::CPrintSetupDialog(const QPrinter& printer, QWidget* parent) :
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Printer:"), m_printers);
+    form->addRow(QStringLiteral("PDF &file:"), m_fileName);
     form->addRow(QStringLiteral("Paper &size:"), m_papers);
     form->addRow(QStringLiteral("&Orientation:"), m_orientations);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -64,10 +73,14 @@ CPrintSetupDialog::CPrintSetupDialog(const QPrinter& printer, QWidget* parent) :
     layout->addWidget(buttons);
 }
 
+bool CPrintSetupDialog::IsPdf() const { return m_printers->currentIndex() == m_printers->count() - 1; }
+
 bool CPrintSetupDialog::ApplyTo(QPrinter& printer) const {
-    const bool pdf = m_printers->currentText() == PdfEntry() && m_printers->currentIndex() == m_printers->count() - 1;
+    const bool pdf = IsPdf();
     if (pdf) {
+        const QString file = printer.outputFileName();
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_fileName->text().isEmpty() ? file : m_fileName->text());
     } else {
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(m_printers->currentText());

@@ -1,10 +1,12 @@
 #pragma once
 // "Print Setup": the printer and the paper for the jobs that follow, with
-// OK and Cancel. It prints nothing. Without a printer on the system the
-// jobs go to a PDF file, whose name the print dialog of a job asks for.
+// OK and Cancel. It prints nothing. The last entry of the printer list is
+// PDF output, into the file named here or, without a name, the one the
+// print dialog of a job asks for.
 #include <QDialog>
 
 class QComboBox;
+class QLineEdit;
 class QPrinter;
 
 class CPrintSetupDialog : public QDialog {
@@ -24,7 +26,10 @@ public:
     bool ApplyTo(QPrinter& printer) const;
 
 private:
+    bool IsPdf() const;
+
     QComboBox* m_printers;
+    QLineEdit* m_fileName;
     QComboBox* m_papers;
     QComboBox* m_orientations;
 };

@@ -38,11 +38,9 @@ void CPrinterHolder::PrintToFile(const std::string& pdfPath) {
 bool CPrinterHolder::RunPrintSetup(QWidget* parent) {
     CPrintSetupDialog dialog(*m_printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    const QString file = m_printer->outputFileName();
     const bool printer = dialog.ApplyTo(*m_printer);
-    // PDF output keeps the file a job already chose; a job asks for one
-    // when there is none.
-    if (!printer && !file.isEmpty()) m_printer->setOutputFileName(file);
-    m_chosen = printer || !file.isEmpty();
+    // PDF output without the name of its file leaves the name to the print
+    // dialog of a job.
+    m_chosen = printer || !m_printer->outputFileName().isEmpty();
     return true;
 }

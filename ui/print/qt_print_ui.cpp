@@ -1,8 +1,8 @@
 #include "ui/print/qt_print_ui.h"
 
-#include <QPrintDialog>
 #include <algorithm>
 
+#include "ui/print/print_dialog.h"
 #include "ui/print/printer_holder.h"
 
 bool CQtPrintUi::HasDefaultPrinter() { return m_use == EUse::Preview || m_printers.HasPrinter(); }
@@ -12,7 +12,7 @@ std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered)
     // The last job's range is not this job's.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    QPrintDialog dialog(&printer, m_parent);
+    CPrintDialog dialog(&printer, m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setMinMax(offered.from, offered.to);
