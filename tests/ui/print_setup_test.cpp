@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -119,6 +120,30 @@ TEST_F(PrintSetupTest, PrintSetupChoosesThePaperForTheFollowingJobsAndPrintsNoth
         EXPECT_EQ(PreviewCaps().physicalHeight, c.height);
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path())) << "nothing was printed";
+}
+
+TEST_F(PrintSetupTest, PdfOutputChosenInPrintSetupTakesTheFollowingJobs) {
+    Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk");
+    const std::string pdf = m_dir.File("setup.pdf");
+    WhileModalsOpen([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CPrintSetupDialog*>(modal);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) {
+            modal->close();
+            return false;
+        }
+        dialog->Printers().setCurrentIndex(dialog->Printers().findText(CPrintSetupDialog::PdfEntry()));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        EXPECT_TRUE(file && file->isEnabled());
+        if (file) file->setText(QString::fromStdString(pdf));
+        dialog->accept();
+        return false;
+    });
+    ASSERT_TRUE(m_reports.Printers().RunPrintSetup(nullptr));
+    EXPECT_TRUE(m_reports.Printers().HasPrinter());
+    // The summary asks no print dialog: it goes where Print Setup said.
+    ASSERT_TRUE(m_reports.Run(ReportRequestFor(EReportCommand::Summary, false, false)));
+    EXPECT_NE(PdfText(pdf).find("Show Totals"), std::string::npos);
 }
 
 TEST_F(PrintSetupTest, APreviewWithoutAPrinterOpensWithoutAPrintDialog) {
