@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -215,31 +216,40 @@ TEST_F(MainWindowTest, TheFileDialogsShowTheirColumnsWhole) {
     for (const char* which : {"open", "save"}) {
         SCOPED_TRACE(which);
         bool checked = false;
-        auto* timer = new QTimer;
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        QElapsedTimer waiting;
+        waiting.start();
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            dialog->setDirectory(folder);
+            if (dialog->directory().absolutePath() != folder) dialog->setDirectory(folder);
             auto* view = dialog->findChild<QTreeView*>();
             if (!view || !view->isVisible() || view->model()->rowCount(view->rootIndex()) == 0) return;
-            timer->stop();
-            timer->deleteLater();
+            // The file system model fills its columns, and the view fits
+            // them, after the rows appear: wait for that a while.
+            const QAbstractItemModel* model = view->model();
+            auto needed = [&](int row, int column) {
+                const QString text = model->index(row, column, view->rootIndex()).data().toString();
+                return view->fontMetrics().horizontalAdvance(text) + (column == 0 ? view->iconSize().width() : 0);
+            };
+            bool fits = true;
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < 4; ++column)
+                    fits = fits && view->columnWidth(column) >= needed(row, column);
+            if (!fits && waiting.elapsed() < 5000) return;
+            timer.stop();
             const QSize room = dialog->screen()->availableGeometry().size() * 9 / 10;
             EXPECT_GE(dialog->width(), std::min(900, room.width()));
             EXPECT_GE(dialog->height(), std::min(560, room.height()));
-            const QAbstractItemModel* model = view->model();
             for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-                for (int column = 0; column < 4; ++column) {
-                    const QString text = model->index(row, column, view->rootIndex()).data().toString();
-                    const int icon = column == 0 ? view->iconSize().width() : 0;
-                    EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text) + icon)
-                        << text.toStdString();
-                }
+                for (int column = 0; column < 4; ++column)
+                    EXPECT_GE(view->columnWidth(column), needed(row, column))
+                        << model->index(row, column, view->rootIndex()).data().toString().toStdString();
             checked = true;
             dialog->reject();
         });
-        timer->start();
+        timer.start();
         const std::string chosen = std::string(which) == "open"
                                        ? m_window.Host().ChooseOpenFile("Showrite Files (*.rsk)")
                                        : m_window.Host().ChooseSaveFile("Showrite Files (*.rsk)", "");

@@ -36,21 +36,25 @@
 
 namespace {
 
-// Runs `act` on each modal window that opens until it gives false.
-void WhileModalsOpen(std::function<bool(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->property("seen").toBool()) return;
-        modal->setProperty("seen", true);
-        if (!act(modal)) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+// Runs `act` on each modal window that opens, once per window, until it
+// gives false or the watch goes out of scope.
+class CModalWatch {
+public:
+    explicit CModalWatch(std::function<bool(QWidget*)> act) : m_act(std::move(act)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->property("seen").toBool()) return;
+            modal->setProperty("seen", true);
+            if (!m_act(modal)) m_timer.stop();
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<bool(QWidget*)> m_act;
+    QTimer m_timer;
+};
 
 int PageCount(const std::string& pdf) {
     const std::string text = PdfText(pdf);
@@ -96,7 +100,7 @@ TEST_F(PrintSetupTest, PrintSetupChoosesThePaperForTheFollowingJobsAndPrintsNoth
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.paper ? c.paper : "cancel");
         QStringList buttons;
-        WhileModalsOpen([&](QWidget* modal) {
+        CModalWatch watch([&](QWidget* modal) {
             auto* dialog = qobject_cast<CPrintSetupDialog*>(modal);
             EXPECT_NE(dialog, nullptr) << modal->metaObject()->className();
             if (!dialog) {
@@ -125,7 +129,7 @@ TEST_F(PrintSetupTest, PrintSetupChoosesThePaperForTheFollowingJobsAndPrintsNoth
 TEST_F(PrintSetupTest, PdfOutputChosenInPrintSetupTakesTheFollowingJobs) {
     Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk");
     const std::string pdf = m_dir.File("setup.pdf");
-    WhileModalsOpen([&](QWidget* modal) {
+    CModalWatch watch([&](QWidget* modal) {
         auto* dialog = qobject_cast<CPrintSetupDialog*>(modal);
         EXPECT_NE(dialog, nullptr);
         if (!dialog) {
@@ -151,7 +155,7 @@ TEST_F(PrintSetupTest, APreviewWithoutAPrinterOpensWithoutAPrintDialog) {
     // An older file of the name a print dialog would offer stays as it is.
     CTempDir::WriteFile(m_dir.File("output.pdf"), "older");
     QStringList opened;
-    WhileModalsOpen([&](QWidget* modal) {
+    CModalWatch watch([&](QWidget* modal) {
         opened << modal->metaObject()->className();
         if (auto* preview = qobject_cast<CPreviewWindow*>(modal)) {
             EXPECT_EQ(preview->PageText().left(7), "Page 1 ");
@@ -177,10 +181,10 @@ TEST_F(PrintSetupTest, TheDemoCatalogHasAsManyPagesFromTheWindowAsFromTheCommand
     // The window's PDF output: a printer set to a PDF file, no paper chosen.
     const std::string window = m_dir.File("window.pdf");
     m_reports.Printers().PrintToFile(window);
-    WhileModalsOpen([](QWidget* modal) {
+    CModalWatch watch([](QWidget* modal) {
         // The print dialog of the catalog, answered as it stands.
         QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
-        return true;
+        return false;
     });
     CReportRequest request = ReportRequestFor(EReportCommand::CatalogFull, false, false);
     request.preview = false;
