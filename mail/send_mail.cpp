@@ -21,6 +21,10 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// A limit as the log gives it: whole seconds as before ("60"), a test's
+// shorter limit as a fraction ("0.3").
+double Seconds(std::chrono::milliseconds limit) { return static_cast<double>(limit.count()) / 1000.0; }
+
 }  // namespace
 
 CSendMail::CSendMail(std::string server, CMailTimeLimits limits) : m_server(std::move(server)) {
@@ -28,8 +32,8 @@ CSendMail::CSendMail(std::string server, CMailTimeLimits limits) : m_server(std:
 }
 
 void CSendMail::SetTimeLimits(CMailTimeLimits limits) {
-    m_limits.connectSeconds = WaitSecondsOrDefault(limits.connectSeconds, kDefaultConnectSeconds);
-    m_limits.replySeconds = WaitSecondsOrDefault(limits.replySeconds, kDefaultReplySeconds);
+    m_limits.connect = WaitOrDefault(limits.connect, kDefaultConnectSeconds);
+    m_limits.reply = WaitOrDefault(limits.reply, kDefaultReplySeconds);
 }
 
 void CSendMail::AddLine(const char* format, ...) {
@@ -89,10 +93,10 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
 
 void CSendMail::SendRaw(std::string_view bytes) {
     if (!m_ok || bytes.empty()) return;
-    switch (m_socket.Send(bytes, m_limits.replySeconds)) {
+    switch (m_socket.Send(bytes, m_limits.reply)) {
         case ENetResult::kOk: return;
         case ENetResult::kTimedOut:
-            Log("timeout: '%s' took nothing within %d seconds\n", m_server.c_str(), m_limits.replySeconds);
+            Log("timeout: '%s' took nothing within %g seconds\n", m_server.c_str(), Seconds(m_limits.reply));
             break;
         case ENetResult::kClosed: Log("send: no connection to '%s'\n", m_server.c_str()); break;
         case ENetResult::kFailed: Log("send failed: '%s': %s\n", m_server.c_str(), m_socket.Error().c_str()); break;
@@ -103,7 +107,7 @@ void CSendMail::SendRaw(std::string_view bytes) {
 bool CSendMail::ReadReply() {
     if (!m_ok) return false;
     m_line.clear();
-    CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_limits.replySeconds);
+    CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + m_limits.reply;
     size_t length;
     while ((length = SmtpReplyLength(m_received)) == 0) {
         if (m_received.size() > kMaxReplySize) {
@@ -113,7 +117,7 @@ bool CSendMail::ReadReply() {
         ENetResult result = m_socket.Receive(m_received, deadline);
         if (result == ENetResult::kOk) continue;
         if (result == ENetResult::kTimedOut)
-            Log("timeout: no reply from '%s' within %d seconds\n", m_server.c_str(), m_limits.replySeconds);
+            Log("timeout: no reply from '%s' within %g seconds\n", m_server.c_str(), Seconds(m_limits.reply));
         else if (result == ENetResult::kClosed)
             Log("connection closed by '%s'\n", m_server.c_str());
         else
@@ -173,10 +177,10 @@ bool CSendMail::Open(bool attachmentMode) {
         return false;
     }
     if (m_trace) Log("connect: '%s'\n", m_server.c_str());
-    switch (m_socket.Connect(m_limits.connectSeconds)) {
+    switch (m_socket.Connect(m_limits.connect)) {
         case ENetResult::kOk: break;
         case ENetResult::kTimedOut:
-            Log("timeout: no connection to '%s' within %d seconds\n", m_server.c_str(), m_limits.connectSeconds);
+            Log("timeout: no connection to '%s' within %g seconds\n", m_server.c_str(), Seconds(m_limits.connect));
             m_ok = false;
             break;
         default:

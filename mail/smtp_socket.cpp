@@ -11,7 +11,7 @@ namespace {
 
 using CSteady = std::chrono::steady_clock;
 
-CSmtpSocket::CDeadline DeadlineIn(int seconds) { return CSteady::now() + std::chrono::seconds(seconds); }
+CSmtpSocket::CDeadline DeadlineIn(std::chrono::milliseconds limit) { return CSteady::now() + limit; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ bool CSmtpSocket::Resolve(const std::string& host, const std::string& port) {
     return !m_addresses.empty();
 }
 
-ENetResult CSmtpSocket::Connect(int limitSeconds) {
+ENetResult CSmtpSocket::Connect(std::chrono::milliseconds limit) {
     Close();
     ENetResult result = ENetResult::kFailed;
     for (const CAddress& address : m_addresses) {
@@ -52,7 +52,7 @@ ENetResult CSmtpSocket::Connect(int limitSeconds) {
         if (connect(m_fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0)
             return ENetResult::kOk;
         if (errno == EINPROGRESS) {
-            if (WaitFor(POLLOUT, DeadlineIn(limitSeconds))) {
+            if (WaitFor(POLLOUT, DeadlineIn(limit))) {
                 int error = 0;
                 socklen_t length = sizeof error;
                 if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) return ENetResult::kOk;
@@ -70,9 +70,9 @@ ENetResult CSmtpSocket::Connect(int limitSeconds) {
     return result;
 }
 
-ENetResult CSmtpSocket::Send(std::string_view bytes, int limitSeconds) {
+ENetResult CSmtpSocket::Send(std::string_view bytes, std::chrono::milliseconds limit) {
     if (m_fd < 0) return ENetResult::kClosed;
-    CDeadline deadline = DeadlineIn(limitSeconds);
+    CDeadline deadline = DeadlineIn(limit);
     while (!bytes.empty()) {
         // MSG_NOSIGNAL: a closed connection is an error here, not SIGPIPE.
         ssize_t sent = send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -127,7 +127,7 @@ TEST_F(PrintSetupTest, PrintSetupChoosesThePaperForTheFollowingJobsAndPrintsNoth
 }
 
 TEST_F(PrintSetupTest, PdfOutputChosenInPrintSetupTakesTheFollowingJobs) {
-    Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk");
+    Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk");
     const std::string pdf = m_dir.File("setup.pdf");
     CModalWatch watch([&](QWidget* modal) {
         auto* dialog = qobject_cast<CPrintSetupDialog*>(modal);
@@ -151,7 +151,7 @@ TEST_F(PrintSetupTest, PdfOutputChosenInPrintSetupTakesTheFollowingJobs) {
 }
 
 TEST_F(PrintSetupTest, APreviewWithoutAPrinterOpensWithoutAPrintDialog) {
-    Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk");
+    Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk");
     // An older file of the name a print dialog would offer stays as it is.
     CTempDir::WriteFile(m_dir.File("output.pdf"), "older");
     QStringList opened;
