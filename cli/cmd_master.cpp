@@ -47,7 +47,8 @@ public:
         // work folder), which the message names; it is also printed here.
         PrintValue(context.err, "log", load->logText);
         ReportMasterLoad(*load, context.host);
-        return kExitRefused;
+        // A file that was not read at all is an I/O error, not refused data.
+        return load->error == EMasterError::Unreadable ? kExitUsage : kExitRefused;
     }
 };
 
