@@ -150,7 +150,9 @@ TEST(GeneratorTest, TheShowHasWhatEveryReportCanShow) {
         std::set<std::string> exhibitors;
         for (const CCat* cat : doc.Entries()) {
             const CPerson* owner = doc.People().FindById(cat->Owner());
-            if (owner) exhibitors.insert(owner->Name().substr(0, owner->Name().find('/')));
+            if (!owner) continue;
+            const std::string name(owner->Name());
+            exhibitors.insert(name.substr(0, name.find('/')));
         }
         int benchWith = 0, agentsOfTheShow = 0, deleted = 0;
         std::map<std::int32_t, std::pair<int, int>> liveAndFirst;  // by owner
@@ -162,10 +164,10 @@ TEST(GeneratorTest, TheShowHasWhatEveryReportCanShow) {
             }
             if (!cat->BenchWith().empty()) {
                 ++benchWith;
-                EXPECT_TRUE(exhibitors.contains(cat->BenchWith())) << cat->BenchWith();
+                EXPECT_TRUE(exhibitors.contains(std::string(cat->BenchWith()))) << cat->BenchWith();
             }
-            agentsOfTheShow += exhibitors.contains(cat->AgentName());
-            for (const std::string& name : {cat->BenchWith(), cat->AgentName()}) {
+            agentsOfTheShow += exhibitors.contains(std::string(cat->AgentName()));
+            for (const std::string& name : {std::string(cat->BenchWith()), std::string(cat->AgentName())}) {
                 if (!name.empty()) {
                     EXPECT_NE(name.find(", "), std::string::npos) << "last name first: " << name;
                 }
