@@ -13,6 +13,7 @@
 
 #include "cli/cli_show.h"
 #include "cli/command.h"
+#include "cli/pending_file.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/paper.h"
@@ -142,12 +143,17 @@ public:
         CMemorySettingsStore settings;
         CDocumentReportSource source(show.Document(), context.host, settings);
 
+        // The PDF and the text copy reach their names only when the job ends well.
+        std::optional<CPendingFile> pdfFile;
+        std::optional<CPendingFile> textFile;
         std::optional<CPdfDevice> pdf;
         std::optional<CRecordingDevice> record;
         CPrintDevice* device = nullptr;
         if (options.pdfPath) {
             if (!StartPaintApplication()) return UsageError(context, "report: the embedded fonts could not be loaded");
-            device = &pdf.emplace(*options.pdfPath, options.dpi, options.paper);
+            if (pdfFile.emplace(*options.pdfPath).TempPath().empty())
+                return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+            device = &pdf.emplace(pdfFile->TempPath(), options.dpi, options.paper);
         } else {
             CDeviceCaps caps = PaperCaps(options.paper, options.dpi);
             caps.deviceName = "Recording";
@@ -160,10 +166,11 @@ public:
         request.preview = false;
         request.textCopy = options.textPath.has_value();
         if (options.textPath) {
-            LogStart(*options.textPath);
+            const std::string& copyPath = textFile.emplace(*options.textPath).TempPath();
+            if (!copyPath.empty()) LogStart(copyPath);
             // The log drops what it cannot write; a copy asked for must not be lost so.
             std::error_code error;
-            if (!std::filesystem::exists(*options.textPath, error) || error) {
+            if (copyPath.empty() || !std::filesystem::exists(copyPath, error) || error) {
                 LogResetName();
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
             }
@@ -180,7 +187,7 @@ public:
                 return Refuse(context, "the report was stopped before it started");
             }
             // A kind may keep its text copy in a file of its own.
-            if (options.textPath && LogFileName() != *options.textPath) copyLog = LogFileName();
+            if (textFile && LogFileName() != textFile->TempPath()) copyLog = LogFileName();
             printed = job.Print(options.pages);
             // (A one-page kind never lays out a page past its first.)
             if (printed == 0 && options.pages) lastPage = job.IsLastPageKnown() ? job.LastPage() : job.Pages().to;
@@ -193,10 +200,13 @@ public:
 
         if (options.textPath && !copyLog.empty()) {
             std::string text;
-            if (!ReadFileText(copyLog, text) || !WriteFileText(*options.textPath, text))
+            if (!ReadFileText(copyLog, text) || !WriteFileText(textFile->TempPath(), text))
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         }
-        if (pdf && !pdf->Finish()) return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+        if (pdf && (!pdf->Finish() || !pdfFile->Commit()))
+            return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+        if (textFile && !textFile->Commit())
+            return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         if (record && options.recordPath && !WriteFileText(*options.recordPath, record->Text()))
             return UsageError(context, "report: cannot write the record " + *options.recordPath);
         PrintValue(context.out, "pages", static_cast<long>(printed));

@@ -1,6 +1,7 @@
 #include "ui/app_ui.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
 
@@ -129,10 +130,14 @@ void CAppUi::AddScalingMenu() {
     QMenu* settings = m_window.Menu(kSettingsMenu);
     QMenu* scaling = m_window.SubMenu(kSettingsMenu, kScalingMenu);
     settings->insertMenu(settings->actions().value(0), scaling);
+    // One exclusive group: choosing the scale in use leaves its mark on.
+    auto* group = new QActionGroup(scaling);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int scale = 1; scale <= kScaleCount; ++scale) {
         QAction* action = m_window.AddCommandTo(scaling, kScaleCommands[scale - 1],
                                                 [this, scale] { m_mainWindow.OnScaleCommand(scale); });
         action->setCheckable(true);
+        group->addAction(action);
     }
 }
 

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -111,7 +113,11 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
     const struct {
         const char* command;
         int width, height;  // client area below the menu bar, before the status bar's third
-    } cases[] = {{"&XGA", 912, 624}, {"&SXGA", 1236, 832}, {"&SVGA", 760, 520}, {"&VGA", 618, 416}};
+    } cases[] = {{"&XGA", 912, 624},
+                 {"&SXGA", 1236, 832},
+                 {"&SVGA", 760, 520},
+                 {"&VGA", 618, 416},  // the scale in use chosen again: its mark stays
+                 {"&VGA", 618, 416}};
     for (const auto& test : cases) {
         Command(test.command)->trigger();
         QApplication::processEvents();
@@ -125,6 +131,37 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
             << test.command;
     }
     EXPECT_EQ(m_settings.GetInt("Settings", "Scaling", 0), 1);
+    // Radio marks, as one exclusive group.
+    QActionGroup* group = Command("&VGA")->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    EXPECT_EQ(group->actions().size(), 4);
+}
+
+TEST_F(AppMenuTest, EveryReportCommandSaysOnTheStatusBarWhatItPrints) {
+    const struct {
+        const char* command;
+        const char* prompt;  // nullptr: any text of its own
+    } cases[] = {
+        {"&Exhibitor List", "Print exhibitor list"},
+        {"&Address List", "Print full exhibitor list with addresses"},
+        {"&Funds", "Print payments report"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Command(c.command)->statusTip(), c.prompt);
+    QMenu* reports = TopMenu(m_window, "&Reports");
+    ASSERT_NE(reports, nullptr);
+    QStringList tips;
+    for (QAction* action : reports->actions()) {
+        if (action->isSeparator()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_FALSE(action->statusTip().isEmpty());
+        EXPECT_FALSE(tips.contains(action->statusTip())) << "each its own text";
+        tips << action->statusTip();
+        // What hovering does: the text stands on the window's status bar.
+        action->showStatusText(&m_window);
+        EXPECT_EQ(m_window.statusBar()->currentMessage(), action->statusTip());
+    }
+    EXPECT_GE(tips.size(), 10);
 }
 
 TEST_F(AppMenuTest, LockSaveAndTheReloadQuestion) {
