@@ -9,7 +9,7 @@ namespace {
 using enum EKeyRule;
 
 constexpr CReportCommandInfo kCommands[] = {
-    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "", kReportConfirmations, 1, WhenHeld, Never},
+    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "confirmation", kReportConfirmations, 1, WhenHeld, Never},
     {EReportCommand::Benching, "&Benching", "benching", kReportBenching, -1, WhenHeld, WhenHeld},
     {EReportCommand::CatalogFull, "&Catalog - Full", "catalog-full", kReportCatalogFull, 1, Always, WhenHeld},
     {EReportCommand::CatalogMaster, "Catalog - &Master Clerk", "catalog-master", kReportCatalogMaster, 0, WhenHeld,
