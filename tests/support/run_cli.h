@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "support/child_limits.h"
+
 struct CCliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
 
-CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args);
-CCliRun RunShowriteCli(const std::vector<std::string>& args);
+// limits bound the process where the input may be endless or block.
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits = {});
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits = {});
