@@ -48,6 +48,7 @@ protected:
 private:
     void AddMenus();
     void AddScalingMenu();
+    void AddEmailDataCommand();
     void Run(EAppCommand command);
 
     CMainWindowQt& m_window;

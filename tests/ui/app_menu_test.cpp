@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/email_data.h"
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
@@ -79,13 +80,15 @@ protected:
 
 TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
-                           "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...",
+                           "&Email Data...", "-", "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")), QStringList({"&Auto Capitalize", "&Lock Entries"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
               QStringList({"&Scaling", "Color Categories", "Show &Info...", "Status &Bar"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&About Showrite..."}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
+    // Offered only where the desktop's mail program is installed.
+    EXPECT_EQ(Command("&Email Data...")->isEnabled(), !FindMailProgram().empty());
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
     EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");
 
