@@ -1,8 +1,8 @@
 // showrite-cli mail-confirmation FILE.rsk --entries 3,5,9 [--cover TEXT]
 // [--server HOST:PORT]: e-mails the confirmation of the entries named as
-// Email Confirmed does, with TEXT as the clerk's cover text. The clearing
-// question takes its default answer (No) unless --answer yes; the show
-// data file is saved only when the list is grouped and cleared.
+// Email Confirmed does, with TEXT as the clerk's cover text. Yes to the
+// clearing question (the default answer, or --answer yes) groups the
+// entries and saves the show data file; --answer no leaves it as it was.
 #include <ostream>
 
 #include "app/confirm_list.h"

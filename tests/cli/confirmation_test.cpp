@@ -31,9 +31,12 @@ TEST(CliConfirmationTest, ThePrintedAndTheMailedConfirmationSayTheSame) {
     ASSERT_EQ(printed.exitCode, 0) << printed.err;
     const std::string text = PdfText(pdf);
 
+    // Yes to the clearing question groups the entries and saves the show: a copy.
+    const std::string copy = dir.File("buckeye.rsk");
+    CTempDir::WriteFile(copy, CTempDir::ReadFile(kShow));
     mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kAiosmtpd);
-    const CCliRun mailed = RunShowriteCli({"-C", dir.Path().string(), "mail-confirmation", kShow, "--entries", "3,5,1",
-                                           "--cover", "Hello", "--server", peer.Server()});
+    const CCliRun mailed = RunShowriteCli({"-C", dir.Path().string(), "--answer", "yes", "mail-confirmation", copy,
+                                           "--entries", "3,5,1", "--cover", "Hello", "--server", peer.Server()});
     ASSERT_EQ(mailed.exitCode, 0) << mailed.err;
     EXPECT_NE(mailed.out.find("entries=3\nsent=yes\n"), std::string::npos) << mailed.out;
     ASSERT_TRUE(peer.HasMessage(1));
@@ -45,6 +48,8 @@ TEST(CliConfirmationTest, ThePrintedAndTheMailedConfirmationSayTheSame) {
         EXPECT_NE(mail.find(std::string(line) + "\r\n"), std::string::npos) << line;
     }
     EXPECT_NE(CTempDir::ReadFile(dir.File("sent.txt")).find("sending confirmation to:"), std::string::npos);
+    EXPECT_NE(mailed.err.find("message=3 Entries Emailed. Clear Confirmed?"), std::string::npos) << mailed.err;
+    EXPECT_NE(CTempDir::ReadFile(copy), CTempDir::ReadFile(kShow));  // grouped and saved
 }
 
 }  // namespace
