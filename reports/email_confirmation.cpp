@@ -87,15 +87,15 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
         frame.PrintLine("c/o " + ToFirstLast(clerk.Name()));
         frame.PrintLine(clerk.Street());
         PrintCityLine(frame, "", clerk.City(), clerk.State(), clerk.PostalCode());
-        if (clerk.AreaCode() != 0) frame.PrintLine(Format("(%d) ", clerk.AreaCode()) + clerk.Phone());
+        if (clerk.AreaCode() != 0) frame.PrintLine(Format("(%d) ", clerk.AreaCode()) + std::string(clerk.Phone()));
         frame.NewLine();
         if (first.SendTo() == kSendToAgent) {
             frame.PrintLine("\t\t" + ToFirstLast(first.AgentName()));
-            frame.PrintLine("\t\t" + first.AgentStreet());
+            frame.PrintLine("\t\t" + std::string(first.AgentStreet()));
             PrintCityLine(frame, "\t\t", first.AgentCity(), first.AgentState(), first.AgentPostalCode());
         } else if (const CPerson* owner = listing.OwnerOf(first)) {
             frame.PrintLine("\t\t" + ToFirstLast(owner->Name()));
-            frame.PrintLine("\t\t" + owner->Street());
+            frame.PrintLine("\t\t" + std::string(owner->Street()));
             PrintCityLine(frame, "\t\t", owner->City(), owner->State(), owner->PostalCode());
         }
         frame.NewLine();
@@ -118,7 +118,7 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
         frame.NewLine();
         PrintClassHeading(listing, *entry, 0);
         PrintEntryBlock(listing, *entry, 0);
-        log.Write("   " + entry->Name() + "\n");
+        log.Write("   " + std::string(entry->Name()) + "\n");
         PrintFlagsLine(listing, *entry);
         paidCents += PrintedCents(entry->Paid());
         dueCents += PrintedCents(entry->Due());

@@ -17,6 +17,7 @@
 
 class QAction;
 class CDocumentReportSource;
+class CRoskView;
 class CMainWindowQt;
 class CSettingsStore;
 
@@ -33,13 +34,15 @@ public:
     CRoskApp& App() { return m_app; }
     CMainWindow& MainWindow() { return m_mainWindow; }
     CReportUi& Reports() { return m_reports; }
+    CRoskView& View() { return *m_view; }
 
     // The File menu's recent-file entries and the window title, as the
     // core has them now.
     void ShowRecentFiles();
     void ShowTitle();
 
-    // CDocumentView.
+    // CDocumentView: the form hears of it first.
+    void BeforeReload() override;
     void DocumentChanged() override;
 
 protected:
@@ -49,6 +52,7 @@ private:
     void AddMenus();
     void AddScalingMenu();
     void AddEmailDataCommand();
+    void AddFormCommands();
     void Run(EAppCommand command);
 
     CMainWindowQt& m_window;
@@ -59,6 +63,7 @@ private:
     CQtAppHost m_appHost;
     CRoskApp m_app;
     CMainWindow m_mainWindow;
+    std::unique_ptr<CRoskView> m_view;
     std::vector<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
 };
