@@ -11,6 +11,8 @@
 #include <sstream>
 #include <utility>
 
+#include "app/confirm_list.h"
+#include "cli/cli_confirm_list.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "cli/pending_file.h"
@@ -71,6 +73,7 @@ struct CReportOptions {
     std::optional<std::string> pdfPath;
     std::optional<std::string> recordPath;
     std::optional<CPageRange> pages;
+    std::optional<std::string> entries;
     int dpi = kDefaultDpi;
     EPaper paper = EPaper::Letter;
 };
@@ -120,7 +123,7 @@ public:
     const char* Name() const override { return "report"; }
     const char* Usage() const override {
         return "KIND FILE.rsk [--text OUT] [--pdf OUT] [--record OUT] [--pages A-B] [--dpi N] "
-               "[--paper letter|legal|fanfold12]";
+               "[--paper letter|legal|fanfold12] [--entries N,N,...]";
     }
     const char* Summary() const override {
         static const std::string summary = "lay out a report of a show (kinds: " + KindNames() + ")";
@@ -142,6 +145,14 @@ public:
 
         CMemorySettingsStore settings;
         CDocumentReportSource source(show.Document(), context.host, settings);
+        // The confirmations' entries, as Confirm Entry would have listed them.
+        CConfirmList confirmList;
+        if (options.entries) {
+            std::string error;
+            if (!FillConfirmList(*options.entries, show.Document(), confirmList, error))
+                return UsageError(context, "report: " + error);
+        }
+        source.SetConfirmList(confirmList);
 
         // The PDF and the text copy reach their names only when the job ends well.
         std::optional<CPendingFile> pdfFile;
@@ -228,6 +239,8 @@ private:
                 options.textPath = value;
             } else if (arg == "--pdf") {
                 options.pdfPath = value;
+            } else if (arg == "--entries") {
+                options.entries = value;
             } else if (arg == "--record") {
                 options.recordPath = value;
             } else if (arg == "--pages") {

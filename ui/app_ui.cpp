@@ -7,6 +7,7 @@
 
 #include "app/doc_commands.h"
 #include "app/document.h"
+#include "app/email_data.h"
 #include "app/recent_files.h"
 #include "dialogs/show_info_command.h"
 #include "form/form_view.h"
@@ -74,6 +75,7 @@ void CAppUi::Run(EAppCommand command) {
 void CAppUi::AddMenus() {
     AddFormCommands();
     for (const CAppCommandInfo& info : kAppCommands) {
+        if (info.command == EAppCommand::PrintSetup) AddEmailDataCommand();
         if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
             m_window.Menu(info.menu)->addSeparator();
         if (info.command == EAppCommand::Exit) {
@@ -108,6 +110,18 @@ void CAppUi::AddMenus() {
         settings->addAction(statusBar);
     }
     AddReportCommands(m_window, m_reports);
+}
+
+// The show data file to the desktop's mail program, where there is one.
+void CAppUi::AddEmailDataCommand() {
+    const std::string program = FindMailProgram();
+    QAction* action = m_window.AddCommand(kFileMenu, kEmailDataCommand, [this, program] {
+        const std::string& path = m_app.Document().PathName();
+        if (path.empty() || !EmailData(program, path))
+            m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
+    });
+    action->setStatusTip(FromLatin1(kEmailDataStatusText));
+    action->setEnabled(!program.empty());
 }
 
 // The form's own commands stand first on their menus; a command with more

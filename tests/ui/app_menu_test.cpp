@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/email_data.h"
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
@@ -82,8 +83,8 @@ protected:
 
 TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
-                           "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...",
+                           "&Email Data...", "-", "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
                            "-", "&Auto Capitalize", "&Lock Entries"}));
@@ -92,6 +93,8 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
+    // Offered only where the desktop's mail program is installed.
+    EXPECT_EQ(Command("&Email Data...")->isEnabled(), !FindMailProgram().empty());
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
     EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");
 
