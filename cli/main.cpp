@@ -85,8 +85,10 @@ bool DrawsWithQt(const std::vector<std::string>& args) {
             ++i;
             continue;
         }
-        if (command.empty()) command = args[i];
-        else if (args[i] == "--pdf") pdf = true;
+        if (command.empty())
+            command = args[i];
+        else if (args[i] == "--pdf")
+            pdf = true;
     }
     return command == "form-image" || (command == "report" && pdf);
 }
