@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/master_scrambler.h"
+#include "persistence/text_log.h"
+#include "platform/host.h"
 
 std::optional<CMasterLoad> ReadMasterDataFile(const std::string& path, const CSettingsStore& settings, bool plain,
                                               CPeople& people, CCatList& cats) {
@@ -12,4 +14,10 @@ std::optional<CMasterLoad> ReadMasterDataFile(const std::string& path, const CSe
     CMasterLoad load = LoadMasterFile(file, scrambler, plain, people, cats);
     std::fclose(file);
     return load;
+}
+
+void ReportMasterLoad(const CMasterLoad& load, CHost& host) {
+    if (load.error == EMasterError::None) return;
+    LogText(load.logText);
+    host.MessageBox(load.message, EButtons::Ok, EIcon::Stop);
 }

@@ -6,9 +6,14 @@
 
 #include "persistence/master_file.h"
 
+class CHost;
 class CSettingsStore;
 
 // Reads the file into the lists (plain text with plain, as with Shift held
 // at start-up). Nothing when the file cannot be opened.
 std::optional<CMasterLoad> ReadMasterDataFile(const std::string& path, const CSettingsStore& settings, bool plain,
                                               CPeople& people, CCatList& cats);
+
+// Writes a failed load to the text log and shows its message box; nothing
+// for a good load.
+void ReportMasterLoad(const CMasterLoad& load, CHost& host);

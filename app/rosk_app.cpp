@@ -8,6 +8,7 @@
 #include "app/document.h"
 #include "app/form_fonts.h"
 #include "app/implementer_texts.h"
+#include "app/master_data.h"
 #include "app/master_scrambler.h"
 #include "app/work_folder.h"
 #include "persistence/master_file.h"

@@ -20,11 +20,9 @@ EAnswer CCliHost::MessageBox(const std::string& text, EButtons buttons, EIcon) {
     m_err << "message=" << OneLine(text) << '\n';
     switch (buttons) {
         case EButtons::Ok: return EAnswer::Ok;
-        case EButtons::OkCancel:
-            return m_answer.has_value() && !*m_answer ? EAnswer::Cancel : EAnswer::Ok;
+        case EButtons::OkCancel: return m_answer.has_value() && !*m_answer ? EAnswer::Cancel : EAnswer::Ok;
         case EButtons::YesNo:
-        case EButtons::YesNoCancel:
-            return m_answer.has_value() && !*m_answer ? EAnswer::No : EAnswer::Yes;
+        case EButtons::YesNoCancel: return m_answer.has_value() && !*m_answer ? EAnswer::No : EAnswer::Yes;
     }
     return EAnswer::Ok;
 }

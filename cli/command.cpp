@@ -14,9 +14,8 @@ std::vector<CCliCommand*>& Registry() {
 
 CCliRegistration::CCliRegistration(CCliCommand& command) {
     auto& commands = Registry();
-    auto at = std::lower_bound(commands.begin(), commands.end(), &command, [](CCliCommand* a, CCliCommand* b) {
-        return std::strcmp(a->Name(), b->Name()) < 0;
-    });
+    auto at = std::lower_bound(commands.begin(), commands.end(), &command,
+                               [](CCliCommand* a, CCliCommand* b) { return std::strcmp(a->Name(), b->Name()) < 0; });
     commands.insert(at, &command);
 }
 

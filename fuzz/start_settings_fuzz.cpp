@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (settings.BackupCopies() < 1 || settings.BackupCopies() > 100) std::abort();
     if (settings.MailServer().size() > kMailServerMaxLength) std::abort();
     const CMailTimeLimits limits = settings.MailTimeLimits();
-    if (limits.connectSeconds < 1 || limits.connectSeconds > kMaxWaitSeconds) std::abort();
-    if (limits.replySeconds < 1 || limits.replySeconds > kMaxWaitSeconds) std::abort();
+    for (const std::chrono::milliseconds limit : {limits.connect, limits.reply})
+        if (limit < std::chrono::seconds(1) || limit > std::chrono::seconds(kMaxWaitSeconds)) std::abort();
     const int scale = NormalScale(settings.StoredScaling());
     if (scale < 1 || scale > kScaleCount) std::abort();
     ScaleRow(settings.StoredScaling());

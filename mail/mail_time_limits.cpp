@@ -12,9 +12,14 @@ int WaitSecondsOrDefault(int seconds, int defaultSeconds) {
     return seconds >= 1 && seconds <= kMaxWaitSeconds ? seconds : defaultSeconds;
 }
 
+std::chrono::milliseconds WaitOrDefault(std::chrono::milliseconds limit, int defaultSeconds) {
+    if (limit > std::chrono::milliseconds::zero() && limit <= std::chrono::seconds(kMaxWaitSeconds)) return limit;
+    return std::chrono::seconds(defaultSeconds);
+}
+
 CMailTimeLimits ReadMailTimeLimits(const CSettingsStore& settings) {
     CMailTimeLimits limits;
-    limits.connectSeconds = ReadSeconds(settings, kSmtpConnectTimeoutKey, kDefaultConnectSeconds);
-    limits.replySeconds = ReadSeconds(settings, kSmtpReplyTimeoutKey, kDefaultReplySeconds);
+    limits.connect = std::chrono::seconds(ReadSeconds(settings, kSmtpConnectTimeoutKey, kDefaultConnectSeconds));
+    limits.reply = std::chrono::seconds(ReadSeconds(settings, kSmtpReplyTimeoutKey, kDefaultReplySeconds));
     return limits;
 }

@@ -44,6 +44,10 @@ std::string ReplyText(std::string reply) {
     return reply;
 }
 
+// A limit as the log gives it: whole seconds as before ("60"), a test's
+// shorter limit as a fraction ("0.3").
+double Seconds(std::chrono::milliseconds limit) { return static_cast<double>(limit.count()) / 1000.0; }
+
 }  // namespace
 
 CSendMail::CSendMail(std::string server, CMailTimeLimits limits) : m_server(std::move(server)) {
@@ -62,8 +66,8 @@ CSendMail::CSendMail(const CMailSettings& settings)
 CSendMail::~CSendMail() { Wipe(m_password); }
 
 void CSendMail::SetTimeLimits(CMailTimeLimits limits) {
-    m_limits.connectSeconds = WaitSecondsOrDefault(limits.connectSeconds, kDefaultConnectSeconds);
-    m_limits.replySeconds = WaitSecondsOrDefault(limits.replySeconds, kDefaultReplySeconds);
+    m_limits.connect = WaitOrDefault(limits.connect, kDefaultConnectSeconds);
+    m_limits.reply = WaitOrDefault(limits.reply, kDefaultReplySeconds);
 }
 
 void CSendMail::AddLine(const char* format, ...) {
@@ -126,10 +130,10 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
 
 void CSendMail::SendRaw(std::string_view bytes) {
     if (!m_ok || bytes.empty()) return;
-    switch (m_socket.Send(bytes, m_limits.replySeconds)) {
+    switch (m_socket.Send(bytes, m_limits.reply)) {
         case ENetResult::kOk: return;
         case ENetResult::kTimedOut:
-            Log("timeout: '%s' took nothing within %d seconds\n", m_server.c_str(), m_limits.replySeconds);
+            Log("timeout: '%s' took nothing within %g seconds\n", m_server.c_str(), Seconds(m_limits.reply));
             break;
         case ENetResult::kClosed: Log("send: no connection to '%s'\n", m_server.c_str()); break;
         case ENetResult::kFailed: Log("send failed: '%s': %s\n", m_server.c_str(), m_socket.Error().c_str()); break;
@@ -141,7 +145,7 @@ bool CSendMail::ReadReply() {
     if (!m_ok) return false;
     m_line.clear();
     m_lastReply.clear();
-    CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_limits.replySeconds);
+    CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + m_limits.reply;
     size_t length;
     while ((length = SmtpReplyLength(m_received)) == 0) {
         if (m_received.size() > kMaxReplySize) {
@@ -151,7 +155,7 @@ bool CSendMail::ReadReply() {
         ENetResult result = m_socket.Receive(m_received, deadline);
         if (result == ENetResult::kOk) continue;
         if (result == ENetResult::kTimedOut)
-            Log("timeout: no reply from '%s' within %d seconds\n", m_server.c_str(), m_limits.replySeconds);
+            Log("timeout: no reply from '%s' within %g seconds\n", m_server.c_str(), Seconds(m_limits.reply));
         else if (result == ENetResult::kClosed)
             Log("connection closed by '%s'\n", m_server.c_str());
         else
@@ -223,10 +227,10 @@ bool CSendMail::Open(bool attachmentMode) {
         return false;
     }
     if (m_trace) Log("connect: '%s'\n", m_server.c_str());
-    switch (m_socket.Connect(m_limits.connectSeconds)) {
+    switch (m_socket.Connect(m_limits.connect)) {
         case ENetResult::kOk: break;
         case ENetResult::kTimedOut:
-            Log("timeout: no connection to '%s' within %d seconds\n", m_server.c_str(), m_limits.connectSeconds);
+            Log("timeout: no connection to '%s' within %g seconds\n", m_server.c_str(), Seconds(m_limits.connect));
             m_failure = "The mail server '" + m_server + "' did not answer.";
             m_ok = false;
             break;
@@ -302,7 +306,7 @@ void CSendMail::Greet(const std::string& domain) {
 
 void CSendMail::StartTls(const std::string& host) {
     if (!m_ok) return;
-    CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_limits.replySeconds);
+    CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + m_limits.reply;
     switch (m_socket.StartTls(host, m_caFile, deadline)) {
         case ETlsResult::kOk:
             if (m_trace) Log("tls: encrypted, certificate verified for '%s'\n", host.c_str());
@@ -311,8 +315,8 @@ void CSendMail::StartTls(const std::string& host) {
             Fail("The mail server's certificate could not be verified: " + m_socket.Error());
             return;
         case ETlsResult::kTimedOut:
-            Fail(Format("The mail server '%s' did not complete the encryption within %d seconds.", m_server.c_str(),
-                        m_limits.replySeconds));
+            Fail(Format("The mail server '%s' did not complete the encryption within %g seconds.", m_server.c_str(),
+                        Seconds(m_limits.reply)));
             return;
         case ETlsResult::kFailed:
             Fail("The encrypted connection to the mail server failed: " + m_socket.Error());

@@ -14,7 +14,7 @@ namespace {
 
 using CSteady = std::chrono::steady_clock;
 
-CSmtpSocket::CDeadline DeadlineIn(int seconds) { return CSteady::now() + std::chrono::seconds(seconds); }
+CSmtpSocket::CDeadline DeadlineIn(std::chrono::milliseconds limit) { return CSteady::now() + limit; }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ bool CSmtpSocket::Resolve(const std::string& host, const std::string& port) {
     return !m_addresses.empty();
 }
 
-ENetResult CSmtpSocket::Connect(int limitSeconds) {
+ENetResult CSmtpSocket::Connect(std::chrono::milliseconds limit) {
     Close();
     ENetResult result = ENetResult::kFailed;
     for (const CAddress& address : m_addresses) {
@@ -57,7 +57,7 @@ ENetResult CSmtpSocket::Connect(int limitSeconds) {
         if (connect(m_fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0)
             return ENetResult::kOk;
         if (errno == EINPROGRESS) {
-            if (WaitForSocket(m_fd, POLLOUT, DeadlineIn(limitSeconds))) {
+            if (WaitForSocket(m_fd, POLLOUT, DeadlineIn(limit))) {
                 int error = 0;
                 socklen_t length = sizeof error;
                 if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) return ENetResult::kOk;
@@ -75,9 +75,9 @@ ENetResult CSmtpSocket::Connect(int limitSeconds) {
     return result;
 }
 
-ENetResult CSmtpSocket::Send(std::string_view bytes, int limitSeconds) {
+ENetResult CSmtpSocket::Send(std::string_view bytes, std::chrono::milliseconds limit) {
     if (m_fd < 0) return ENetResult::kClosed;
-    CDeadline deadline = DeadlineIn(limitSeconds);
+    CDeadline deadline = DeadlineIn(limit);
     if (m_tls) return TlsResult(m_tls->Send(bytes, deadline));
     while (!bytes.empty()) {
         // MSG_NOSIGNAL: a closed connection is an error here, not SIGPIPE.

@@ -31,9 +31,9 @@ public:
     // Looks the name up; false when it has no address.
     bool Resolve(const std::string& host, const std::string& port);
     // Tries each address found, in order, each within the limit.
-    ENetResult Connect(int limitSeconds);
+    ENetResult Connect(std::chrono::milliseconds limit);
     // Sends every byte, or gives up when the server takes none for the limit.
-    ENetResult Send(std::string_view bytes, int limitSeconds);
+    ENetResult Send(std::string_view bytes, std::chrono::milliseconds limit);
     // Appends what arrives next, waiting until something does or the deadline.
     ENetResult Receive(std::string& into, CDeadline deadline);
     // Starts TLS on the open connection: TLS 1.2 or newer, the certificate

@@ -7,9 +7,7 @@
 #include "persistence/people_section.h"
 #include "persistence/scrambler.h"
 #include "persistence/show_file.h"
-#include "persistence/text_log.h"
 #include "platform/format.h"
-#include "platform/host.h"
 
 namespace {
 // The file's bytes for each person and each entry when reserving room: a
@@ -76,12 +74,6 @@ CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plai
     }
     CLineReader in(file);
     return LoadMasterFile(in, scrambler, plain, people, cats);
-}
-
-void ReportMasterLoad(const CMasterLoad& load, CHost& host) {
-    if (load.error == EMasterError::None) return;
-    LogText(load.logText);
-    host.MessageBox(load.message, EButtons::Ok, EIcon::Stop);
 }
 
 std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler) {

@@ -9,7 +9,6 @@
 #include "model/cat_list.h"
 #include "model/people.h"
 
-class CHost;
 class CLineReader;
 class CLineScrambler;
 
@@ -33,10 +32,6 @@ struct CMasterLoad {
 // scrambler is set up afresh for each section and is off afterwards.
 CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats);
 CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats);
-
-// Writes the failure to the text log and shows its message box; nothing
-// for a good load.
-void ReportMasterLoad(const CMasterLoad& load, CHost& host);
 
 // The file's bytes: the people section and the entry section in the master
 // format, scrambled unless scrambler is nullptr. The entry list is switched

@@ -179,7 +179,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetDateChanged("04-09-02");
 
     CCat& plain = AddEntry(doc, "", 2);  // an empty name is written as a blank
-    plain.SetBirthYear(0);  // no birth date: stays unknown, not 2000
+    plain.SetBirthYear(0);               // no birth date: stays unknown, not 2000
     plain.SetColor(17);
     plain.SetSendTo(kSendToAgent);
     plain.SetFeeKind(kFeeFirst);

@@ -1,12 +1,13 @@
 // Inputs the fuzz targets found faults with, read again as the readers read
 // them (under the sanitizers in build-asan/). A new finding is one more file
-// in tests/data/fuzz-regressions/<reader>/; what a finding must give is
-// checked beside it.
+// in tests/data/fuzz-regressions/<reader>/ and one more row in its reader's
+// table saying what it must give; a fault it found is checked beside it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,22 @@ std::filesystem::path Regressions(const char* reader) {
     return std::filesystem::path(SHOWRITE_TEST_DATA) / "fuzz-regressions" / reader;
 }
 
-std::vector<std::filesystem::path> FilesOf(const char* reader) {
-    std::vector<std::filesystem::path> files;
+// The file names in a reader's folder, which must hold some.
+std::set<std::string> FilesOf(const char* reader) {
+    std::set<std::string> files;
     for (const auto& item : std::filesystem::directory_iterator(Regressions(reader)))
-        if (item.is_regular_file()) files.push_back(item.path());
+        if (item.is_regular_file()) files.insert(item.path().filename().string());
+    EXPECT_FALSE(files.empty()) << Regressions(reader);
     return files;
+}
+
+// Every file of a reader's folder has its row in the table, and every row
+// its file, so that a new finding cannot go unchecked.
+template <typename CExpected>
+void ExpectOneRowPerFile(const char* reader, const std::vector<CExpected>& table) {
+    std::set<std::string> named;
+    for (const auto& row : table) named.insert(row.file);
+    EXPECT_EQ(FilesOf(reader), named) << reader;
 }
 
 // As start-up reads it; a name ending ".plain.cdm" is read as plain text.
@@ -43,26 +55,61 @@ CMasterLoad LoadMaster(const std::filesystem::path& path, CPeople& people, CCatL
     return load;
 }
 
-TEST_F(CDocTest, EveryShowFileFindingLoadsAndAGoodOneComesBackUnchanged) {
-    for (const auto& path : FilesOf("show_file")) {
-        m_doc.Load(CTempDir::ReadFile(path.string()));
+struct CShowFinding {
+    const char* file;
+    const char* loadMessage;  // "" for a file that loads without complaint
+    std::size_t people;
+    std::size_t entries;
+};
+
+const std::vector<CShowFinding> kShowFindings = {
+    {"agent_name_comma_as_found.rsk", "", 2, 2},   {"agent_name_ending_in_comma.rsk", "", 2, 2},
+    {"bench_with_comma_as_found.rsk", "", 2, 6},   {"bench_with_of_only_a_comma_as_found.rsk", "", 2, 15},
+    {"legacy_name_of_only_a_comma.rsk", "", 2, 2}, {"person_with_the_largest_id.rsk", "", 3, 2},
+};
+
+TEST_F(CDocTest, EveryShowFileFindingLoadsAsExpectedAndAGoodOneComesBackUnchanged) {
+    ExpectOneRowPerFile("show_file", kShowFindings);
+    for (const CShowFinding& finding : kShowFindings) {
+        SCOPED_TRACE(finding.file);
+        m_doc.Load(CTempDir::ReadFile((Regressions("show_file") / finding.file).string()));
+        EXPECT_EQ(m_doc.LoadMessage(), finding.loadMessage);
+        EXPECT_EQ(m_doc.People().Size(), finding.people);
+        EXPECT_EQ(m_doc.Entries().Size(), finding.entries);
         if (!m_doc.LoadMessage().empty()) continue;
         // As the fuzz target does: every person is kept, not only the used ones.
         for (auto& person : m_doc.People()) person->MarkUsed();
         const std::string stored = m_doc.Store();
         CRoskDoc again(m_host, m_settings);
         again.Load(stored);
-        EXPECT_EQ(again.LoadMessage(), "") << path;
+        EXPECT_EQ(again.LoadMessage(), "");
         for (auto& person : again.People()) person->MarkUsed();
-        EXPECT_EQ(again.Store(), stored) << path;
+        EXPECT_EQ(again.Store(), stored);
     }
 }
 
-TEST(MasterFileFindings, EveryOneLoads) {
-    for (const auto& path : FilesOf("master_file")) {
+struct CMasterFinding {
+    const char* file;
+    EMasterError error;
+    std::size_t people;
+    std::size_t entries;
+};
+
+const std::vector<CMasterFinding> kMasterFindings = {
+    {"person_with_the_largest_id.cdm", EMasterError::None, 3, 4},
+    {"person_with_the_largest_id.plain.cdm", EMasterError::None, 3, 4},
+};
+
+TEST(MasterFileFindings, EveryOneLoadsAsExpected) {
+    ExpectOneRowPerFile("master_file", kMasterFindings);
+    for (const CMasterFinding& finding : kMasterFindings) {
+        SCOPED_TRACE(finding.file);
         CPeople people;
         CCatList cats;
-        LoadMaster(path, people, cats);
+        const CMasterLoad load = LoadMaster(Regressions("master_file") / finding.file, people, cats);
+        EXPECT_EQ(load.error, finding.error) << load.logText;
+        EXPECT_EQ(people.Size(), finding.people);
+        EXPECT_EQ(cats.Size(), finding.entries);
     }
 }
 

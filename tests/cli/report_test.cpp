@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kShow = std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk";
+const std::string kShow = std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk";
 
 TEST(CliReportTest, SummaryAsPdfAndTextCopy) {
     CTempDir dir;

@@ -49,9 +49,27 @@ TEST(MailTimeLimits, SettingsOrDefaults) {
         if (c.connect) settings.SetText("Settings", "SMTP Connect Timeout", c.connect);
         if (c.reply) settings.SetText("Settings", "SMTP Reply Timeout", c.reply);
         CMailTimeLimits limits = ReadMailTimeLimits(settings);
-        EXPECT_EQ(limits.connectSeconds, c.connectSeconds) << (c.connect ? c.connect : "-");
-        EXPECT_EQ(limits.replySeconds, c.replySeconds) << (c.reply ? c.reply : "-");
+        EXPECT_EQ(limits.connect, std::chrono::seconds(c.connectSeconds)) << (c.connect ? c.connect : "-");
+        EXPECT_EQ(limits.reply, std::chrono::seconds(c.replySeconds)) << (c.reply ? c.reply : "-");
     }
+}
+
+// The client's own limits, as a test gives them: anything above nothing up
+// to the longest wait the settings allow, otherwise the default.
+TEST(MailTimeLimits, ClientLimitsOrDefaults) {
+    using std::chrono::milliseconds;
+    const struct {
+        milliseconds given;
+        milliseconds kept;
+    } cases[] = {
+        {milliseconds(300), milliseconds(300)},
+        {milliseconds(1), milliseconds(1)},
+        {std::chrono::seconds(kMaxWaitSeconds), std::chrono::seconds(kMaxWaitSeconds)},
+        {std::chrono::seconds(kMaxWaitSeconds) + milliseconds(1), std::chrono::seconds(kDefaultReplySeconds)},
+        {milliseconds(0), std::chrono::seconds(kDefaultReplySeconds)},
+        {milliseconds(-5), std::chrono::seconds(kDefaultReplySeconds)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WaitOrDefault(c.given, kDefaultReplySeconds), c.kept) << c.given.count();
 }
 
 TEST(SmtpReply, EndsAtTheLineEndOfItsLastLine) {

@@ -24,6 +24,11 @@ using mailtest::CSmtpPeer;
 namespace {
 
 using SendMailFaultTest = mailtest::CMailTest;
+using namespace std::chrono_literals;
+
+// How long a test waits for a server that stays silent: short, yet long
+// enough for a loaded machine's peer to answer every other step.
+constexpr std::chrono::milliseconds kSilence = 300ms;
 
 // "{server}" in an expected text stands for the server's "host:port".
 std::string WithServer(std::string text, const std::string& server) {
@@ -56,7 +61,7 @@ TEST_F(SendMailFaultTest, WholeRepliesAreReadWhateverTheirShape) {
         SCOPED_TRACE(c.name);
         LogStart("trace.txt");
         CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, c.rules);
-        CSendMail mail(peer.Server(), {5, 5});
+        CSendMail mail(peer.Server(), {5s, 5s});
         Address(mail);
         mail.SetTrace(true);
         ASSERT_TRUE(mail.Open(false)) << LogText();
@@ -92,7 +97,7 @@ TEST_F(SendMailFaultTest, SilenceAndHangUpsClearOkAndAreLogged) {
         {"never greets",
          {"greeting=silent"},
          false,
-         "timeout: no reply from '{server}' within 1 seconds\ncmd: \nrslt: \n"},
+         "timeout: no reply from '{server}' within 0.3 seconds\ncmd: \nrslt: \n"},
         {"hangs up at RCPT",
          {"RCPT=hangup"},
          false,
@@ -100,13 +105,13 @@ TEST_F(SendMailFaultTest, SilenceAndHangUpsClearOkAndAreLogged) {
         {"never answers the end of the message",
          {".=silent"},
          true,
-         "timeout: no reply from '{server}' within 1 seconds\ncmd: .\nrslt: \n"},
+         "timeout: no reply from '{server}' within 0.3 seconds\ncmd: .\nrslt: \n"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         LogStart("trace.txt");
         CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, c.rules);
-        CSendMail mail(peer.Server(), {5, 1});
+        CSendMail mail(peer.Server(), {5s, kSilence});
         Address(mail);
         EXPECT_EQ(mail.Open(false), c.opens);
         mail.AddLine("Dear Ann,");
@@ -137,7 +142,7 @@ private:
 TEST_F(SendMailFaultTest, HangUpDuringTheMessageIsNoSignal) {
     CUsualSigpipe sigpipe;
     CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, {"DATA=reply-then-hangup"});
-    CSendMail mail(peer.Server(), {5, 5});
+    CSendMail mail(peer.Server(), {5s, 5s});
     Address(mail);
     mail.Open(false);
     // Once the server has closed its end, every further write hits a closed connection.
@@ -178,7 +183,7 @@ TEST_F(SendMailFaultTest, NothingIsSentAfterAFailure) {
         std::vector<std::string> rules;
         if (*c.rule) rules.push_back(c.rule);
         CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, rules);
-        CSendMail mail(peer.Server(), {5, 5});
+        CSendMail mail(peer.Server(), {5s, 5s});
         Address(mail);
         mail.SetRecipient(c.recipient);
         EXPECT_FALSE(mail.Open(false));
@@ -235,12 +240,12 @@ TEST_F(SendMailFaultTest, NoServerToTalkTo) {
         {"", "no mail server: the \"SMTP\" setting is empty\n"},
         {"no-such-host.invalid", "no host for: 'no-such-host.invalid'\n"},
         {refused, "connect failed: '" + refused + "': Connection refused\ncmd: \nrslt: \n"},
-        {unanswered, "timeout: no connection to '" + unanswered + "' within 1 seconds\ncmd: \nrslt: \n"},
+        {unanswered, "timeout: no connection to '" + unanswered + "' within 0.3 seconds\ncmd: \nrslt: \n"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.server);
         LogStart("trace.txt");
-        CSendMail mail(c.server, {1, 1});
+        CSendMail mail(c.server, {kSilence, kSilence});
         EXPECT_FALSE(mail.Open(false));
         mail.AddLine("Dear Ann,");
         mail.Close();

@@ -3,6 +3,7 @@
 // password lands in no file of the program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ protected:
         settings.security = security;
         settings.user = kUser;
         if (withCa) settings.caFile = s_certificates->CaFile();
-        settings.limits = {5, 5};
+        settings.limits = {std::chrono::seconds(5), std::chrono::seconds(5)};
         return settings;
     }
 

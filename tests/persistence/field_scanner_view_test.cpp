@@ -31,7 +31,9 @@ TEST(FieldScannerView, ViewsReadAsStringsDo) {
         EXPECT_EQ(nameView, name);
         EXPECT_EQ(sireView, sire);
         EXPECT_EQ(checkView, check);
-        if (count >= 2) EXPECT_TRUE(nameView.data() >= line.data() && nameView.data() < line.data() + line.size());
+        if (count >= 2) {
+            EXPECT_TRUE(nameView.data() >= line.data() && nameView.data() < line.data() + line.size());
+        }
     }
 }
 

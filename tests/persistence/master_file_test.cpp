@@ -11,10 +11,7 @@
 #include "model/cat.h"
 #include "persistence/line_reader.h"
 #include "persistence/scrambler.h"
-#include "persistence/text_log.h"
 #include "platform/clock.h"
-#include "platform/scripted_host.h"
-#include "support/temp_dir.h"
 
 namespace {
 const std::string kKey = "Every cat in its class, every class in its ring. 7";
@@ -188,8 +185,12 @@ TEST(MasterFileTest, ReadsWhatItCanAndNamesTheDamage) {
         EXPECT_EQ(loaded->load.message, c.error == EMasterError::Names     ? kNamesMessage
                                         : c.error == EMasterError::Entries ? kEntriesMessage
                                                                            : "");
-        if (c.people >= 0) EXPECT_EQ(static_cast<int>(loaded->people.Size()), c.people);
-        if (c.cats >= 0) EXPECT_EQ(static_cast<int>(loaded->cats.Size()), c.cats);
+        if (c.people >= 0) {
+            EXPECT_EQ(static_cast<int>(loaded->people.Size()), c.people);
+        }
+        if (c.cats >= 0) {
+            EXPECT_EQ(static_cast<int>(loaded->cats.Size()), c.cats);
+        }
     }
 }
 
@@ -245,25 +246,4 @@ TEST(MasterFileTest, PlainTextReadsOnlyInPlainMode) {
     EXPECT_EQ(roundTrip->cats.At(0).Name(), "Cat Seven");
 }
 
-TEST(MasterFileTest, ReportLogsWithoutLineFeedAndShowsOneMessage) {
-    CTempDir dir;
-    dir.WorkIn();
-    LogStart("trace.txt");
-    CLines lines = PlainMasterLines();
-    Spoil(lines, kSecondCatLine);
-    auto loaded = Load(Scramble(lines), false);
-    CScriptedHost host;
-    ReportMasterLoad(loaded->load, host);
-    EXPECT_EQ(CTempDir::ReadFile("trace.txt"), "Error in 'rosk.cdm' after entry 'Cat One' (record 1).");
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, "Error reading entry in 'rosk.cdm'. See 'trace.txt' for details.");
-    EXPECT_EQ(host.Messages()[0].buttons, EButtons::Ok);
-    EXPECT_EQ(host.Messages()[0].icon, EIcon::Stop);
-
-    CScriptedHost quiet;
-    ReportMasterLoad(CMasterLoad{}, quiet);
-    EXPECT_TRUE(quiet.Messages().empty());
-    EXPECT_EQ(CTempDir::ReadFile("trace.txt"), "Error in 'rosk.cdm' after entry 'Cat One' (record 1).");
-    LogResetName();
-}
 }  // namespace

@@ -120,7 +120,7 @@ TEST(ShowFile, ReadingStopsAtTheFirstSectionThatWentWrong) {
 // entry lines without exhibitor numbers, checks of 00 here and there.
 TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     CShowData read;
-    LoadFromFile(std::string(SHOWRITE_TEST_DATA) + "/showfile/older_layout.rsk", read);
+    LoadFromFile(std::string(SHOWRITE_TEST_DATA) + "/shows/hand_edited_older_layout.rsk", read);
     EXPECT_EQ(read.show.LoadError(), 0);
     EXPECT_EQ(read.show.ClubName(), "Hartford Cat Club");
     EXPECT_EQ(read.show.CoverLine(0), "Welcome to our show");

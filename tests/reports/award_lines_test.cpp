@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog_show.h"
+#include "page_lines.h"
 #include "platform/scripted_host.h"
 #include "reports/entry_listing.h"
 #include "reports/report_frame.h"
@@ -23,7 +23,7 @@ struct CFinishedGroup {
         state.group = {entries, champions, premiers};
     }
 
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     CScriptedHost host;
     CLineSink sink;
     CReportFrame frame;
@@ -149,7 +149,7 @@ TEST(AwardLinesTest, HouseholdPetFinalsStopAtTenPlacings) {
 
 TEST(AwardLinesTest, RunCountsByBreedAndByColorClass) {
     CFinishedGroup group(0, 6);
-    CCatalogShow& show = group.show;
+    CShowBuilder& show = group.show;
     show.AddMany("0180", kClassOpenChamp, 3, "BIRMAN MALE");
     show.AddMany("0181", kClassChampion, 2, "BIRMAN FEMALE");
     show.AddMany("0380", kClassOpenChamp, 1, "ABY");

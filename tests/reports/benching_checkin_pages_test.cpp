@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "benching_show.h"
 #include "platform/format.h"
+#include "printed_report.h"
 #include "reports/benching.h"
 #include "reports/benching_labels.h"
 #include "reports/checkin_labels.h"
@@ -21,13 +21,13 @@ constexpr int kExhibitors = 60;
 // Exhibitors with one to five entries, some of them tied by bench-with
 // names and agents, co-owned entries, amounts due; one exhibitor without a
 // first entry (late in name order) and one entry whose owner is unknown.
-void BuildShow(CBenchingShow& show) {
+void BuildShow(CShowBuilder& show) {
     auto name = [](int i) { return Format("Person%02d, Pat", i); };
     for (int i = 0; i < kExhibitors; ++i) show.AddPerson(name(i), i + 1);
     for (int i = 0; i <= kExhibitors / 7; ++i) show.AddPerson(Format("Partner%d, Pam", i), 300 + i);
     show.AddPerson("Zimmer, Zed", 200);
     for (int i = 0; i < kExhibitors; ++i) {
-        CBenchEntry spec;
+        CEntrySpec spec;
         spec.owner = i + 1;
         spec.exhibitorNumber = i + 1;
         const int count = 1 + i * 7 % 5;
@@ -37,13 +37,13 @@ void BuildShow(CBenchingShow& show) {
             spec.due = (i + n) % 4 == 0 ? 12.5f : 0;
             spec.paid = 55;
             spec.doubleCage = (i + n) % 6 == 0;
-            show.Add(spec);
+            show.AddNext(spec);
             spec.feeKind = kFeeSecond;
         }
-        if (i % 7 == 3) show.Add(CBenchEntry{.owner = 300 + i / 7, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
-        if (i == 20) show.Add(CBenchEntry{.owner = 999, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
+        if (i % 7 == 3) show.AddNext(CEntrySpec{.owner = 300 + i / 7, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
+        if (i == 20) show.AddNext(CEntrySpec{.owner = 999, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
     }
-    show.AddEntries(200, 2, CBenchEntry{.feeKind = kFeeSecond, .exhibitorNumber = 100});
+    show.AddEntries(200, 2, CEntrySpec{.feeKind = kFeeSecond, .exhibitorNumber = 100});
     show.entries.SetHighestExhibitorNumber(100);
     show.Number();
 }
@@ -52,14 +52,14 @@ struct CReportCase {
     const char* what;
     int kind;
     CDeviceCaps caps;
-    std::function<std::unique_ptr<CReportPage>(CBenchingShow&)> make;
+    std::function<std::unique_ptr<CReportPage>(CShowBuilder&)> make;
     bool warns;  // the report tells about the exhibitor without a first entry
 };
 
 template <class TPage>
-std::function<std::unique_ptr<CReportPage>(CBenchingShow&)> Maker() {
+std::function<std::unique_ptr<CReportPage>(CShowBuilder&)> Maker() {
     return
-        [](CBenchingShow& show) { return std::make_unique<TPage>(show.entries, show.people, show.catalog, show.host); };
+        [](CShowBuilder& show) { return std::make_unique<TPage>(show.entries, show.people, show.catalog, show.host); };
 }
 
 TEST(BenchingCheckinPagesTest, APagePrintedAloneIsThatPageOfAFullRun) {
@@ -71,7 +71,7 @@ TEST(BenchingCheckinPagesTest, APagePrintedAloneIsThatPageOfAFullRun) {
     };
     for (const CReportCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CBenchingShow show;
+        CShowBuilder show;
         BuildShow(show);
         // One routine for every job, as the window keeps it.
         std::unique_ptr<CReportPage> routine = c.make(show);

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "benching_show.h"
+#include "printed_report.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ bool IsNumberLine(const std::string& text) {
 }
 
 TEST(BenchingLabelsTest, TwentyFiveLabelsFillThreePagesOfFanfold) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson(kLongName, 1);
-    CBenchEntry first;
+    CEntrySpec first;
     first.doubleCage = first.grooming = true;
-    show.Add(first);
-    CBenchEntry sales;
+    show.AddNext(first);
+    CEntrySpec sales;
     sales.salesCage = true;
     sales.feeKind = kFeeSecond;
-    show.Add(sales);
-    show.AddEntries(1, 23, CBenchEntry{.feeKind = kFeeSecond});
+    show.AddNext(sales);
+    show.AddEntries(1, 23, CEntrySpec{.feeKind = kFeeSecond});
     show.Number();
 
     CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
@@ -72,9 +72,9 @@ const CUnknownOwnerCase kUnknownOwnerCases[] = {
 TEST(BenchingLabelsTest, AnUnknownOwnerIsAskedAbout) {
     for (const CUnknownOwnerCase& c : kUnknownOwnerCases) {
         SCOPED_TRACE(c.what);
-        CBenchingShow show;
+        CShowBuilder show;
         show.AddPerson("Adams, Amy", 1);
-        for (int n = 1; n <= 25; ++n) show.Add(CBenchEntry{.owner = n == c.unknownEntry ? 77 : 1});
+        for (int n = 1; n <= 25; ++n) show.AddNext(CEntrySpec{.owner = n == c.unknownEntry ? 77 : 1});
         show.Number();
         CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
         // The paper reminder comes first, then the question.

@@ -5,14 +5,14 @@
 #include <map>
 #include <set>
 
-#include "benching_show.h"
+#include "printed_report.h"
 
 namespace {
 
 using namespace benching_test;
 
 const char* const kPeople[] = {"Adams, Amy", "Baker, Bob", "Clark, Cy", "Davis, Di", "Evans, Ed", "Fox, Flo/Fox, Fred"};
-constexpr const char* kAddress = "; Tampa, FL   33601";
+constexpr const char* kAddress = "; Springfield, IL   62701";
 const std::string kRule(69, '-');
 
 std::string PadTo(std::string text, std::size_t column) {
@@ -70,10 +70,10 @@ const CClusterCase kClusterCases[] = {
 TEST(BenchingTest, ClustersKeepTiedExhibitorsTogether) {
     for (const CClusterCase& c : kClusterCases) {
         SCOPED_TRACE(c.what);
-        CBenchingShow show;
+        CShowBuilder show;
         for (int i = 0; i < 6; ++i) show.AddPerson(kPeople[i], i + 1);
         for (int i = 0; i < 6; ++i) {
-            CBenchEntry spec;
+            CEntrySpec spec;
             spec.owner = i + 1;
             spec.exhibitorNumber = i + 1;
             for (const CTie& tie : c.ties) {
@@ -81,15 +81,15 @@ TEST(BenchingTest, ClustersKeepTiedExhibitorsTogether) {
                 spec.benchWith = tie.benchWith;
                 spec.agent = tie.agent;
             }
-            show.Add(spec);
+            show.AddNext(spec);
         }
         for (const CTie& tie : c.ties) {
             if (tie.owner != '?') continue;
-            CBenchEntry spec;
+            CEntrySpec spec;
             spec.owner = 99;
             spec.feeKind = kFeeSecond;
             spec.exhibitorNumber = 1;
-            show.Add(spec);
+            show.AddNext(spec);
         }
         show.entries.SetHighestExhibitorNumber(6);
         show.Number();
@@ -99,25 +99,25 @@ TEST(BenchingTest, ClustersKeepTiedExhibitorsTogether) {
 }
 
 TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Green, Gail", 7);
     show.AddPerson("Hill, Hal", 8);
-    CBenchEntry spec;
+    CEntrySpec spec;
     spec.owner = 7;
     spec.exhibitorNumber = 3;
     spec.benchWith = "Lee, Ann";
-    show.Add(spec);
+    show.AddNext(spec);
     spec = {};
     spec.owner = 8;
     spec.feeKind = kFeeSecond;
     spec.exhibitorNumber = 3;
     spec.doubleCage = spec.grooming = true;
     spec.agent = "Ives, Ida";
-    show.Add(spec).SetMedical(true);
+    show.AddNext(spec).SetMedical(true);
     spec.doubleCage = spec.grooming = false;
     spec.agent.clear();
     spec.note = "by the door";
-    show.Add(spec).SetSecurityCage(true);
+    show.AddNext(spec).SetSecurityCage(true);
     show.Number();
 
     CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
@@ -128,7 +128,7 @@ TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
         PadTo("", 28) + "Benching List - page 1",
         PadTo(PadTo(PadTo("   cat# flags  cls breed/division", 40) + "agent", 65) + "bench with", 90) + "note",
         kRule,
-        "Green, Gail; Tampa, FL   33601",
+        "Green, Gail; Springfield, IL   62701",
         PadTo(PadTo(PadTo("      1        OPN Birman", 40), 65) + "Ann Lee", 90),
         PadTo(PadTo(PadTo("*     2D G M   OPN Birman", 40) + "Ida Ives", 65), 90) + "Hill, Hal",
         PadTo(PadTo(PadTo("*     3     C  OPN Birman", 40), 65), 90) + "by the door",
@@ -136,23 +136,23 @@ TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), expected);
     // Hal's entries were listed under Gail: Hal gets no block of his own.
-    for (const std::string& line : lines) EXPECT_NE(line, "Hill, Hal; Tampa, FL   33601");
+    for (const std::string& line : lines) EXPECT_NE(line, "Hill, Hal; Springfield, IL   62701");
 
     // The key follows the last block on its page; the owners start a page.
     EXPECT_EQ(lines[7], "Key (how to read entry info - for sample below):");
     EXPECT_EQ(lines[8],
               PadTo(PadTo(PadTo("*   123DSGEMC  GRC Breed/Division", 40) + "Agent", 65) + "Bench With", 90) + "Note");
     EXPECT_EQ(lines.back(), "the other fields, if present, are as labeled.");
-    EXPECT_EQ(printed.Texts(1),
-              (std::vector<std::string>{
-                  PadTo("", 23) + "Owners by Catalog Number - page 1", "    1 OPN   OW: Green, Gail; Tampa, FL   33601",
-                  "    2 OPN   OW: Hill, Hal; Tampa, FL   33601", "    3 OPN   OW: Hill, Hal; Tampa, FL   33601"}));
+    EXPECT_EQ(printed.Texts(1), (std::vector<std::string>{PadTo("", 23) + "Owners by Catalog Number - page 1",
+                                                          "    1 OPN   OW: Green, Gail; Springfield, IL   62701",
+                                                          "    2 OPN   OW: Hill, Hal; Springfield, IL   62701",
+                                                          "    3 OPN   OW: Hill, Hal; Springfield, IL   62701"}));
 }
 
 // A cattery with more entries than a page holds: its block goes on over
 // the next page instead of asking for ever more empty pages.
 TEST(BenchingTest, ABlockLongerThanAPageRunsOnAndOwnersNumberTheirOwnPages) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Adams, Amy", 1);
     show.AddEntries(1, 100);
     show.Number();

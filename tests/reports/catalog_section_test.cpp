@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog_show.h"
+#include "page_lines.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ TEST(CatalogSectionTest, TitleAndRingSlotByClassAndDivision) {
 // Ring 1: a judge of the show's people; ring 2: a specialty ring with a
 // longhair judge known only from the master people; ring 3: a judge nobody
 // knows; ring 4: no judge; the rest as ring 1.
-void Judge(CCatalogShow& show, int rings) {
-    CCatalogShow::AddPerson(show.people, "Smith, John Q", -1);
-    CCatalogShow::AddPerson(show.people, "Jones, Mary", -2);
-    CCatalogShow::AddPerson(show.masterPeople, "Brown", -3);
+void Judge(CShowBuilder& show, int rings) {
+    CShowBuilder::AddPerson(show.people, "Smith, John Q", -1);
+    CShowBuilder::AddPerson(show.people, "Jones, Mary", -2);
+    CShowBuilder::AddPerson(show.masterPeople, "Brown", -3);
     show.show.SetNumberOfRings(rings);
     for (int ring = 1; ring <= rings; ++ring) show.Judge(ring, kSlotChampionshipLonghair, ring == 1 ? -1 : -2);
     show.Judge(2, kSlotChampionshipLonghair, -3, kJudgingSpecialty);
@@ -93,7 +93,7 @@ TEST(CatalogSectionTest, HeadingLinesCarryInitialsAndJudgingTypes) {
         {4, kClassHhp, pets + Marks({"MJ", "", "", ""}), ""},
     };
     for (const Case& c : cases) {
-        CCatalogShow show;
+        CShowBuilder show{EShowOwners::LeeAndSmith};
         Judge(show, c.rings);
         const CCatalogSection section = CatalogSectionFor(c.competitiveClass, '1', c.rings);
         const CSectionHeading heading = BuildSectionHeading(section, show.show, show.people, &show.masterPeople);
@@ -102,7 +102,7 @@ TEST(CatalogSectionTest, HeadingLinesCarryInitialsAndJudgingTypes) {
     }
 
     // Without the master people the judge known only there gets blanks.
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     Judge(show, 6);
     const CSectionHeading heading =
         BuildSectionHeading(CatalogSectionFor(kClassOpenChamp, '1', 6), show.show, show.people, nullptr);

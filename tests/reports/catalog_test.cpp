@@ -6,7 +6,7 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
-#include "catalog_show.h"
+#include "page_lines.h"
 #include "platform/format.h"
 #include "platform/scripted_host.h"
 #include "platform/settings_store.h"
@@ -21,14 +21,14 @@ namespace {
 
 const char* const kListing = "Sunny Valley Cat Club - March 7, 2026";
 
-// A catalog job over a CCatalogShow on a recording letter page at 600 dpi.
+// A catalog job over a built show on a recording letter page at 600 dpi.
 class CCatalogRun : public CShowReportSource {
 public:
-    explicit CCatalogRun(CCatalogShow& show)
+    explicit CCatalogRun(CShowBuilder& show)
         : CShowReportSource(show.show, CPageSettings{}),
           m_show(show),
           m_page(show.catalog, show.show, show.people, &show.masterPeople, host,
-                 [](CReportFrame& frame) { frame.PrintLine("SHOW SUMMARY"); }) {}
+                 [](CReportFrame& summary) { summary.PrintLine("SHOW SUMMARY"); }) {}
 
     bool IsConfirmListEmpty() const override { return false; }
     void NumberCatalog() override { m_show.Number(); }
@@ -55,7 +55,7 @@ public:
     CReportPage* lists = nullptr;
 
 private:
-    CCatalogShow& m_show;
+    CShowBuilder& m_show;
     CCatalogPage m_page;
 };
 
@@ -70,7 +70,7 @@ bool PageHasNameStarting(const CRecordingDevice& device, int page, const std::st
 }
 
 TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     show.AddMany("0180", kClassOpenChamp, 3, "BIRMAN");
     CCatalogRun run(show);
     auto device = run.Print(kReportCatalogFull);
@@ -97,7 +97,7 @@ TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
 }
 
 TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     show.AddMany("0180", kClassOpenChamp, 485, "SEAL MALE");
     CCatalogRun run(show);
     CExhibitorListPage list(show.entries, show.people, show.catalog, run.host);
@@ -114,7 +114,7 @@ TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
 }
 
 TEST(CatalogTest, ADivisionDigitSharedByTwoSectionsStartsNoNewSection) {
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     show.AddMany("0380", kClassKitten, 2, "ABY KITTEN");   // shorthair kittens
     show.AddMany("0270", kClassOpenChamp, 60, "SIAMESE");  // shorthair championship
     show.show.SetFirstCatalogPage(1);
@@ -132,7 +132,7 @@ TEST(CatalogTest, ADivisionDigitSharedByTwoSectionsStartsNoNewSection) {
 }
 
 TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     // Three color classes of 8 Birmans: the breed needs more than a page, each
     // class fits on one. Then a class of 20 that no page holds.
     show.AddMany("0180", kClassOpenChamp, 8, "SEAL MALE");
@@ -176,7 +176,7 @@ TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
 }
 
 TEST(CatalogTest, MasterClerkOnAnImpactPrinterAsksNothing) {
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     show.AddMany("0180", kClassOpenChamp, 2, "SEAL MALE");
     CCatalogRun run(show);
     CDeviceCaps caps = CRecordingDevice::LetterCaps(120);
@@ -215,9 +215,9 @@ TEST(CatalogTest, RingsShapeTheColumns) {
     const Case cases[] = {
         {1, "JUNIOR SHOWMANSHIP", "JRS"}, {6, "EXHIBITION ONLY", "EXH"}, {8, "EXHIBITION ONLY", "EXH"}};
     for (const Case& c : cases) {
-        CCatalogShow show;
+        CShowBuilder show{EShowOwners::LeeAndSmith};
         show.show.SetNumberOfRings(c.rings);
-        CCatalogShow::AddPerson(show.people, "Smith, John Q", -1);
+        CShowBuilder::AddPerson(show.people, "Smith, John Q", -1);
         for (int ring = 1; ring <= c.rings; ++ring) show.Judge(ring, kSlotSpecial, -1);
         show.show.SetFirstCatalogPage(1);
         show.AddMany("0180", kClassExhibition, 1, "SHOWN");
@@ -237,7 +237,7 @@ TEST(CatalogTest, RingsShapeTheColumns) {
 
 TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
     for (int kind : {kReportCatalogFull, kReportCatalogMaster}) {
-        CCatalogShow show;
+        CShowBuilder show{EShowOwners::LeeAndSmith};
         show.AddMany("0180", kClassOpenChamp, 30, "SEAL MALE");
         show.AddMany("0181", kClassChampion, 30, "SEAL FEMALE");
         show.AddMany("0892", kClassHhp, 12, "PET");
@@ -290,7 +290,7 @@ TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
 }
 
 TEST(CatalogTest, APrintedPageMatchesItsRecording) {
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     show.show.SetFirstCatalogPage(1);
     CEntrySpec spec;
     spec.color = 3;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "benching_show.h"
+#include "printed_report.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(CheckinLabelsTest, AnExhibitorsEntriesFillFourThenFivePerLabel) {
     for (const CLabelCountCase& c : kLabelCounts) {
         SCOPED_TRACE(c.entries);
         EXPECT_EQ(CheckinLabelCount(c.entries), c.labels);
-        CBenchingShow show;
+        CShowBuilder show;
         show.AddPerson("Adams, Amy", 1);
         show.AddPerson("Baker, Bob", 2);
         show.AddEntries(1, c.entries);
@@ -51,13 +51,13 @@ TEST(CheckinLabelsTest, AnExhibitorsEntriesFillFourThenFivePerLabel) {
 }
 
 TEST(CheckinLabelsTest, AmountsDueStandAtColumn45) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Adams, Amy", 1);
     show.AddPerson("Baker, Bob", 2);
-    show.Add(CBenchEntry{.owner = 1, .due = 12.5f});
-    show.Add(CBenchEntry{.owner = 1, .feeKind = kFeeSecond});
-    show.Add(CBenchEntry{.owner = 1, .feeKind = kFeeSecond, .due = 105.25f, .name = std::string(40, 'W')});
-    show.Add(CBenchEntry{.owner = 2, .paid = 60});
+    show.AddNext(CEntrySpec{.owner = 1, .due = 12.5f});
+    show.AddNext(CEntrySpec{.owner = 1, .feeKind = kFeeSecond});
+    show.AddNext(CEntrySpec{.owner = 1, .feeKind = kFeeSecond, .due = 105.25f, .name = std::string(40, 'W')});
+    show.AddNext(CEntrySpec{.owner = 2, .paid = 60});
     show.Number();
     CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
     const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
@@ -76,7 +76,7 @@ TEST(CheckinLabelsTest, AmountsDueStandAtColumn45) {
 // A cattery needing more labels than a sheet holds goes on over the next
 // sheet rather than asking for new sheets for ever.
 TEST(CheckinLabelsTest, ARunLongerThanASheetGoesOn) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Adams, Amy", 1);
     show.AddPerson("Baker, Bob", 2);
     show.AddEntries(1, 70);

@@ -2,25 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "benching_show.h"
+#include "printed_report.h"
 
 namespace {
 
 using namespace benching_test;
 
 // Gail exhibits her own cat and one of Hal's; Ivy has her own sheet.
-void AddExhibitors(CBenchingShow& show) {
+void AddExhibitors(CShowBuilder& show) {
     show.AddPerson("Green, Gail", 7);
     show.AddPerson("Hill, Hal", 8);
     show.AddPerson("Irwin, Ivy", 9);
-    show.Add(CBenchEntry{.owner = 7, .exhibitorNumber = 1, .paid = 55, .due = 12.5f});
-    show.Add(CBenchEntry{.owner = 8, .feeKind = kFeeSecond, .exhibitorNumber = 1, .paid = 40});
-    show.Add(CBenchEntry{.owner = 9, .exhibitorNumber = 2, .paid = 55});
+    show.AddNext(CEntrySpec{.owner = 7, .exhibitorNumber = 1, .paid = 55, .due = 12.5f});
+    show.AddNext(CEntrySpec{.owner = 8, .feeKind = kFeeSecond, .exhibitorNumber = 1, .paid = 40});
+    show.AddNext(CEntrySpec{.owner = 9, .exhibitorNumber = 2, .paid = 55});
     show.entries.SetHighestExhibitorNumber(2);
 }
 
 TEST(CheckinSheetsTest, APageForEachExhibitorWithTheTotals) {
-    CBenchingShow show;
+    CShowBuilder show;
     AddExhibitors(show);
     show.Number();
     CCheckinSheetsPage sheets(show.entries, show.people, show.catalog, show.host);
@@ -53,7 +53,7 @@ const CNameSizeCase kNameSizes[] = {
 TEST(CheckinSheetsTest, TheNameIsSmallerOnANarrowPage) {
     for (const CNameSizeCase& c : kNameSizes) {
         SCOPED_TRACE(c.widthTenths);
-        CBenchingShow show;
+        CShowBuilder show;
         AddExhibitors(show);
         show.Number();
         CDeviceCaps caps = SheetCaps();
@@ -69,10 +69,10 @@ TEST(CheckinSheetsTest, TheNameIsSmallerOnANarrowPage) {
 // A sheet longer than a page goes on over the next; the totals come at
 // its end and the next exhibitor still starts a page.
 TEST(CheckinSheetsTest, ALongSheetGoesOnOverTheNextPage) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Adams, Amy", 1);
     show.AddPerson("Baker, Bob", 2);
-    show.AddEntries(1, 80, CBenchEntry{.paid = 1});
+    show.AddEntries(1, 80, CEntrySpec{.paid = 1});
     show.AddEntries(2, 1);
     show.Number();
     CCheckinSheetsPage sheets(show.entries, show.people, show.catalog, show.host);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog_show.h"
+#include "page_lines.h"
 #include "platform/scripted_host.h"
 #include "reports/entry_listing.h"
 #include "reports/report_frame.h"
@@ -53,7 +53,7 @@ TEST(ClassHeadingTest, HeadingsWhereBreedOrClassGroupChanges) {
         {"confirmation: no breed heading", 1, 0, {kBirmanOpen, kBirmanPremier, kAbyssinian}},
     };
     for (const Case& c : cases) {
-        CCatalogShow show;
+        CShowBuilder show{EShowOwners::LeeAndSmith};
         CScriptedHost host;
         CLineSink sink;
         CReportFrame frame;

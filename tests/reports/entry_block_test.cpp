@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "catalog_show.h"
+#include "page_lines.h"
 #include "platform/format.h"
 #include "platform/scripted_host.h"
 #include "reports/class_heading.h"
@@ -39,7 +39,7 @@ struct CListed {
         state.competitiveClass = entry.EffectiveClass();
     }
 
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     CScriptedHost host;
     CLineSink sink;
     CReportFrame frame;
@@ -246,7 +246,7 @@ TEST(EntryBlockTest, FlagsAndMoneyLines) {
         EXPECT_EQ(listed.sink.Lines(), (std::vector<std::string>{c.flags, c.money}));
     }
 
-    CCatalogShow show;
+    CShowBuilder show{EShowOwners::LeeAndSmith};
     CCat& entry = show.Add({});
     entry.SetFeeKind(kFeeAdditional);
     entry.SetEarlyBird(true);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog_show.h"
 #include "list_show.h"
 #include "model/cat_list.h"
+#include "page_lines.h"
 #include "reports/catalog.h"
 #include "reports/list_lines.h"
 #include "reports/report_kind.h"
@@ -27,15 +27,7 @@ public:
     }
 
     CPerson& AddPerson(const std::string& name, std::int32_t id, const std::string& street = "12 Oak Lane") {
-        CPersonFields fields;
-        fields.name = name;
-        fields.id = id;
-        fields.region = 6;
-        fields.street = street;
-        fields.city = "Springfield";
-        fields.state = "IL";
-        fields.postalCode = "62701";
-        return m_people.Add(CPerson::AsRead(fields));
+        return m_people.Add(MakePerson({name, id, 6, street}));
     }
 
     // Catalog numbers 1 to the highest one asked for; those in `numbers`
@@ -44,13 +36,10 @@ public:
         const int highest = numbers.empty() ? 1 : numbers.back();
         for (int number = 1; number <= highest; ++number) {
             const bool mine = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-            auto cat = std::make_unique<CCat>();
-            CCat::CLoadScope loading(*cat);
-            cat->SetOwner(mine ? owner : 2);
-            cat->SetExhibitorNumber(mine ? group : 99);
-            cat->SetFeeKind(!mine || (firstEntryAt == 0 ? number == numbers.front() : number == firstEntryAt)
-                                ? kFeeFirst
-                                : kFeeSecond);
+            const bool first = !mine || (firstEntryAt == 0 ? number == numbers.front() : number == firstEntryAt);
+            auto cat = MakeEntry({.owner = mine ? owner : 2,
+                                  .feeKind = first ? kFeeFirst : kFeeSecond,
+                                  .exhibitorNumber = mine ? group : 99});
             cat->SetCatalogNumber(number);
             m_catalog.Append(m_entries.Append(std::move(cat)));
         }
@@ -308,12 +297,12 @@ TEST_F(ExhibitorListTest, SetsOffNamesOfANewInitialByABlankLine) {
     m_show.AddPerson({"Brown, Dee", 4});  // co-owner of Baker's entries: not listed
     m_show.AddPerson({"Carter, Eve", 5});
     m_show.AddPerson({"Cole, Flo", 6});  // no live entry: not listed
-    m_show.AddEntry({1, kFeeFirst, "A", 0, 0, 1});
-    m_show.AddEntry({2, kFeeFirst, "B", 0, 0, 2});
-    m_show.AddEntry({3, kFeeFirst, "C", 0, 0, 3});
-    m_show.AddEntry({4, kFeeSecond, "D", 0, 0, 4});
-    m_show.AddEntry({5, kFeeFirst, "E", 0, 0, 5});
-    m_show.AddEntry({6, kFeeFirst, "F", 0, 0, 6, true});
+    m_show.AddEntry({.owner = 1, .name = "A", .birthDay = 1});
+    m_show.AddEntry({.owner = 2, .name = "B", .birthDay = 2});
+    m_show.AddEntry({.owner = 3, .name = "C", .birthDay = 3});
+    m_show.AddEntry({.owner = 4, .feeKind = kFeeSecond, .name = "D", .birthDay = 4});
+    m_show.AddEntry({.owner = 5, .name = "E", .birthDay = 5});
+    m_show.AddEntry({.owner = 6, .name = "F", .birthDay = 6, .deleted = true});
     // Baker and Brown were grouped as one exhibitor.
     m_show.m_doc.Entries().At(2).SetExhibitorNumber(7);
     m_show.m_doc.Entries().At(3).SetExhibitorNumber(7);
@@ -354,10 +343,10 @@ TEST_F(ExhibitorListTest, PrintsAnyPageAsTheFullRunDoes) {
     // another exhibitor, an entry of nobody and a deleted one.
     for (int i = 0; i < 6; ++i) m_show.m_doc.Entries().At(static_cast<size_t>(40 * i + 7)).SetFeeKind(kFeeSecond);
     m_show.AddPerson({"Bxhibitor0004, Sam", 5000});
-    m_show.AddEntry({5000, kFeeSecond, "CO-OWNED", 10, 2, 9});
+    m_show.AddEntry({.owner = 5000, .feeKind = kFeeSecond, .paid = 10, .due = 2, .name = "CO-OWNED", .birthDay = 9});
     m_show.m_doc.Entries().Last()->SetExhibitorNumber(m_show.m_doc.Entries().At(4).ExhibitorNumber());
-    m_show.AddEntry({9999, kFeeFirst, "NOBODY'S", 10, 0, 3});
-    m_show.AddEntry({110, kFeeSecond, "GONE", 10, 0, 3, true});
+    m_show.AddEntry({.owner = 9999, .paid = 10, .name = "NOBODY'S", .birthDay = 3});
+    m_show.AddEntry({.owner = 110, .feeKind = kFeeSecond, .paid = 10, .name = "GONE", .birthDay = 3, .deleted = true});
 
     const EReportCommand commands[] = {EReportCommand::ExhibitorList, EReportCommand::AddressList,
                                        EReportCommand::FundsByEntry, EReportCommand::FundsByExhibitor};

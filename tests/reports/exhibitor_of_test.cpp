@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "benching_show.h"
+#include "printed_report.h"
 #include "reports/report_frame.h"
 
 namespace {
@@ -43,15 +43,15 @@ const CExhibitorCase kCases[] = {
 TEST(ExhibitorOfTest, TheGroupsFirstEntryDecides) {
     for (const CExhibitorCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        CBenchingShow show;
+        CShowBuilder show;
         show.AddPerson("Adams, Amy", kAmy);
         show.AddPerson("Baker, Bob", kBob);
         for (const CGroupEntry& entry : c.group) {
-            CBenchEntry spec;
+            CEntrySpec spec;
             spec.owner = entry.owner;
             spec.feeKind = entry.feeKind;
             spec.exhibitorNumber = 5;
-            show.Add(spec).SetDeleted(entry.deleted);
+            show.AddNext(spec).SetDeleted(entry.deleted);
         }
         show.entries.SetHighestExhibitorNumber(5);
         show.Number();
@@ -75,12 +75,12 @@ TEST(ExhibitorOfTest, TheGroupsFirstEntryDecides) {
 }
 
 TEST(ExhibitorOfTest, ListedPeopleAreNoLongerExhibitorsAndOwnersGetOneNumber) {
-    CBenchingShow show;
+    CShowBuilder show;
     show.AddPerson("Adams, Amy", kAmy);
     show.AddPerson("Baker, Bob", kBob);
     show.entries.SetHighestExhibitorNumber(7);
     show.AddEntries(kBob, 2);
-    CBenchEntry numbered;
+    CEntrySpec numbered;
     numbered.exhibitorNumber = 3;
     show.AddEntries(kAmy, 1, numbered);
     show.AddEntries(kAmy, 1);
@@ -109,11 +109,11 @@ TEST(ExhibitorOfTest, ListedPeopleAreNoLongerExhibitorsAndOwnersGetOneNumber) {
 }
 
 TEST(ExhibitorOfTest, AtMostThreeWarningsAJob) {
-    CBenchingShow show;
+    CShowBuilder show;
     const char* names[] = {"Adams, Amy", "Baker, Bob", "Clark, Cy", "Davis, Di", "Evans, Ed"};
     for (int id = 1; id <= 5; ++id) {
         show.AddPerson(names[id - 1], id);
-        CBenchEntry spec;
+        CEntrySpec spec;
         spec.feeKind = kFeeSecond;
         show.AddEntries(id, 1, spec);
     }

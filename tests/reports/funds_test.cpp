@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog_show.h"
 #include "list_show.h"
+#include "page_lines.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
 #include "reports/funds_line.h"
@@ -57,8 +57,8 @@ TEST(FundsLineTest, FlagsShowTheFeeKindAndEachRequestInItsColumn) {
 
 TEST(FundsLineTest, LinesUpOwnerEntryDatesAndAmountsAndAddsToTheTotals) {
     CPeople people;
-    CCatalogShow::AddPerson(people, "Smith, Bob", 2);
-    CCatalogShow::AddPerson(people, "Montgomery-Whitfield, Christopher Alexander", 3);
+    CShowBuilder::AddPerson(people, "Smith, Bob", 2);
+    CShowBuilder::AddPerson(people, "Montgomery-Whitfield, Christopher Alexander", 3);
     CScriptedHost host;
     CReportFrame frame;
     struct CCase {
@@ -138,16 +138,17 @@ protected:
         m_show.AddPerson({"Allen, Bob", 4});
         m_show.AddPerson({"Cole, Flo", 5});  // only a deleted entry
 
-        CCat& zed = m_show.AddEntry({1, kFeeFirst, "ZED", 45, 5, 1});
+        CCat& zed = m_show.AddEntry({.owner = 1, .paid = 45, .due = 5, .name = "ZED", .birthDay = 1});
         zed.SetDoubleCage(true);
         zed.SetEndOfRow(true);
-        CCat& amy = m_show.AddEntry({2, kFeeFirst, "AMY", 50, 0, 2});
+        CCat& amy = m_show.AddEntry({.owner = 2, .paid = 50, .name = "AMY", .birthDay = 2});
         amy.SetSalesCage(true);
         amy.SetGroomingSpace(true);
-        m_show.AddEntry({5, kFeeFirst, "GONE", 99, 99, 3, true});
-        CCat& max = m_show.AddEntry({3, kFeeSecond, "MAX", 25, 5, 4});
+        m_show.AddEntry({.owner = 5, .paid = 99, .due = 99, .name = "GONE", .birthDay = 3, .deleted = true});
+        CCat& max =
+            m_show.AddEntry({.owner = 3, .feeKind = kFeeSecond, .paid = 25, .due = 5, .name = "MAX", .birthDay = 4});
         max.SetDoubleCage(true);
-        m_show.AddEntry({4, kFeeFirst, "BOB", 15, 0, 5});
+        m_show.AddEntry({.owner = 4, .paid = 15, .name = "BOB", .birthDay = 5});
         for (CCat* entry : m_show.m_doc.Entries()) {
             CCat::CLoadScope loading(*entry);
             entry->SetDateChanged("02-03-26");

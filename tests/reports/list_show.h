@@ -1,7 +1,8 @@
 #pragma once
 // A show for the tests of the exhibitor, address and funds lists: a
-// document in a fresh work folder with people and entries made from a few
-// fields, a fixed today, and jobs run as the report commands run them.
+// document in a fresh work folder with people and entries made as
+// support/show_builder.h makes them, a fixed today, and jobs run as the
+// report commands run them.
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -24,29 +25,8 @@
 #include "reports/report_frame.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
+#include "support/show_builder.h"
 #include "support/temp_dir.h"
-
-struct CListPerson {
-    std::string name;
-    std::int32_t id = 0;
-    int region = 6;
-    std::string street = "12 Oak Lane";
-    std::string city = "Springfield";
-    std::string state = "IL";
-    std::string postalCode = "62701";
-};
-
-struct CListEntry {
-    std::int32_t owner = 1;
-    int feeKind = kFeeFirst;
-    std::string name = "SUNNY DAYS";
-    float paid = 0;
-    float due = 0;
-    // Younger cats come first in catalog order; with one class code for
-    // all, the birth day decides the catalog numbers.
-    int birthDay = 1;
-    bool deleted = false;
-};
 
 // 2026-03-01 at noon: "03-01-26".
 inline std::time_t ListToday() {
@@ -72,37 +52,8 @@ public:
     }
     ~CListShow() { LogResetName(); }
 
-    CPerson& AddPerson(const CListPerson& spec) {
-        CPersonFields fields;
-        fields.name = spec.name;
-        fields.id = spec.id;
-        fields.region = static_cast<std::int16_t>(spec.region);
-        fields.street = spec.street;
-        fields.city = spec.city;
-        fields.state = spec.state;
-        fields.postalCode = spec.postalCode;
-        fields.dateChanged = "01-02-26";
-        return m_doc.People().Add(CPerson::AsRead(fields));
-    }
-
-    CCat& AddEntry(const CListEntry& spec) {
-        auto cat = std::make_unique<CCat>();
-        CCat::CLoadScope loading(*cat);
-        cat->SetName(spec.name);
-        cat->SetClassCode(CCat::ParseClassCode("0180"));
-        cat->SetCompetitiveClass(kClassOpenChamp);
-        cat->SetOwner(spec.owner);
-        cat->SetFeeKind(spec.feeKind);
-        cat->SetPaid(spec.paid);
-        cat->SetDue(spec.due);
-        cat->SetBirthYear(2023);
-        cat->SetBirthMonth(1);
-        cat->SetBirthDay(spec.birthDay);
-        cat->SetDateReceived("01-15-26");
-        cat->SetDateChanged("02-03-26");
-        cat->SetDeleted(spec.deleted);
-        return m_doc.Entries().Append(std::move(cat));
-    }
+    CPerson& AddPerson(const CPersonSpec& spec) { return m_doc.People().Add(MakePerson(spec)); }
+    CCat& AddEntry(const CEntrySpec& spec) { return m_doc.Entries().Append(MakeEntry(spec)); }
 
     // `count` exhibitors with one first entry each, in name order with a
     // new initial every `perInitial` of them, ids from `firstId` on and
@@ -112,10 +63,12 @@ public:
             const std::int32_t id = firstId + i;
             const char initial = static_cast<char>('A' + i / perInitial % 26);
             AddPerson({Format("%cxhibitor%04d, Pat", initial, i), id});
-            CCat& entry = AddEntry({id, kFeeFirst, Format("CAT %04d", i), 40.0f + static_cast<float>(i % 3),
-                                    i % 4 == 0 ? 5.0f : 0.0f, 1 + i % 28});
-            CCat::CLoadScope loading(entry);
-            entry.SetExhibitorNumber(i + 1);
+            AddEntry({.owner = id,
+                      .exhibitorNumber = i + 1,
+                      .paid = 40.0f + static_cast<float>(i % 3),
+                      .due = i % 4 == 0 ? 5.0f : 0.0f,
+                      .name = Format("CAT %04d", i),
+                      .birthDay = 1 + i % 28});
         }
         CCatList& entries = m_doc.Entries();
         entries.SetHighestExhibitorNumber(std::max(entries.HighestExhibitorNumber(), count));

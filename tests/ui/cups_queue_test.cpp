@@ -66,7 +66,7 @@ protected:
             GTEST_SKIP() << "needs the private print server: ctest -R ui_private_cups_queue";
         m_dir.WorkIn();
         LogResetName();
-        ASSERT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk"));
+        ASSERT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
         m_earlier = PdfsInQueueFolder();
     }
     void TearDown() override { LogResetName(); }

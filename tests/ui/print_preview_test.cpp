@@ -50,7 +50,7 @@ protected:
     PrintUiTest() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings) {
         m_dir.WorkIn();
         LogResetName();
-        EXPECT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk"));
+        EXPECT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
         m_reports.Printers().PrintToFile(m_pdf);
         m_reports.Printers().Printer().setPageSize(QPageSize(QPageSize::Letter));
     }

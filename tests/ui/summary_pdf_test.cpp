@@ -32,7 +32,7 @@ TEST(SummaryPdf, TheSummaryPrintedToPdfReadsBackAsItsLines) {
         CStoreDocSettings docSettings(store, "BACKUP00.rsk");
         CScriptedHost host;
         CRoskDoc doc(host, docSettings);
-        ASSERT_TRUE(doc.Open(std::string(SHOWRITE_TEST_DATA) + "/summary/buckeye.rsk"));
+        ASSERT_TRUE(doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
         CDocumentReportSource source(doc, host, store);
         CReportUi reports(nullptr, host, [&] { return &source; });
         const std::string pdf = dir.File("summary.pdf");

@@ -13,7 +13,7 @@ bool StartPaintApplication() {
         static char name[] = "showrite-cli";
         static char* argv[] = {name, nullptr};
         static auto* application = new QGuiApplication(argc, argv);  // lives until the process ends
-        std::setlocale(LC_NUMERIC, "C");  // printf money stays "12.50" whatever the locale
+        std::setlocale(LC_NUMERIC, "C");                             // printf money stays "12.50" whatever the locale
         (void)application;
     }
     return RegisterEmbeddedFonts();

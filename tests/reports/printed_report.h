@@ -1,19 +1,14 @@
 #pragma once
-// A show for the benching and check-in reports: exhibitors, entries with
-// the fields these reports read, and a job that prints one of them on the
-// recording device and gives the drawn lines of each page.
+// A job that prints one page routine (benching, check-in) on the recording
+// device and gives the drawn lines of each page; the shows come from
+// support/show_builder.h.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "catalog_show.h"
 #include "fake_report.h"
-#include "model/breeds.h"
-#include "model/cat.h"
-#include "model/cat_list.h"
-#include "model/people.h"
+#include "page_lines.h"
 #include "platform/paper.h"
 #include "platform/recording_device.h"
 #include "platform/scripted_host.h"
@@ -22,79 +17,6 @@
 #include "reports/report_kind.h"
 
 namespace benching_test {
-
-struct CBenchEntry {
-    std::int32_t owner = 1;
-    int feeKind = kFeeFirst;
-    int exhibitorNumber = 0;  // 0: given out when a report starts
-    std::string benchWith{};
-    std::string agent{};
-    std::string note{};
-    float paid = 0;
-    float due = 0;
-    bool doubleCage = false;
-    bool salesCage = false;
-    bool grooming = false;
-    std::string name{};  // empty: "CAT <n>"
-};
-
-class CBenchingShow {
-public:
-    CPerson& AddPerson(const std::string& name, std::int32_t id) {
-        CPersonFields fields;
-        fields.name = name;
-        fields.city = "Tampa";
-        fields.state = "FL";
-        fields.postalCode = "33601";
-        fields.id = id;
-        return people.Add(std::make_unique<CPerson>(fields));
-    }
-
-    // Entries keep the order they were added in catalog order: each is a
-    // day older than the one before, all of one class.
-    CCat& Add(const CBenchEntry& spec) {
-        auto cat = std::make_unique<CCat>();
-        const int n = static_cast<int>(entries.Size()) + 1;
-        cat->SetName(spec.name.empty() ? "CAT " + std::to_string(n) : spec.name);
-        const std::uint16_t code = CCat::ParseClassCode("0180");
-        cat->SetClassCode(code);
-        Breeds().DefaultColorOf(code);
-        cat->SetBreed(Breeds().LastBreed());
-        cat->SetCompetitiveClass(kClassOpenChamp);
-        cat->SetOwner(spec.owner);
-        cat->SetFeeKind(spec.feeKind);
-        cat->SetExhibitorNumber(spec.exhibitorNumber);
-        cat->SetBenchWith(spec.benchWith);
-        cat->SetAgentName(spec.agent);
-        cat->SetNote(spec.note);
-        cat->SetPaid(spec.paid);
-        cat->SetDue(spec.due);
-        cat->SetDoubleCage(spec.doubleCage);
-        cat->SetSalesCage(spec.salesCage);
-        cat->SetGroomingSpace(spec.grooming);
-        const int daysOld = n;
-        cat->SetBirthYear(2020 - daysOld / 336);
-        cat->SetBirthMonth(12 - daysOld / 28 % 12);
-        cat->SetBirthDay(28 - daysOld % 28);
-        return entries.Append(std::move(cat));
-    }
-
-    // count entries of the owner, the first of them the owner's first entry.
-    void AddEntries(std::int32_t owner, int count, CBenchEntry spec = {}) {
-        spec.owner = owner;
-        for (int i = 0; i < count; ++i) {
-            Add(spec);
-            if (spec.feeKind == kFeeFirst) spec.feeKind = kFeeSecond;
-        }
-    }
-
-    void Number() { entries.NumberCatalog(catalog, CShowDate{3, 7, 2026}); }
-
-    CScriptedHost host;
-    CPeople people;
-    CCatList entries;
-    CCatList catalog{EOwnership::Referring};
-};
 
 // Pages are read as the catalog's tests read them: CDrawnLine, DrawnLines.
 
