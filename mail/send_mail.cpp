@@ -393,6 +393,7 @@ void CSendMail::Close() {
         SendLine("-----1997-------");
     }
     Command(".");
+    m_messageReply = m_lastReply;
     // A message refused at its end is logged as a refused envelope is.
     if (!m_ok) LogFailure();
     Command("QUIT");

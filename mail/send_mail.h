@@ -75,6 +75,8 @@ public:
     const std::string& Failure() const { return m_failure; }
     // The last whole reply the server gave.
     const std::string& LastReply() const { return m_lastReply; }
+    // The reply to the end of the message ("250 queued as ..."), once closed.
+    const std::string& MessageReply() const { return m_messageReply; }
     // What the server offered to EHLO (nothing after HELO).
     const CSmtpExtensions& Extensions() const { return m_extensions; }
     bool IsExtended() const { return m_extended; }
@@ -124,6 +126,7 @@ private:
     bool m_inBody = false;
     std::string m_failure;
     std::string m_lastReply;
+    std::string m_messageReply;
     std::string m_received;  // bytes read beyond the last reply
     int m_replyCode = 0;
     bool m_failureLogged = false;
