@@ -16,8 +16,7 @@ and a log-in:
     tls=starttls|implicit|none  STARTTLS offered (and required before MAIL),
                                 TLS from the first byte, or plain text
     cert=PATH key=PATH          the server's certificate and key
-    user=NAME password=TEXT     the one log-in accepted;
-MAIL needs it
+    user=NAME password=TEXT     the one log-in accepted; MAIL needs it
     8bitmime=no                 EHLO does not offer 8BITMIME
     auth=LOGIN                  AUTH offers LOGIN only
 
@@ -85,8 +84,8 @@ class Capture:
             login = session.auth_data.login.decode("latin-1") if session.authenticated else ""
             encrypted = server.transport.get_extra_info("ssl_object") is not None
             lines += ["tls=" + ("yes" if encrypted else "no"), "auth=" + login]
-#The envelope is written last and renamed into place : once it is
-#there, the message is complete.
+        # The envelope is written last and renamed into place: once it is
+        # there, the message is complete.
         with open(base + ".eml", "wb") as out:
             out.write(envelope.original_content)
         with open(base + ".tmp", "w") as out:
@@ -117,7 +116,7 @@ async def run_secure(port, folder, options):
     password = options.get("password", "").encode("latin-1")
 
     def authenticate(server, session, envelope, mechanism, auth_data):
-#handled = False : aiosmtpd sends the refusal itself.
+        # handled=False: aiosmtpd sends the refusal itself.
         return AuthResult(success=auth_data.login == user and auth_data.password == password, handled=False,
                           auth_data=auth_data)
 
