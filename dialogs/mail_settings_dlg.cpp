@@ -34,6 +34,9 @@ CMailSettingsDlg::CMailSettingsDlg(CAppSettings& settings, CMailPassword& passwo
       m_passwords(passwords),
       m_clerkAddress(std::move(clerkAddress)),
       m_sender(std::move(sender)) {
+    if (!m_sender)
+        m_sender = [](const CMailSettings& mail, const std::string& password, const std::string& from,
+                      const std::string& to) { return SendTestMail(mail, password, from, to); };
     CMailSettings stored = ReadMailSettings(m_settings.Store());
     m_server = m_settings.MailServer();
     m_port = stored.port > 0 ? std::to_string(stored.port) : std::string();

@@ -22,11 +22,12 @@ class CMailPassword;
 class CMailSettingsDlg : public CDialog {
 public:
     static constexpr const char* kSendTestMail = "Send Test Mail";
-    // Sends the test mail; SendTestMail itself, a test's stand-in elsewhere.
+    // Sends the test mail; none: SendTestMail.
     using CSender = std::function<CTestMailResult(const CMailSettings&, const std::string& password,
                                                   const std::string& from, const std::string& to)>;
 
-    CMailSettingsDlg(CAppSettings& settings, CMailPassword& passwords, std::string clerkAddress, CSender sender);
+    CMailSettingsDlg(CAppSettings& settings, CMailPassword& passwords, std::string clerkAddress,
+                     CSender sender = nullptr);
     ~CMailSettingsDlg() override;
 
     std::string Title() const override { return "Mail Settings"; }
