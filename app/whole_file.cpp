@@ -72,7 +72,7 @@ std::time_t FileModificationTime(const std::string& path) {
     return status.st_mtime;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason) {
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason, EFlush flush) {
     const std::string target = ResolveTarget(path);
     const std::filesystem::path targetPath(target);
     std::string folder = targetPath.parent_path().string();
@@ -110,6 +110,6 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
         reason = std::strerror(error);
         return false;
     }
-    SyncFolder(folder);
+    if (flush == EFlush::FileAndFolder) SyncFolder(folder);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "persistence/text_log.h"
+#include "platform/format.h"
 #include "platform/paper.h"
 #include "platform/recording_device.h"
 #include "platform/settings_store.h"
@@ -143,6 +144,7 @@ public:
 
         CReportFrame frame;
         int printed = 0;
+        int lastPage = 0;  // set when the range asked for lies beyond the document
         std::string copyLog;
         {
             CReportJob job(frame, source, printUi, context.host);
@@ -153,8 +155,14 @@ public:
             // A kind may keep its text copy in a file of its own.
             if (options.textPath && LogFileName() != *options.textPath) copyLog = LogFileName();
             printed = job.Print(options.pages);
+            // (A one-page kind never lays out a page past its first.)
+            if (printed == 0 && options.pages) lastPage = job.IsLastPageKnown() ? job.LastPage() : job.Pages().to;
             job.End();
         }
+        // A range that the document does not reach is not an empty success.
+        if (lastPage > 0)
+            return Refuse(context, Format("pages %d-%d: the document ends at page %d", options.pages->from,
+                                          options.pages->to, lastPage));
 
         if (options.textPath && !copyLog.empty()) {
             std::string text;

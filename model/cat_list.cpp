@@ -43,9 +43,17 @@ CCat* CCatList::FindByRegistration(std::uint16_t prefix, std::int32_t serial) co
     return nullptr;
 }
 
+namespace {
+std::vector<CCat*> LiveEntriesOf(const std::vector<CCat*>& entries, std::int32_t owner) {
+    std::vector<CCat*> owned;
+    for (CCat* entry : entries)
+        if (!entry->Deleted() && entry->Owner() == owner) owned.push_back(entry);
+    return owned;
+}
+}  // namespace
+
 int CCatList::AssignExhibitorNumber(std::int32_t owner, int number) {
-    for (CCat* entry : m_entries) {
-        if (entry->Deleted() || entry->Owner() != owner) continue;
+    for (CCat* entry : LiveEntriesOf(m_entries, owner)) {
         if (number == 0) {
             ++m_highestExhibitorNumber;
             number = m_highestExhibitorNumber;
@@ -60,13 +68,30 @@ int CCatList::AssignExhibitorNumber(std::int32_t owner, int number) {
 }
 
 int CCatList::ExhibitorNumberOf(std::int32_t owner, bool assign) {
+    return ExhibitorNumberOf(LiveEntriesOf(m_entries, owner), assign);
+}
+
+int CCatList::ExhibitorNumberOf(const std::vector<CCat*>& ownerLiveEntries, bool assign) {
     int number = 0;
-    for (CCat* entry : m_entries) {
-        if (entry->Deleted() || entry->Owner() != owner || entry->ExhibitorNumber() == 0) continue;
-        number = entry->ExhibitorNumber();
-        break;
+    for (const CCat* entry : ownerLiveEntries) {
+        if (entry->ExhibitorNumber() != 0) {
+            number = entry->ExhibitorNumber();
+            break;
+        }
     }
-    return assign ? AssignExhibitorNumber(owner, number) : number;
+    if (!assign) return number;
+    for (CCat* entry : ownerLiveEntries) {
+        if (number == 0) {
+            ++m_highestExhibitorNumber;
+            number = m_highestExhibitorNumber;
+            m_modified = true;
+        }
+        if (entry->ExhibitorNumber() != number) {
+            entry->SetExhibitorNumber(number);
+            m_modified = true;
+        }
+    }
+    return number;
 }
 
 void CCatList::DeleteAll() {

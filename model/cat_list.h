@@ -51,6 +51,10 @@ public:
     // The number the owner's live entries carry, 0 when none; with assign,
     // makes every live entry of the owner carry it (taking a new one if needed).
     int ExhibitorNumberOf(std::int32_t owner, bool assign);
+    // The same for a caller that has the owner's live entries at hand, in
+    // list order (all of them, nothing else), so numbering every owner of a
+    // large show stays linear.
+    int ExhibitorNumberOf(const std::vector<CCat*>& ownerLiveEntries, bool assign);
     // Room for count entries in all, for a large load.
     void Reserve(std::size_t count) { m_entries.reserve(count); }
     // Empties the list, deleting the entries when it owns them.

@@ -7,18 +7,59 @@
 
 namespace {
 std::string g_logName = kDefaultLogName;
+
+// The held log: open while a hold lasts, for the name it was opened under.
+int g_holds = 0;
+std::FILE* g_heldFile = nullptr;
+std::string g_heldName;
+bool g_heldOpenFailed = false;
+
+void CloseHeld() {
+    if (g_heldFile) std::fclose(g_heldFile);
+    g_heldFile = nullptr;
+    g_heldName.clear();
+    g_heldOpenFailed = false;
+}
+
+// The open file for the current name while held; nullptr when it cannot be
+// opened (tried once per name and hold, so a missing folder costs nothing).
+std::FILE* HeldFile() {
+    if (g_heldName != g_logName) {
+        CloseHeld();
+        g_heldName = g_logName;
+        g_heldFile = std::fopen(g_logName.c_str(), "ab");
+        g_heldOpenFailed = g_heldFile == nullptr;
+    }
+    return g_heldOpenFailed ? nullptr : g_heldFile;
+}
 }  // namespace
 
 void LogStart(const std::string& fileName) {
+    if (g_holds > 0) CloseHeld();
     g_logName = fileName;
     if (std::FILE* file = std::fopen(g_logName.c_str(), "wb")) std::fclose(file);
 }
 
 void LogText(const std::string& text) {
+    if (g_holds > 0) {
+        if (std::FILE* file = HeldFile()) std::fwrite(text.data(), 1, text.size(), file);
+        return;
+    }
     std::FILE* file = std::fopen(g_logName.c_str(), "ab");
     if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
+}
+
+void LogHold() { ++g_holds; }
+
+void LogFlush() {
+    if (g_heldFile) std::fflush(g_heldFile);
+}
+
+void LogRelease() {
+    if (g_holds == 0) return;
+    if (--g_holds == 0) CloseHeld();
 }
 
 void Log(const char* format, ...) {
@@ -29,6 +70,9 @@ void Log(const char* format, ...) {
     LogText(text);
 }
 
-void LogResetName() { g_logName = kDefaultLogName; }
+void LogResetName() {
+    if (g_holds > 0) CloseHeld();
+    g_logName = kDefaultLogName;
+}
 
 const std::string& LogFileName() { return g_logName; }

@@ -1,8 +1,10 @@
 #pragma once
 // The text log: an append-only text file ("trace.txt" unless a report has
 // switched it) for damaged-file details, color class notes, the mail
-// dialogue and the text copies of printed reports. No file is held open
-// between messages, so another program may read it at any time.
+// dialogue and the text copies of printed reports. Outside a print job no
+// file is held open between messages, so another program may read it at any
+// time; a job holds it open and buffered, as its text copy writes a line
+// for every line it prints.
 #include <string>
 
 inline constexpr const char* kDefaultLogName = "trace.txt";
@@ -21,3 +23,21 @@ void LogText(const std::string& text);
 void LogResetName();
 
 const std::string& LogFileName();
+
+// Between LogHold and the matching LogRelease the log stays open and its
+// messages are buffered; the release writes them out and closes the file.
+// Holds nest. A log that cannot be opened still loses its messages silently.
+void LogHold();
+void LogRelease();
+// Writes out what a hold has buffered so far (a job does at each page's end,
+// so a preview's copies can be read while it stays open).
+void LogFlush();
+
+// Holds the log for one scope.
+class CLogHold {
+public:
+    CLogHold() { LogHold(); }
+    ~CLogHold() { LogRelease(); }
+    CLogHold(const CLogHold&) = delete;
+    CLogHold& operator=(const CLogHold&) = delete;
+};

@@ -78,6 +78,9 @@ public:
     virtual void Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness = 1) = 0;
     virtual void Rectangle(const CRect& rect, ESysColor pen, int thickness = 1) = 0;
     virtual void RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor pen) = 0;
+    // A one-pixel dotted outline inside the rectangle, not filled: the focus
+    // mark of a button. A surface without dotted lines draws it plain.
+    virtual void DottedRect(const CRect& rect, ESysColor pen) { Rectangle(rect, pen, 1); }
     // An ellipse outline; inverting draws it by XOR so a second call erases it.
     virtual void Ellipse(const CRect& rect, ESysColor pen, bool invert = false) = 0;
     virtual void FillRect(const CRect& rect, ESysColor color) = 0;

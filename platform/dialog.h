@@ -9,12 +9,24 @@ enum class EDialogResult { Ok, Cancel };
 
 // One scripted answer to the next modal dialog: choose row N of its list and
 // press OK, type a text and press OK, press a button by its caption (without
-// "&"), or press OK or Cancel as it stands.
+// "&"), or press OK or Cancel as it stands. A text with a field names the
+// box it is typed into (by its label without "&" and ":"); the dialog then
+// stays open for the next answer.
 struct CDialogAnswer {
     enum class EKind { Pick, Text, Button, Ok, Cancel };
     EKind kind = EKind::Ok;
     int row = 0;  // Pick: 1-based
     std::string text;
+    std::string field;
+
+    static CDialogAnswer Pick(int row) { return {EKind::Pick, row, {}, {}}; }
+    static CDialogAnswer Text(const std::string& text) { return {EKind::Text, 0, text, {}}; }
+    static CDialogAnswer TextInto(const std::string& field, const std::string& text) {
+        return {EKind::Text, 0, text, field};
+    }
+    static CDialogAnswer Button(const std::string& caption) { return {EKind::Button, 0, caption, {}}; }
+    static CDialogAnswer Ok() { return {EKind::Ok, 0, {}, {}}; }
+    static CDialogAnswer Cancel() { return {EKind::Cancel, 0, {}, {}}; }
 };
 
 class CDialog {
@@ -26,4 +38,9 @@ public:
     // widget. Gives false when the dialog cannot take that kind of answer
     // (a pick for a dialog without a list), which a script reports as an error.
     virtual bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) = 0;
+    // Still open after an answer (a button such as "&New" or "Next >" that
+    // does not close it, a text typed into one of several boxes): the
+    // scripted host gives it the next answer. A dialog that closes on any
+    // answer need not say.
+    virtual bool IsOpen() const { return false; }
 };

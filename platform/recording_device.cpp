@@ -86,6 +86,10 @@ void CRecordingDevice::RoundRect(const CRect& r, int cornerW, int cornerH, ESysC
                SysColorName(pen)));
 }
 
+void CRecordingDevice::DottedRect(const CRect& r, ESysColor pen) {
+    Add(Format("dotted %d %d %d %d %s", r.left, r.top, r.right, r.bottom, SysColorName(pen)));
+}
+
 void CRecordingDevice::Ellipse(const CRect& r, ESysColor pen, bool invert) {
     Add(Format("ellipse %d %d %d %d %s%s", r.left, r.top, r.right, r.bottom, SysColorName(pen),
                invert ? " invert" : ""));

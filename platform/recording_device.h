@@ -30,6 +30,7 @@ public:
     void Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness) override;
     void Rectangle(const CRect& rect, ESysColor pen, int thickness) override;
     void RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor pen) override;
+    void DottedRect(const CRect& rect, ESysColor pen) override;
     void Ellipse(const CRect& rect, ESysColor pen, bool invert) override;
     void FillRect(const CRect& rect, ESysColor color) override;
     void InvertRect(const CRect& rect) override;

@@ -69,15 +69,23 @@ int CScriptedHost::PopupMenu(int x, int y, const std::vector<CMenuItem>& items) 
     return choice;
 }
 
+// A dialog that stays open after an answer takes the next one; when the
+// queue runs dry, or an answer does not fit, the dialog is cancelled as Esc
+// would, so that its state is the cancelled one.
 EDialogResult CScriptedHost::RunDialog(CDialog& dialog) {
     m_dialogs.push_back(dialog.Title());
-    if (m_dialogAnswers.empty()) return EDialogResult::Cancel;
-    CDialogAnswer answer = m_dialogAnswers.front();
-    m_dialogAnswers.pop_front();
     EDialogResult result = EDialogResult::Cancel;
-    if (!dialog.ApplyAnswer(answer, result)) {
-        m_refusedDialogAnswer = true;
-        return EDialogResult::Cancel;
+    for (;;) {
+        if (m_dialogAnswers.empty()) break;
+        CDialogAnswer answer = m_dialogAnswers.front();
+        m_dialogAnswers.pop_front();
+        if (!dialog.ApplyAnswer(answer, result)) {
+            m_refusedDialogAnswer = true;
+            break;
+        }
+        if (!dialog.IsOpen()) return result;
     }
-    return result;
+    EDialogResult cancelled = EDialogResult::Cancel;
+    dialog.ApplyAnswer(CDialogAnswer::Cancel(), cancelled);
+    return EDialogResult::Cancel;
 }

@@ -107,9 +107,11 @@ std::string FolderFile(const std::string& folder, const char* name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// One flush per file, after its last byte: the export is made again from
+// the show whenever it is needed, so its folder need not be flushed too.
 bool WriteFile(const std::string& path, const std::string& bytes) {
     std::string reason;
-    return ReplaceFileContents(path, bytes, reason);
+    return ReplaceFileContents(path, bytes, reason, EFlush::FileOnly);
 }
 }  // namespace
 

@@ -32,9 +32,8 @@ void CExhibitorGroups::StartLayout() {
         bool settled = number != 0;
         for (const CCat* entry : owned->second)
             if (entry->ExhibitorNumber() != number) settled = false;
-        // Owners whose entries already share one number change nothing, so
-        // only the others need the list's own (whole-list) assignment.
-        m_numbers[id] = settled ? number : m_entries.ExhibitorNumberOf(id, true);
+        // Owners whose entries already share one number change nothing.
+        m_numbers[id] = settled ? number : m_entries.ExhibitorNumberOf(owned->second, true);
     }
 
     m_groups.clear();

@@ -52,7 +52,7 @@ bool CReportJob::Prepare(const CReportRequest& request) {
     const int offsetSetAside = m_frame.PageOffset();
     m_frame.SetPageOffset(0);
     m_frame.SetFooterWidth(kDefaultFooterWidth);
-    m_pages = {1, kHighestReportPage};
+    m_pages = {1, kAllPages};
 
     m_routine = m_source.PageRoutine(request.kind);
     if (!m_routine) return false;
@@ -152,6 +152,8 @@ void CReportJob::Start() {
     }
 
     m_running = true;
+    // The job's text copy writes a line for each line it prints.
+    LogHold();
     m_layoutStarted = false;
     m_laidOut = 0;
     m_dataEnded = false;
@@ -187,6 +189,7 @@ EPageOutcome CReportJob::DrawPage(CCanvas& canvas, int page) {
     m_frame.SetCanvas(&canvas);
     bool last = m_routine->LayOutPage(m_frame, page);
     m_frame.SetCanvas(nullptr);
+    LogFlush();
     m_laidOut = page;
     if (!last) return EPageOutcome::More;
     m_dataEnded = true;
@@ -224,6 +227,7 @@ void CReportJob::End() {
     m_frame.FreeFonts();
     m_frame.SetKind(kDefaultReportKind);
     LogResetName();
+    LogRelease();
     m_frame.SetTextCopy(false);
 }
 

@@ -12,6 +12,7 @@
 // message; such a job produces nothing and runs no end steps, so what
 // preparation changed (the summary's switch of the text log) stays.
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "platform/host.h"
@@ -21,7 +22,10 @@
 #include "reports/report_page.h"
 #include "reports/report_source.h"
 
-// The pages a job may print when nobody chose a range.
+// The end of a job's range when nobody chose one: the whole document.
+inline constexpr int kAllPages = std::numeric_limits<int>::max();
+// The highest page the print dialog offers to choose; the document itself
+// may be longer.
 inline constexpr int kHighestReportPage = 300;
 
 enum class EPageOutcome {
@@ -44,10 +48,12 @@ public:
     bool IsRunning() const { return m_running; }
 
     // The job's lowest and highest page: the range chosen in the print
-    // dialog, else 1 to 300 (1 to 1 for one-page kinds). In a preview the
-    // highest page becomes the last page once the data has ended.
+    // dialog, else 1 to kAllPages (1 to 1 for one-page kinds). In a preview
+    // the highest page becomes the last page once the data has ended.
     CPageRange Pages() const { return m_pages; }
     bool IsLastPageKnown() const { return m_dataEnded; }
+    // The document's last page, once IsLastPageKnown.
+    int LastPage() const { return m_dataEnded ? m_laidOut : 0; }
 
     // Lays out the pages before `page` without drawing as far as needed
     // (from the start when `page` is not the one after the last laid out).
@@ -79,7 +85,7 @@ private:
 
     CReportPage* m_routine = nullptr;
     CPrintDevice* m_device = nullptr;
-    CPageRange m_pages{1, kHighestReportPage};
+    CPageRange m_pages{1, kAllPages};
     bool m_running = false;
     bool m_layoutStarted = false;
     int m_laidOut = 0;  // the last page laid out since the routine's Reset

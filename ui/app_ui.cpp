@@ -7,6 +7,7 @@
 #include "app/doc_commands.h"
 #include "app/document.h"
 #include "app/recent_files.h"
+#include "dialogs/show_info_command.h"
 #include "reports/report_registry.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
@@ -82,6 +83,11 @@ void CAppUi::AddMenus() {
         action->setStatusTip(FromLatin1(info.statusText));
         action->setCheckable(info.checkable);
     }
+    QAction* showInfo = m_window.AddCommand(kShowInfoMenu, kShowInfoCommand, [this] {
+        RunShowInfo(m_app);
+        ShowTitle();
+    });
+    showInfo->setStatusTip(FromLatin1(kShowInfoStatusText));
     // "Status &Bar", which the window has of its own, goes last.
     if (QAction* statusBar = m_window.FindCommand(kStatusBarCommand)) {
         statusBar->setStatusTip(FromLatin1(kStatusBarStatusText));

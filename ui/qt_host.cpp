@@ -1,6 +1,7 @@
 #include "ui/qt_host.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 
 #include "platform/format.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
 #include "ui/paint/qt_canvas.h"
@@ -50,6 +52,13 @@ EAnswer AnswerOf(int button, EButtons buttons) {
         case EButtons::YesNo: return EAnswer::No;
         default: return EAnswer::Cancel;
     }
+}
+
+// A dialog nobody can show is closed as Esc would, so that its state is
+// the cancelled one.
+void CancelUnshownDialog(CDialog& dialog) {
+    EDialogResult result = EDialogResult::Cancel;
+    dialog.ApplyAnswer(CDialogAnswer::Cancel(), result);
 }
 
 std::string PathOf(const QString& name) {
@@ -139,5 +148,16 @@ std::string CQtHost::ChooseFolder(const std::string& title, const std::string& s
     return PathOf(QFileDialog::getExistingDirectory(&m_window, FromLatin1(title), NameOf(start)));
 }
 
-// No dialog has a widget yet: cancel, as Esc would.
-EDialogResult CQtHost::RunDialog(CDialog&) { return EDialogResult::Cancel; }
+// A dialog opened from another dialog stands over it. The widget tells the
+// dialog object every click and key; how it closed is the object's to say.
+EDialogResult CQtHost::RunDialog(CDialog& dialog) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent) parent = &m_window;
+    std::unique_ptr<QDialog> widget = MakeDialogWidget(dialog, parent);
+    if (!widget) {
+        CancelUnshownDialog(dialog);
+        return EDialogResult::Cancel;
+    }
+    widget->exec();
+    return widget->result() == QDialog::Accepted ? EDialogResult::Ok : EDialogResult::Cancel;
+}

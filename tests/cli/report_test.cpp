@@ -55,13 +55,13 @@ TEST(CliReportTest, RecordPlacesTheSummaryAtTheResolutionAndPaperAsked) {
                   std::string::npos);
     }
 
-    // A range beyond the one page prints nothing.
+    // A range beyond the one page is refused, not an empty success.
     CTempDir dir;
     const CCliRun run = RunShowriteCli(
         {"-C", dir.Path().string(), "report", "summary", kShow, "--record", dir.File("out.rec"), "--pages", "2-3"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "pages=0\n");
-    EXPECT_EQ(CTempDir::ReadFile(dir.File("out.rec")), "");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("error=pages 2-3: the document ends at page 1\n"), std::string::npos) << run.err;
 }
 
 TEST(CliReportTest, BadOptionsAreUsageErrors) {

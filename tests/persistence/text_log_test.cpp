@@ -76,3 +76,35 @@ TEST_F(TextLogTest, AFileThatCannotBeOpenedLosesTheMessageSilently) {
     Log("found\n");
     EXPECT_EQ(Read("trace.txt"), "found\n");
 }
+
+// A job holds the log open; what it wrote is all there once the job lets go
+// (or switches the name back), and a switch inside the hold keeps each
+// file's own lines.
+TEST_F(TextLogTest, AHeldLogWritesEverythingByTheRelease) {
+    Log("before\n");
+    {
+        CLogHold hold;
+        LogStart("copy.txt");
+        for (int line = 1; line <= 3; ++line) Log("line %d\n", line);
+        LogResetName();
+        EXPECT_EQ(Read("copy.txt"), "line 1\nline 2\nline 3\n");
+        Log("inside\n");
+        {
+            CLogHold nested;
+            Log("nested\n");
+        }
+    }
+    EXPECT_EQ(Read("trace.txt"), "before\ninside\nnested\n");
+    Log("after\n");
+    EXPECT_EQ(Read("trace.txt"), "before\ninside\nnested\nafter\n");
+}
+
+TEST_F(TextLogTest, AHeldLogThatCannotBeOpenedLosesItsMessagesSilently) {
+    CLogHold hold;
+    LogStart("no/such/folder/copy.txt");
+    Log("lost\n");
+    LogResetName();
+    Log("kept\n");
+    LogFlush();
+    EXPECT_EQ(Read("trace.txt"), "kept\n");
+}

@@ -100,3 +100,68 @@ TEST(SettingsStore, IntegersAreReadAsAnIniReaderReadsThem) {
         EXPECT_EQ(store.GetInt("Settings", "Backup Copies", 99), c.value) << c.text;
     }
 }
+
+namespace {
+// Takes texts into named boxes until OK or Cancel; refuses picks.
+class CTwoBoxDialog : public CDialog {
+public:
+    std::string Title() const override { return "Two Boxes"; }
+    bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) override {
+        answers.push_back(static_cast<int>(answer.kind));
+        switch (answer.kind) {
+            case CDialogAnswer::EKind::Text: typed.push_back(answer.field + "=" + answer.text); return true;
+            case CDialogAnswer::EKind::Ok:
+                open = false;
+                result = EDialogResult::Ok;
+                return true;
+            case CDialogAnswer::EKind::Cancel:
+                open = false;
+                result = EDialogResult::Cancel;
+                return true;
+            default: return false;
+        }
+    }
+    bool IsOpen() const override { return open; }
+
+    bool open = true;
+    std::vector<std::string> typed;
+    std::vector<int> answers;
+};
+}  // namespace
+
+TEST(ScriptedHost, ADialogThatStaysOpenTakesAnswersUntilItCloses) {
+    CScriptedHost host;
+    host.QueueDialogAnswer(CDialogAnswer::TextInto("Club Name", "Buckeye"));
+    host.QueueDialogAnswer(CDialogAnswer::TextInto("Day", "9"));
+    host.QueueDialogAnswer(CDialogAnswer::Ok());
+    host.QueueDialogAnswer(CDialogAnswer::Text("for the next one"));
+    CTwoBoxDialog dialog;
+    EXPECT_EQ(host.RunDialog(dialog), EDialogResult::Ok);
+    EXPECT_EQ(dialog.typed, (std::vector<std::string>{"Club Name=Buckeye", "Day=9"}));
+    EXPECT_EQ(host.PendingDialogAnswers(), 1u);
+    EXPECT_FALSE(host.HadRefusedDialogAnswer());
+}
+
+TEST(ScriptedHost, ADialogLeftOpenOrGivenAWrongAnswerIsCancelled) {
+    const int cancel = static_cast<int>(CDialogAnswer::EKind::Cancel);
+    {
+        CScriptedHost host;
+        host.QueueDialogAnswer(CDialogAnswer::TextInto("Club Name", "Buckeye"));
+        CTwoBoxDialog dialog;
+        EXPECT_EQ(host.RunDialog(dialog), EDialogResult::Cancel);
+        EXPECT_EQ(dialog.answers.back(), cancel);
+        EXPECT_FALSE(dialog.open);
+        EXPECT_FALSE(host.HadRefusedDialogAnswer());
+    }
+    {
+        CScriptedHost host;
+        host.QueueDialogAnswer(CDialogAnswer::Pick(2));
+        host.QueueDialogAnswer(CDialogAnswer::Ok());
+        CTwoBoxDialog dialog;
+        EXPECT_EQ(host.RunDialog(dialog), EDialogResult::Cancel);
+        EXPECT_EQ(dialog.answers.back(), cancel);
+        EXPECT_TRUE(host.HadRefusedDialogAnswer());
+        EXPECT_EQ(host.PendingDialogAnswers(), 1u);
+        EXPECT_EQ(host.Dialogs(), (std::vector<std::string>{"Two Boxes"}));
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "printed_report.h"
 #include "reports/report_frame.h"
 
@@ -128,3 +131,72 @@ TEST(ExhibitorOfTest, AtMostThreeWarningsAJob) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbering as a plain walk of the whole list for each owner, the way
+// it was first written: the owner's first numbered live entry gives the
+// number, else the next free one; every live entry of the owner takes it.
+std::map<std::int32_t, int> NumberByLiteralWalk(CCatList& entries, const CPeople& people) {
+    std::map<std::int32_t, int> numbers;
+    int highest = entries.HighestExhibitorNumber();
+    for (const auto& person : people) {
+        const std::int32_t id = person->Id();
+        if (numbers.count(id) != 0) continue;
+        bool owns = false;
+        int number = 0;
+        for (const CCat* entry : entries) {
+            if (entry->Deleted() || entry->Owner() != id) continue;
+            owns = true;
+            if (number == 0) number = entry->ExhibitorNumber();
+        }
+        if (!owns) {
+            numbers[id] = 0;
+            continue;
+        }
+        if (number == 0) number = ++highest;
+        for (CCat* entry : entries)
+            if (!entry->Deleted() && entry->Owner() == id) entry->SetExhibitorNumber(number);
+        numbers[id] = number;
+    }
+    entries.SetHighestExhibitorNumber(highest);
+    return numbers;
+}
+
+}  // namespace
+
+TEST(ExhibitorOfTest, NumbersAsTheWholeListWalkDoesOnRandomShows) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+        const int peopleCount = 1 + pick(30);
+        const int numbered = pick(10);
+
+        // Two identical shows: one numbered by the literal walk, one by the groups.
+        CShowBuilder literal, indexed;
+        for (CShowBuilder* show : {&literal, &indexed}) {
+            for (int id = 1; id <= peopleCount; ++id) show->AddPerson("Person " + std::to_string(id), id);
+        }
+        const int entryCount = pick(120);
+        for (int n = 0; n < entryCount; ++n) {
+            CEntrySpec spec;
+            spec.owner = 1 + pick(peopleCount + 3);  // some owners are nobody in the list
+            spec.exhibitorNumber = pick(4) == 0 ? 1 + pick(numbered + 1) : 0;
+            const bool deleted = pick(6) == 0;
+            literal.AddNext(spec).SetDeleted(deleted);
+            indexed.AddNext(spec).SetDeleted(deleted);
+        }
+        for (CShowBuilder* show : {&literal, &indexed}) show->entries.SetHighestExhibitorNumber(numbered);
+
+        const std::map<std::int32_t, int> expected = NumberByLiteralWalk(literal.entries, literal.people);
+        indexed.Number();
+        CExhibitorGroups groups(indexed.entries, indexed.people, indexed.catalog, indexed.host);
+        groups.StartLayout();
+
+        for (const auto& person : indexed.people) EXPECT_EQ(groups.NumberOf(*person), expected.at(person->Id()));
+        for (std::size_t i = 0; i < literal.entries.Size(); ++i)
+            EXPECT_EQ(indexed.entries.At(i).ExhibitorNumber(), literal.entries.At(i).ExhibitorNumber()) << i;
+        EXPECT_EQ(indexed.entries.HighestExhibitorNumber(), literal.entries.HighestExhibitorNumber());
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "fake_report.h"
@@ -83,11 +85,31 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
     EXPECT_EQ(beyond.PageCount(), 0);
 }
 
+// The print dialog offers 300 pages to choose from, but a job that nobody
+// gave a range prints the whole document, and a preview pages through all of it.
+TEST_F(ReportJobTest, ADocumentLongerThanTheDialogsRangePrintsWhole) {
+    CLinesReport report(60 * 320);
+    m_source.m_default = &report;
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(kReportBenching)));
+    const int pages = m_device.PageCount();
+    EXPECT_GT(pages, kHighestReportPage);
+    const std::vector<std::string> last = m_device.TextsOfPage(pages);
+    EXPECT_NE(std::find(last.begin(), last.end(), "line 19199 total 184310400"), last.end());
+
+    CReportJob preview(m_frame, m_source, m_ui, m_host);
+    ASSERT_TRUE(preview.Begin(Request(kReportBenching, true)));
+    CRecordingDevice surface(m_device.Caps());
+    surface.StartPage();
+    EXPECT_EQ(preview.DrawPage(surface, pages), EPageOutcome::Last);
+    EXPECT_EQ(preview.LastPage(), pages);
+    EXPECT_FALSE(preview.PageExists(pages + 1));
+}
+
 TEST_F(ReportJobTest, PreviewPagingBackLaysOutFromTheStartAndLearnsTheLastPage) {
     CReportJob job(m_frame, m_source, m_ui, m_host);
     ASSERT_TRUE(job.Begin(Request(kReportBenching, true)));
     EXPECT_FALSE(m_ui.DialogShown()) << "a preview asks for no print dialog";
-    EXPECT_EQ(job.Pages(), (CPageRange{1, kHighestReportPage}));
+    EXPECT_EQ(job.Pages(), (CPageRange{1, kAllPages}));
 
     std::vector<std::unique_ptr<CRecordingDevice>> surfaces;
     auto draw = [&](int page) {
@@ -244,20 +266,20 @@ TEST_F(ReportJobTest, PreparationByKind) {
         bool keepsPageOffset;
     };
     const Case cases[] = {
-        {kReportConfirmations, false, true, false, false, 300, false},
-        {kReportBenching, false, true, true, true, 300, false},
-        {kReportBenching, true, true, true, false, 300, false},
-        {kReportCatalogFull, false, true, true, true, 300, false},
-        {kReportCatalogMaster, false, true, true, true, 300, false},
-        {kReportCheckinLabels, true, true, true, false, 300, true},
-        {kReportLists, false, true, true, true, 300, true},
-        {kReportLists, true, true, true, false, 300, true},
-        {kReportFundsByEntry, false, true, false, false, 300, false},
-        {kReportFundsByEntry, false, false, false, true, 300, false},
-        {kReportFundsByExhibitor, false, true, true, false, 300, false},
+        {kReportConfirmations, false, true, false, false, kAllPages, false},
+        {kReportBenching, false, true, true, true, kAllPages, false},
+        {kReportBenching, true, true, true, false, kAllPages, false},
+        {kReportCatalogFull, false, true, true, true, kAllPages, false},
+        {kReportCatalogMaster, false, true, true, true, kAllPages, false},
+        {kReportCheckinLabels, true, true, true, false, kAllPages, true},
+        {kReportLists, false, true, true, true, kAllPages, true},
+        {kReportLists, true, true, true, false, kAllPages, true},
+        {kReportFundsByEntry, false, true, false, false, kAllPages, false},
+        {kReportFundsByEntry, false, false, false, true, kAllPages, false},
+        {kReportFundsByExhibitor, false, true, true, false, kAllPages, false},
         {kReportSummary, false, true, false, false, 1, false},
-        {kReportBenchingLabels, false, true, true, true, 300, true},
-        {kReportCheckinSheets, false, true, true, true, 300, false},
+        {kReportBenchingLabels, false, true, true, true, kAllPages, true},
+        {kReportCheckinSheets, false, true, true, true, kAllPages, false},
         {kReportEntryForm, false, true, true, false, 1, false},
     };
     for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/main_window.h"
@@ -81,7 +82,8 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
                            "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")), QStringList({"&Auto Capitalize", "&Lock Entries"}));
-    EXPECT_EQ(Items(TopMenu(m_window, "&Settings")), QStringList({"&Scaling", "Color Categories", "Status &Bar"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
+              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Status &Bar"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&About Showrite..."}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
@@ -157,3 +159,19 @@ TEST_F(AppMenuTest, LockSaveAndTheReloadQuestion) {
 }
 
 }  // namespace
+
+// Show Info from the menu: OK saves the show at once.
+TEST_F(AppMenuTest, ShowInfoChangesAreSavedAtOnce) {
+    EXPECT_EQ(Command("Show &Info...")->statusTip(), "Initialize or change Show Information");
+    OnNextModal([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Show Info");
+        QWidget* club = Focused(dialog);
+        QTest::keyClick(club, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(club, "Valley Cat Club");
+        QTest::keyClick(club, Qt::Key_Return);
+    });
+    Command("Show &Info...")->trigger();
+    EXPECT_EQ(m_ui.App().Document().Show().ClubName(), "Valley Cat Club");
+    EXPECT_FALSE(m_ui.App().Document().IsModified());
+    EXPECT_NE(CTempDir::ReadFile(m_show).find("Valley Cat Club|"), std::string::npos);
+}

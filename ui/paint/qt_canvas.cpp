@@ -140,8 +140,11 @@ std::string ToLatin1(const QString& text) {
 }
 
 CQtCanvas::CQtCanvas(QPainter& painter, QPaintDevice& device, const QPalette* palette)
-    : m_painter(painter), m_device(device), m_palette(palette) {
-    m_font = QFontOf(CFontSpec{}, device);
+    : m_painter(painter),
+      m_device(device),
+      m_palette(palette),
+      m_font(QFontOf(CFontSpec{}, device)),
+      m_metrics(m_font, &device) {
     m_textColor = SysColor(ESysColor::WindowText);
     m_backColor = SysColor(ESysColor::Window);
 }
@@ -178,18 +181,20 @@ QPen CQtCanvas::PenOf(ESysColor color, int thickness) const {
     return pen;
 }
 
-void CQtCanvas::SelectFont(const CFontSpec& font) { m_font = QFontOf(font, m_device); }
+void CQtCanvas::SelectFont(const CFontSpec& font) {
+    QFont chosen = QFontOf(font, m_device);
+    if (chosen == m_font) return;
+    m_font = chosen;
+    m_metrics = QFontMetrics(m_font, &m_device);
+}
 
 std::vector<int> CQtCanvas::CharWidths() {
-    QFontMetrics metrics(m_font, &m_device);
     std::vector<int> widths(256);
-    for (int code = 0; code < 256; ++code) widths[code] = metrics.horizontalAdvance(QChar(code));
+    for (int code = 0; code < 256; ++code) widths[code] = m_metrics.horizontalAdvance(QChar(code));
     return widths;
 }
 
-int CQtCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(m_font, &m_device).horizontalAdvance(FromLatin1(text));
-}
+int CQtCanvas::TextWidth(const std::string& text) { return m_metrics.horizontalAdvance(FromLatin1(text)); }
 
 void CQtCanvas::SetTextColor(ESysColor color) { m_textColor = SysColor(color); }
 void CQtCanvas::SetTextColorRef(CColorRef color) { m_textColor = QColorOf(color); }
@@ -200,14 +205,23 @@ void CQtCanvas::FillBehind(const QRect& rect) {
     if (m_opaque) m_painter.fillRect(rect, m_backColor);
 }
 
+void CQtCanvas::UseTextState() {
+    // Compared with the painter's own state, not a copy of it: others may
+    // draw on the same painter between two calls.
+    if (m_painter.font() != m_font) m_painter.setFont(m_font);
+    const QPen& pen = m_painter.pen();
+    if (pen.color() != m_textColor || pen.style() != Qt::SolidLine || pen.widthF() != 1.0 ||
+        pen.brush().style() != Qt::SolidPattern)
+        m_painter.setPen(m_textColor);
+}
+
 void CQtCanvas::TextOut(int x, int y, const std::string& text) {
     if (!Active() || text.empty()) return;
     const QString string = FromLatin1(text);
-    QFontMetrics metrics(m_font, &m_device);
-    FillBehind(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()));
-    m_painter.setFont(m_font);
-    m_painter.setPen(m_textColor);
-    m_painter.drawText(QPoint(x, y + metrics.ascent()), string);
+    // The width is only needed for the background behind the text.
+    if (m_opaque) FillBehind(QRect(x, y, m_metrics.horizontalAdvance(string), m_metrics.height()));
+    UseTextState();
+    m_painter.drawText(QPoint(x, y + m_metrics.ascent()), string);
 }
 
 void CQtCanvas::DrawText(const CRect& rect, const std::string& text, unsigned align) {
@@ -248,6 +262,15 @@ void CQtCanvas::RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRoundedRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1),
                               cornerW / 2.0, cornerH / 2.0);
+}
+
+void CQtCanvas::DottedRect(const CRect& rect, ESysColor pen) {
+    if (!Active()) return;
+    QPen dotted = PenOf(pen, 1);
+    dotted.setStyle(Qt::DotLine);
+    m_painter.setPen(dotted);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
 }
 
 void CQtCanvas::Ellipse(const CRect& rect, ESysColor pen, bool invert) {

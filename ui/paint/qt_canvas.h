@@ -4,6 +4,7 @@
 // drawing does nothing.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -29,6 +30,7 @@ public:
     void Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness) override;
     void Rectangle(const CRect& rect, ESysColor pen, int thickness) override;
     void RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor pen) override;
+    void DottedRect(const CRect& rect, ESysColor pen) override;
     void Ellipse(const CRect& rect, ESysColor pen, bool invert) override;
     void FillRect(const CRect& rect, ESysColor color) override;
     void InvertRect(const CRect& rect) override;
@@ -42,11 +44,16 @@ private:
     bool Active() const { return m_painter.isActive(); }
     QPen PenOf(ESysColor color, int thickness) const;
     void FillBehind(const QRect& rect);
+    // Puts the text font and color on the painter, only where they differ:
+    // a catalog draws tens of thousands of texts in a few fonts.
+    void UseTextState();
 
     QPainter& m_painter;
     QPaintDevice& m_device;
     const QPalette* m_palette;
     QFont m_font;
+    // The metrics of m_font on m_device, made once per font chosen.
+    QFontMetrics m_metrics;
     QColor m_textColor{Qt::black};
     QColor m_backColor{Qt::white};
     bool m_opaque = false;

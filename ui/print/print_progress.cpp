@@ -17,7 +17,7 @@ CPrintProgress::CPrintProgress(QWidget* parent, const CPageRange& pages)
     m_dialog.setMinimumDuration(kShowAfterMs);
     m_dialog.setAutoReset(false);
     m_dialog.setAutoClose(false);
-    if (pages.to < kHighestReportPage) m_dialog.setRange(0, pages.to - pages.from + 1);
+    if (pages.to != kAllPages) m_dialog.setRange(0, pages.to - pages.from + 1);
     m_dialog.setValue(0);
 }
 

@@ -8,7 +8,7 @@
 
 class CPrintProgress {
 public:
-    // `pages` is the job's range; a highest page of kHighestReportPage
+    // `pages` is the job's range; a highest page of kAllPages
     // means the end is not known before the data ends.
     CPrintProgress(QWidget* parent, const CPageRange& pages);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/report_job.h"
 #include "ui/print/print_dialog.h"
 #include "ui/print/printer_holder.h"
 
@@ -15,7 +16,9 @@ std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered)
     CPrintDialog dialog(&printer, m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setMinMax(offered.from, offered.to);
+    // The dialog offers a bounded range to choose from; "All" still means
+    // the whole document, however long.
+    dialog.setMinMax(offered.from, std::min(offered.to, kHighestReportPage));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ChosenPageRange(printer, offered);
 }
