@@ -109,22 +109,25 @@ void CMailSettingsDlg::Save() {
         m_passwords.Set(settings.server, settings.user, m_password, m_remember && CanRemember());
 }
 
-bool CMailSettingsDlg::SetField(const std::string& line) {
-    size_t equals = line.find('=');
-    if (equals == std::string::npos) return false;
-    std::string name = line.substr(0, equals);
-    std::string value = line.substr(equals + 1);
-    if (name == "Server")
+void CMailSettingsDlg::OnOk() {
+    m_outcome = Problem();
+    if (!m_outcome.empty()) return;
+    Save();
+    Close(EDialogResult::Ok);
+}
+
+bool CMailSettingsDlg::SetField(const std::string& label, const std::string& value) {
+    if (label == "Server")
         m_server = value;
-    else if (name == "Port")
+    else if (label == "Port")
         m_port = value;
-    else if (name == "Security")
+    else if (label == "Security")
         m_security = MailSecurityOf(value);
-    else if (name == "User")
+    else if (label == "User Name")
         m_user = value;
-    else if (name == "Password")
+    else if (label == "Password")
         SetPassword(value);
-    else if (name == "Remember")
+    else if (label == "Remember in keyring" && CanRemember())
         m_remember = value == "1";
     else
         return false;
@@ -132,28 +135,11 @@ bool CMailSettingsDlg::SetField(const std::string& line) {
 }
 
 bool CMailSettingsDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) {
-    switch (answer.kind) {
-        case CDialogAnswer::EKind::Text: {
-            size_t start = 0;
-            while (start <= answer.text.size()) {
-                size_t end = answer.text.find('\n', start);
-                if (end == std::string::npos) end = answer.text.size();
-                if (end > start && !SetField(answer.text.substr(start, end - start))) return false;
-                start = end + 1;
-            }
-            [[fallthrough]];
-        }
-        case CDialogAnswer::EKind::Ok:
-            if (!Problem().empty()) return false;
-            Save();
-            result = EDialogResult::Ok;
-            return true;
-        case CDialogAnswer::EKind::Button:
-            if (answer.text != kSendTestMail) return false;
-            SendTest();
-            result = EDialogResult::Cancel;
-            return true;
-        case CDialogAnswer::EKind::Cancel: result = EDialogResult::Cancel; return true;
-        default: return false;
+    if (answer.kind == CDialogAnswer::EKind::Text) return SetField(answer.field, answer.text);
+    if (answer.kind == CDialogAnswer::EKind::Button) {
+        if (answer.text != kSendTestMail) return false;
+        SendTest();
+        return true;
     }
+    return ApplyOkOrCancel(answer, result);
 }

@@ -7,19 +7,21 @@
 // run's memory, and to the keyring when "Remember in keyring" is ticked
 // (offered only where a keyring is running); never to a setting.
 //
-// A scripted answer sets one field as "Name=value" (Server, Port,
-// Security, User, Password, Remember), or presses a button.
+// A scripted answer types into a box by its label ("Server", "Port",
+// "Security" with "none", "starttls" or "tls", "User Name", "Password",
+// "Remember in keyring" with "1" or "0") or presses a button; the dialog
+// stays open until OK or Cancel.
 #include <functional>
 #include <string>
 
+#include "dialogs/modal_dialog.h"
 #include "mail/mail_settings.h"
 #include "mail/test_mail.h"
-#include "platform/dialog.h"
 
 class CAppSettings;
 class CMailPassword;
 
-class CMailSettingsDlg : public CDialog {
+class CMailSettingsDlg : public CModalDialog {
 public:
     static constexpr const char* kSendTestMail = "Send Test Mail";
     // Sends the test mail; none: SendTestMail.
@@ -32,6 +34,8 @@ public:
 
     std::string Title() const override { return "Mail Settings"; }
     bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) override;
+    // Keeps the settings and closes; with a bad port it stays open and says so.
+    void OnOk() override;
 
     // The fields as the widget shows them.
     const std::string& Server() const { return m_server; }
@@ -56,12 +60,11 @@ public:
     const std::string& TestOutcome() const { return m_outcome; }
     // A message for the clerk when the fields cannot be kept (a bad port); empty when they can.
     std::string Problem() const;
-    // OK: writes the settings and keeps the password.
-    void Save();
 
 private:
     CMailSettings Current() const;
-    bool SetField(const std::string& text);
+    bool SetField(const std::string& label, const std::string& value);
+    void Save();
 
     CAppSettings& m_settings;
     CMailPassword& m_passwords;

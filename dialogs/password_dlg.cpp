@@ -12,17 +12,18 @@ std::string CPasswordDlg::TakePassword() {
     return password;
 }
 
+void CPasswordDlg::OnCancel() {
+    WipeSecret(m_password);
+    Close(EDialogResult::Cancel);
+}
+
 bool CPasswordDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) {
-    switch (answer.kind) {
-        case CDialogAnswer::EKind::Text:
-            m_password = answer.text;
-            result = EDialogResult::Ok;
-            return true;
-        case CDialogAnswer::EKind::Ok: result = EDialogResult::Ok; return true;
-        case CDialogAnswer::EKind::Cancel:
-            WipeSecret(m_password);
-            result = EDialogResult::Cancel;
-            return true;
-        default: return false;
+    if (answer.kind == CDialogAnswer::EKind::Text) {
+        // Typed, then OK.
+        m_password = answer.text;
+        OnOk();
+        result = Result();
+        return true;
     }
+    return ApplyOkOrCancel(answer, result);
 }

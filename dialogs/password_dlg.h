@@ -4,15 +4,17 @@
 // never kept beyond the dialog.
 #include <string>
 
-#include "platform/dialog.h"
+#include "dialogs/modal_dialog.h"
 
-class CPasswordDlg : public CDialog {
+class CPasswordDlg : public CModalDialog {
 public:
     explicit CPasswordDlg(std::string prompt) : m_prompt(std::move(prompt)) {}
     ~CPasswordDlg() override;
 
     std::string Title() const override { return "Mail Password"; }
     bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) override;
+    void OnOk() override { Close(EDialogResult::Ok); }
+    void OnCancel() override;
 
     const std::string& Prompt() const { return m_prompt; }
     // The typed password, moved out (the dialog keeps nothing).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/app_settings.h"
 #include "app/mail_password.h"
@@ -39,8 +40,11 @@ protected:
 TEST_F(MailSettingsDlgTest, OkKeepsTheFieldsAndNeverThePassword) {
     m_settings.SetMailServer("old.example");
     CScriptedHost host;
-    host.QueueDialogAnswer({CDialogAnswer::EKind::Text, 0,
-                            "Server=smtp.club.example\nPort=2587\nSecurity=starttls\nUser=clerk\nPassword=Siamese-77"});
+    for (const auto& [box, text] :
+         {std::pair{"Server", "smtp.club.example"}, std::pair{"Port", "2587"}, std::pair{"Security", "starttls"},
+          std::pair{"User Name", "clerk"}, std::pair{"Password", "Siamese-77"}})
+        host.QueueDialogAnswer(CDialogAnswer::TextInto(box, text));
+    host.QueueDialogAnswer(CDialogAnswer::Ok());
     CMailSettingsDlg dialog = Dialog();
     EXPECT_EQ(dialog.Server(), "old.example");
     EXPECT_FALSE(dialog.CanRemember());
@@ -63,13 +67,15 @@ TEST_F(MailSettingsDlgTest, OkKeepsTheFieldsAndNeverThePassword) {
 TEST_F(MailSettingsDlgTest, BadPortIsRefusedAndCancelKeepsAll) {
     m_settings.SetMailServer("old.example");
     CScriptedHost host;
-    host.QueueDialogAnswer({CDialogAnswer::EKind::Text, 0, "Server=new.example\nPort=99999"});
-    host.QueueDialogAnswer({CDialogAnswer::EKind::Cancel, 0, ""});
+    host.QueueDialogAnswer(CDialogAnswer::TextInto("Server", "new.example"));
+    host.QueueDialogAnswer(CDialogAnswer::TextInto("Port", "99999"));
+    host.QueueDialogAnswer(CDialogAnswer::Ok());
+    host.QueueDialogAnswer(CDialogAnswer::Cancel());
     CMailSettingsDlg dialog = Dialog();
     EXPECT_EQ(host.RunDialog(dialog), EDialogResult::Cancel);
-    EXPECT_EQ(dialog.Problem(), "The port must be a number from 1 to 65535.");
-    CMailSettingsDlg again = Dialog();
-    EXPECT_EQ(host.RunDialog(again), EDialogResult::Cancel);
+    // OK with the bad port kept the dialog open and said why.
+    EXPECT_EQ(dialog.TestOutcome(), "The port must be a number from 1 to 65535.");
+    EXPECT_EQ(host.PendingDialogAnswers(), 0u);
     EXPECT_EQ(m_store.GetText("Settings", "SMTP", ""), "old.example");
     EXPECT_FALSE(m_store.Has("Settings", "SMTP Port"));
 }
@@ -79,7 +85,8 @@ TEST_F(MailSettingsDlgTest, TestMailGoesFromTheClerkToItselfAndShowsTheReply) {
     CMailSettingsDlg dialog = Dialog();
     dialog.SetServer(peer.Server());
     CScriptedHost host;
-    host.QueueDialogAnswer({CDialogAnswer::EKind::Button, 0, CMailSettingsDlg::kSendTestMail});
+    host.QueueDialogAnswer(CDialogAnswer::Button(CMailSettingsDlg::kSendTestMail));
+    host.QueueDialogAnswer(CDialogAnswer::Cancel());
     EXPECT_EQ(host.RunDialog(dialog), EDialogResult::Cancel);
     EXPECT_EQ(dialog.TestOutcome(),
               "The test mail went to clerk@club.example.\nThe server's last reply: 250 OK queued");
@@ -104,8 +111,8 @@ TEST_F(MailSettingsDlgTest, TestMailGoesFromTheClerkToItselfAndShowsTheReply) {
 
 TEST(PasswordDlg, TypedTextIsTakenOnceAndCancelLeavesNone) {
     CScriptedHost host;
-    host.QueueDialogAnswer({CDialogAnswer::EKind::Text, 0, "Persian-9"});
-    host.QueueDialogAnswer({CDialogAnswer::EKind::Cancel, 0, ""});
+    host.QueueDialogAnswer(CDialogAnswer::Text("Persian-9"));
+    host.QueueDialogAnswer(CDialogAnswer::Cancel());
     CPasswordDlg typed("Password for clerk at smtp.club.example:");
     ASSERT_EQ(host.RunDialog(typed), EDialogResult::Ok);
     EXPECT_EQ(typed.TakePassword(), "Persian-9");
