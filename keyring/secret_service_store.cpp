@@ -32,18 +32,21 @@ bool Failed(GError*& error) {
 
 }  // namespace
 
-CSecretServiceStore::CSecretServiceStore() {
+bool CSecretServiceStore::IsAvailable() const {
+    if (m_checked) return m_available;
+    m_checked = true;
     // Without a session bus libsecret would try to start one.
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return false;
     GError* error = nullptr;
     SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
-    if (Failed(error) || !service) return;
+    if (Failed(error) || !service) return false;
     m_available = true;
     g_object_unref(service);
+    return true;
 }
 
 bool CSecretServiceStore::Lookup(const std::string& account, std::string& secret) {
-    if (!m_available) return false;
+    if (!IsAvailable()) return false;
     GError* error = nullptr;
     gchar* found = secret_password_lookup_sync(Schema(), nullptr, &error, "account", account.c_str(), nullptr);
     if (Failed(error) || !found) return false;
@@ -53,7 +56,7 @@ bool CSecretServiceStore::Lookup(const std::string& account, std::string& secret
 }
 
 bool CSecretServiceStore::Store(const std::string& account, const std::string& secret) {
-    if (!m_available) return false;
+    if (!IsAvailable()) return false;
     GError* error = nullptr;
     secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Showrite mail password", secret.c_str(), nullptr,
                                &error, "account", account.c_str(), nullptr);
@@ -61,7 +64,7 @@ bool CSecretServiceStore::Store(const std::string& account, const std::string& s
 }
 
 void CSecretServiceStore::Forget(const std::string& account) {
-    if (!m_available) return;
+    if (!IsAvailable()) return;
     GError* error = nullptr;
     secret_password_clear_sync(Schema(), nullptr, &error, "account", account.c_str(), nullptr);
     Failed(error);

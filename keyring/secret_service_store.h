@@ -9,13 +9,13 @@
 
 class CSecretServiceStore : public CSecretStore {
 public:
-    CSecretServiceStore();
-
-    bool IsAvailable() const override { return m_available; }
+    // Looks for the keyring at the first use, not before.
+    bool IsAvailable() const override;
     bool Lookup(const std::string& account, std::string& secret) override;
     bool Store(const std::string& account, const std::string& secret) override;
     void Forget(const std::string& account) override;
 
 private:
-    bool m_available = false;
+    mutable bool m_checked = false;
+    mutable bool m_available = false;
 };

@@ -7,6 +7,7 @@
 #include "app/doc_commands.h"
 #include "app/document.h"
 #include "app/recent_files.h"
+#include "dialogs/mail_settings_command.h"
 #include "dialogs/show_info_command.h"
 #include "reports/report_registry.h"
 #include "ui/form_widget.h"
@@ -88,6 +89,9 @@ void CAppUi::AddMenus() {
         ShowTitle();
     });
     showInfo->setStatusTip(FromLatin1(kShowInfoStatusText));
+    QAction* mailSettings = m_window.AddCommand(kMailSettingsMenu, kMailSettingsCommand,
+                                                [this] { RunMailSettings(m_app, m_mailPassword); });
+    mailSettings->setStatusTip(FromLatin1(kMailSettingsStatusText));
     // "Status &Bar", which the window has of its own, goes last.
     if (QAction* statusBar = m_window.FindCommand(kStatusBarCommand)) {
         statusBar->setStatusTip(FromLatin1(kStatusBarStatusText));

@@ -83,7 +83,7 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
                            "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")), QStringList({"&Auto Capitalize", "&Lock Entries"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
-              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Status &Bar"}));
+              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Mail Settings...", "Status &Bar"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&About Showrite..."}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
