@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "app/mail_password.h"
+#include "mail/mail_settings.h"
+#include "platform/host.h"
 #include "platform/secret_store.h"
 
 CPasswordDlg::~CPasswordDlg() { WipeSecret(m_password); }
@@ -26,4 +29,14 @@ bool CPasswordDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& resul
         return true;
     }
     return ApplyOkOrCancel(answer, result);
+}
+
+bool MailPasswordFor(CHost& host, CMailPassword& passwords, const CMailSettings& settings, std::string& password) {
+    auto ask = [&](std::string& typed) {
+        CPasswordDlg dialog("Password for " + settings.user + " at " + settings.server + ":");
+        if (host.RunDialog(dialog) != EDialogResult::Ok) return false;
+        typed = dialog.TakePassword();
+        return true;
+    };
+    return passwords.Get(settings.server, settings.user, ask, password);
 }

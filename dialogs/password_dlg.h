@@ -25,3 +25,12 @@ private:
     std::string m_prompt;
     std::string m_password;
 };
+
+class CHost;
+class CMailPassword;
+struct CMailSettings;
+
+// The password for the settings' user before a mail goes out: the keyring's
+// or this run's, else asked through host (once a run). False when there is
+// no user (nothing to log in) or the clerk cancelled.
+bool MailPasswordFor(CHost& host, CMailPassword& passwords, const CMailSettings& settings, std::string& password);

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app_settings.h"
 #include "app/mail_password.h"
@@ -121,6 +122,25 @@ TEST(PasswordDlg, TypedTextIsTakenOnceAndCancelLeavesNone) {
     cancelled.SetPassword("half typed");
     EXPECT_EQ(host.RunDialog(cancelled), EDialogResult::Cancel);
     EXPECT_EQ(cancelled.TakePassword(), "");
+}
+
+TEST(PasswordDlg, AskedBeforeTheFirstMailOnlyAndNotWithoutAUser) {
+    CScriptedHost host;
+    CMailPassword passwords(nullptr);
+    CMailSettings settings;
+    settings.server = "smtp.club.example";
+    settings.user = "clerk";
+    host.QueueDialogAnswer(CDialogAnswer::Text("Persian-9"));
+    std::string password;
+    for (int mail = 0; mail < 3; ++mail) {
+        ASSERT_TRUE(MailPasswordFor(host, passwords, settings, password));
+        EXPECT_EQ(password, "Persian-9");
+    }
+    EXPECT_EQ(host.Dialogs(), std::vector<std::string>({"Mail Password"}));
+    settings.user.clear();
+    EXPECT_FALSE(MailPasswordFor(host, passwords, settings, password));
+    settings.user = "other";
+    EXPECT_FALSE(MailPasswordFor(host, passwords, settings, password));  // nothing queued: cancelled
 }
 
 }  // namespace
