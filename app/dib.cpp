@@ -1,5 +1,7 @@
 #include "app/dib.h"
 
+#include "platform/regular_file.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,17 +58,12 @@ void CDIB::Clear() {
 
 bool CDIB::Load(const std::string& fileName) {
     Clear();
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file) return false;
-    std::string bytes;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size > 0 && size <= kLargestFile && std::fseek(file, 0, SEEK_SET) == 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-        }
-    }
-    std::fclose(file);
+    // Only a regular file: a pipe would hold the print job for good.
+    CReadOnlyFile file;
+    if (file.Open(fileName, static_cast<std::uint64_t>(kLargestFile)) != EFileOpen::Opened || !file.Stream())
+        return false;
+    std::string bytes(static_cast<std::size_t>(file.Size()), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.Stream()));
     return LoadBytes(bytes);
 }
 

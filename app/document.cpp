@@ -1,6 +1,6 @@
 #include "app/document.h"
 
-#include <cstdio>
+#include <new>
 
 #include "app/doc_settings.h"
 #include "app/whole_file.h"
@@ -78,13 +78,20 @@ std::string CRoskDoc::LoadMessage() const {
 }
 
 EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message) {
-    std::string bytes;
-    std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) {
-        message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
+    try {
+        std::string bytes;
+        std::string reason;
+        if (!ReadWholeFile(path, bytes, reason)) {
+            message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
+            return EOpenStatus::Unreadable;
+        }
+        Load(bytes);
+    } catch (const std::bad_alloc&) {
+        // What was read goes again, so that the program can go on.
+        Empty();
+        message = Format("Not enough memory to open the show data file %s", path.c_str());
         return EOpenStatus::Unreadable;
     }
-    Load(bytes);
     message = LoadMessage();
     if (!message.empty()) return EOpenStatus::Refused;
 
@@ -120,9 +127,13 @@ bool CRoskDoc::WriteDocument(const std::string& path, bool makeItMine) {
     std::string reason;
 
     // The backup only helps; a backup that cannot be written stops nothing.
+    // It replaces its slot in one step, so the slot's old backup stays until
+    // the new one is on disk. A show opened from its own backup slot is that
+    // slot: the save itself is its backup, and writing the slot first would
+    // put the file at risk before its own save.
     const std::string backup = m_settings.GetBackupPath(static_cast<int>(m_entries.Size()));
-    std::remove(backup.c_str());
-    if (!ReplaceFileContents(backup, bytes, reason)) {
+    if (!IsSameFile(backup, path) &&
+        !ReplaceFileContents(backup, bytes, reason, EFlush::FileAndFolder, ELinkTarget::Replace)) {
         Log("Could not write the backup %s: %s\n", backup.c_str(), reason.c_str());
     }
 

@@ -17,12 +17,17 @@ public:
     CInstanceLock& operator=(const CInstanceLock&) = delete;
 
     // Opens path for writing, creating it, and takes the lock without
-    // waiting. False when another copy holds it or the file cannot be
-    // opened for writing.
+    // waiting. False when another copy holds it, the file cannot be opened
+    // for writing, or it is not a regular file of its own (a symbolic link,
+    // a pipe, a folder, a device), which is left as it is.
     bool Take(const std::string& path);
     bool IsHeld() const { return m_fd >= 0; }
+    // After a Take that failed: the path names something other than a
+    // regular file.
+    bool IsForeignFile() const { return m_foreign; }
     void Release();
 
 private:
     int m_fd = -1;
+    bool m_foreign = false;
 };

@@ -1,6 +1,11 @@
 #include "app/printer_settings_file.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
+#include "platform/regular_file.h"
 
 namespace {
 constexpr std::uint32_t kDeviceModeMin = 100, kDeviceModeMax = 4000;
@@ -53,12 +58,24 @@ std::optional<CPrinterBlocks> ParsePrinterSettings(std::string_view bytes) {
 }
 
 std::optional<CPrinterBlocks> ReadPrinterSettingsFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string bytes(kLargestFile, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-    return ParsePrinterSettings(bytes);
+    // A pipe, a device or a folder there is ignored like any other bad
+    // file, without waiting on it; only the bytes a good file can hold are read.
+    CReadOnlyFile file;
+    if (file.Open(path, UINT64_MAX) != EFileOpen::Opened) return std::nullopt;
+    try {
+        std::string bytes(kLargestFile, '\0');
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t part = ::read(file.Fd(), bytes.data() + got, bytes.size() - got);
+            if (part < 0 && errno == EINTR) continue;
+            if (part <= 0) break;
+            got += static_cast<std::size_t>(part);
+        }
+        bytes.resize(got);
+        return ParsePrinterSettings(bytes);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 std::string DeviceNameOf(const std::vector<std::uint8_t>& deviceNames) {

@@ -9,15 +9,11 @@
 #include "app/form_fonts.h"
 #include "app/implementer_texts.h"
 #include "app/master_data.h"
-#include "app/master_scrambler.h"
+#include "app/temporary_files.h"
 #include "app/work_folder.h"
 #include "persistence/master_file.h"
 #include "platform/format.h"
 #include "platform/host.h"
-
-namespace {
-constexpr std::size_t kMasterBufferSize = 4096;
-}  // namespace
 
 CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost)
     : m_host(host), m_appHost(appHost), m_settings(store), m_recentFiles(store) {
@@ -31,6 +27,8 @@ CRoskApp::~CRoskApp() { End(); }
 
 bool CRoskApp::StartUp(const std::string& commandLineFile) {
     if (!TakeInstanceLock()) return false;
+    // What saves that died half-way left in the work folder.
+    RemoveStaleTemporaryFiles(WorkFolderPath(""), "");
     m_backupPath = WorkFolderPath(kBackupBaseName);
     m_recentFiles.Load();
     ReadPrinterSettings();
@@ -46,7 +44,15 @@ bool CRoskApp::StartUp(const std::string& commandLineFile) {
 bool CRoskApp::TakeInstanceLock() {
     m_lockPath = WorkFolderPath(kLockFileName);
     if (m_lock.Take(m_lockPath)) return true;
-    m_host.MessageBox(kAnotherCopyWarning, EButtons::Ok, EIcon::Exclamation);
+    if (m_lock.IsForeignFile()) {
+        m_host.MessageBox(Format("The lock file %s is not a regular file (it is a link, a pipe, a folder or a device). "
+                                 "Showrite has left it as it is; remove or rename it so that Showrite can keep its "
+                                 "lock there.",
+                                 m_lockPath.c_str()),
+                          EButtons::Ok, EIcon::Exclamation);
+    } else {
+        m_host.MessageBox(kAnotherCopyWarning, EButtons::Ok, EIcon::Exclamation);
+    }
     // Ctrl held while the warning goes away: the clerk means to go on.
     return m_host.IsCtrlDown();
 }
@@ -59,18 +65,14 @@ void CRoskApp::ReadPrinterSettings() {
 }
 
 void CRoskApp::ReadMasterFile() {
-    std::FILE* file = std::fopen(kMasterFileName, "rb");
-    if (!file) {
+    // Shift held at start-up reads a master data file kept as plain text.
+    const bool plain = m_host.IsShiftDown();
+    const auto load = ReadMasterDataFile(kMasterFileName, m_settings.Store(), plain, m_masterPeople, m_masterEntries);
+    if (!load) {
         m_host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);
         return;
     }
-    std::setvbuf(file, nullptr, _IOFBF, kMasterBufferSize);
-    // Shift held at start-up reads a master data file kept as plain text.
-    const bool plain = m_host.IsShiftDown();
-    CLineScrambler scrambler = MasterScrambler(m_settings.Store());
-    const CMasterLoad load = LoadMasterFile(file, scrambler, plain, m_masterPeople, m_masterEntries);
-    std::fclose(file);
-    ReportMasterLoad(load, m_host);
+    ReportMasterLoad(*load, m_host);
 }
 
 // A file named on the command line that does not open leaves a new show, as

@@ -1,12 +1,16 @@
 #include "app/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+#include "app/temporary_files.h"
+#include "platform/regular_file.h"
 
 namespace {
 // A saved symbolic link keeps pointing at the file it named.
@@ -43,26 +47,30 @@ void SyncFolder(const std::string& folder) {
 }
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason, std::uint64_t maxBytes) {
+    CReadOnlyFile file;
+    if (file.Open(path, maxBytes) != EFileOpen::Opened) {
+        reason = file.Reason();
         return false;
     }
     bytes.clear();
     char block[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        const ssize_t got = ::read(file.Fd(), block, sizeof block);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             reason = std::strerror(errno);
-            ::close(fd);
+            return false;
+        }
+        // A file that grows while it is read stops at the same size.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            reason = TooLargeReason(maxBytes);
+            bytes.clear();
             return false;
         }
         bytes.append(block, static_cast<std::size_t>(got));
     }
-    ::close(fd);
     return true;
 }
 
@@ -72,23 +80,33 @@ std::time_t FileModificationTime(const std::string& path) {
     return status.st_mtime;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason, EFlush flush) {
-    const std::string target = ResolveTarget(path);
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string& reason, EFlush flush,
+                         ELinkTarget links) {
+    const std::string target = links == ELinkTarget::Follow ? ResolveTarget(path) : path;
     const std::filesystem::path targetPath(target);
     std::string folder = targetPath.parent_path().string();
     if (folder.empty()) folder = ".";
-    std::string temp = (std::filesystem::path(folder) / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    const std::string name = targetPath.filename().string();
+    std::string temp = (std::filesystem::path(folder) / TemporaryNameTemplate(name)).string();
 
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
     }
+    // Held until the file is in place: a temporary file nobody holds is a
+    // dead save's, which the next save clears away.
+    ::flock(fd, LOCK_EX);
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for this user rather than mkstemp's private mode.
     struct stat old {};
     mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -97,19 +115,19 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes, std:
     }
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    // Renamed while still open and held; the bytes are on the disk already,
+    // so closing it afterwards can lose nothing.
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
+    if (!ok) ::unlink(temp.c_str());
+    ::close(fd);
     if (!ok) {
-        ::unlink(temp.c_str());
         reason = std::strerror(error);
         return false;
     }
     if (flush == EFlush::FileAndFolder) SyncFolder(folder);
+    RemoveStaleTemporaryFiles(folder, name);
     return true;
 }

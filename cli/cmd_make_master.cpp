@@ -62,9 +62,13 @@ public:
         for (auto& cat : m_cats) cats.Append(std::move(cat));
         m_cats.clear();
         m_catIndex.clear();
+        std::string bytes = StoreMasterFile(people, cats, &scrambler);
         peopleWritten = static_cast<long>(people.Size());
-        catsWritten = static_cast<long>(cats.Size());
-        return StoreMasterFile(people, cats, &scrambler);
+        // Entries without a color class code are left out (and logged) by
+        // the writer; the codes are those after the master format's conversion.
+        catsWritten = static_cast<long>(
+            std::count_if(cats.begin(), cats.end(), [](const CCat* cat) { return cat->ClassCode() != 0; }));
+        return bytes;
     }
 
 private:
@@ -94,6 +98,8 @@ public:
         long people = 0, cats = 0;
         CLineScrambler scrambler = MasterScrambler(settings);
         const std::string bytes = merged.Store(scrambler, people, cats);
+        if (const std::string fault = ReadBackFault(bytes, settings, people, cats); !fault.empty())
+            return Refuse(context, "the master data file was not written, it would not read back: " + fault);
         std::string reason;
         if (!ReplaceFileContents(args[0], bytes, reason)) return UsageError(context, args[0] + ": " + reason);
         PrintValue(context.out, "people", people);
@@ -102,6 +108,22 @@ public:
     }
 
 private:
+    // What keeps the bytes from reading back as the lists written, or
+    // nothing: a file the program refuses is never reported as made.
+    static std::string ReadBackFault(const std::string& bytes, const CSettingsStore& settings, long people, long cats) {
+        CLineReader in(bytes);
+        CLineScrambler scrambler = MasterScrambler(settings);
+        CPeople readPeople;
+        CCatList readCats;
+        const CMasterLoad load = LoadMasterFile(in, scrambler, false, readPeople, readCats);
+        if (load.error != EMasterError::None) return load.logText;
+        if (static_cast<long>(readPeople.Size()) != people)
+            return Format("%ld people written, %ld read", people, static_cast<long>(readPeople.Size()));
+        if (static_cast<long>(readCats.Size()) != cats)
+            return Format("%ld entries written, %ld read", cats, static_cast<long>(readCats.Size()));
+        return std::string();
+    }
+
     static int AddSource(const std::string& path, const CSettingsStore& settings, CMerged& merged,
                          CCliContext& context) {
         if (EndsWith(path, ".cdm")) return AddMasterFile(path, settings, merged, context);

@@ -45,7 +45,8 @@ public:
         // What start-up would write to the text log and show.
         PrintValue(context.err, "log", load->logText);
         context.host.MessageBox(load->message, EButtons::Ok, EIcon::Stop);
-        return kExitRefused;
+        // A file that was not read at all is an I/O error, not refused data.
+        return load->error == EMasterError::Unreadable ? kExitUsage : kExitRefused;
     }
 };
 

@@ -2,12 +2,14 @@
 // as the program prints it, into a PDF, a drawing record and/or the text
 // copy. Questions take their default answers; message boxes go to standard
 // error.
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "cli/cli_show.h"
 #include "cli/command.h"
@@ -71,6 +73,30 @@ struct CReportOptions {
     int dpi = kDefaultDpi;
     EPaper paper = EPaper::Letter;
 };
+
+// The program's own files, which an output must never replace: the show
+// data files and backups (".rsk"), the master data file (".cdm") and the
+// fixed files of the work folder.
+bool IsDataFileName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".rsk" || extension == ".cdm") return true;
+    static const char* const kFixed[] = {"srw.run", "Showrite.pdv", "trace.txt", "sent.txt", "email.txt", "osr.bmp"};
+    const std::string name = path.filename().string();
+    for (const char* fixed : kFixed)
+        if (name == fixed) return true;
+    return false;
+}
+
+// Why output may not go to path, or nothing.
+std::string OutputClash(const std::string& option, const std::string& path, const std::string& input) {
+    std::error_code error;
+    if (std::filesystem::equivalent(path, input, error) && !error)
+        return "report: " + option + " " + path + " is the show data file being read";
+    if (IsDataFileName(path))
+        return "report: " + option + " " + path + " would replace one of the program's data files";
+    return std::string();
+}
 
 bool ReadFileText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -136,7 +162,8 @@ public:
         if (options.textPath) {
             LogStart(*options.textPath);
             // The log drops what it cannot write; a copy asked for must not be lost so.
-            if (!std::filesystem::exists(*options.textPath)) {
+            std::error_code error;
+            if (!std::filesystem::exists(*options.textPath, error) || error) {
                 LogResetName();
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
             }
@@ -214,6 +241,13 @@ private:
             return UsageError(context, "report: --pdf and --record cannot be written by one job");
         options.kind = positional[0];
         options.file = positional[1];
+        const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+            {"--text", &options.textPath}, {"--pdf", &options.pdfPath}, {"--record", &options.recordPath}};
+        for (const auto& [option, path] : outputs) {
+            if (!*path) continue;
+            if (const std::string clash = OutputClash(option, **path, options.file); !clash.empty())
+                return UsageError(context, clash);
+        }
         return kExitOk;
     }
 };

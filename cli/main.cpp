@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +70,16 @@ int main(int argc, char** argv) {
         if (name != command->Name()) continue;
         CCliHost host(std::cerr, answer);
         CCliContext context{std::cout, std::cerr, host};
-        return command->Run(rest, context);
+        // The readers catch what they expect; anything else still ends as
+        // an I/O error with a message rather than an abort.
+        try {
+            return command->Run(rest, context);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "showrite-cli: not enough memory for " << name << "\n";
+        } catch (const std::exception& error) {
+            std::cerr << "showrite-cli: " << name << ": " << error.what() << "\n";
+        }
+        return kExitUsage;
     }
     std::cerr << "showrite-cli: unknown command '" << name << "' (see --help)\n";
     return kExitUsage;

@@ -1,6 +1,7 @@
 #include "mail/send_mail.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -15,8 +16,12 @@
 #include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/regular_file.h"
 
 namespace {
+
+// The most of one file a mail takes, far above the show's own files.
+constexpr std::uint64_t kLargestSentFile = std::uint64_t{64} << 20;
 
 // A header value stays on its header line, whatever the text holds.
 std::string OneLine(std::string text) {
@@ -108,7 +113,10 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
         SendLine(Format("Content-Disposition: attachment; filename=\"%s\"", HeaderText(OneLine(name)).c_str()));
         SendLine("");
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // Only a regular file of a size a show's files have: a pipe would hold
+    // the mail for good, a device send without end.
+    CReadOnlyFile opened;
+    std::FILE* file = opened.Open(path, kLargestSentFile) == EFileOpen::Opened ? opened.Stream() : nullptr;
     if (!file) {
         if (m_trace) Log("SendFile: could not open '%s'\n", path.c_str());
         return;
@@ -122,7 +130,6 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
         encoder.Add(std::string_view(block, count), wire);
         SendRaw(wire);
     }
-    std::fclose(file);
     wire.clear();
     encoder.Finish(wire);
     SendRaw(wire);
@@ -219,9 +226,15 @@ bool CSendMail::Open(bool attachmentMode) {
     std::string port = m_port > 0         ? std::to_string(m_port)
                        : server.portGiven ? server.port
                                           : std::to_string(DefaultMailPort(m_security));
-    if (!m_socket.Resolve(server.host, port)) {
+    const ENetResult found = m_socket.Resolve(server.host, port, m_limits.connect);
+    if (found != ENetResult::kOk) {
+        if (found == ENetResult::kTimedOut)
+            Log("timeout: no answer to the look-up of '%s' within %g seconds\n", m_server.c_str(),
+                Seconds(m_limits.connect));
         Log("no host for: '%s'\n", m_server.c_str());
-        m_failure = "The mail server '" + m_server + "' is not known.";
+        m_failure = found == ENetResult::kTimedOut
+                        ? "The name of the mail server '" + m_server + "' could not be looked up in time."
+                        : "The mail server '" + m_server + "' is not known.";
         m_failureLogged = true;
         m_ok = false;
         return false;

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "mail/socket_wait.h"
 #include "mail/tls_channel.h"
@@ -22,18 +26,55 @@ CSmtpSocket::CSmtpSocket() = default;
 
 CSmtpSocket::~CSmtpSocket() { Close(); }
 
-bool CSmtpSocket::Resolve(const std::string& host, const std::string& port) {
-    m_addresses.clear();
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
+namespace {
+// One look-up, shared by the caller and the thread that runs it. A caller
+// that gives up at its limit leaves the thread to end by itself; the
+// thread then drops the answer.
+struct CPendingLookup {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool abandoned = false;
+    int status = 0;
     addrinfo* found = nullptr;
-    int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
-    if (status != 0) {
-        m_error = gai_strerror(status);
-        return false;
+};
+}  // namespace
+
+ENetResult CSmtpSocket::Resolve(const std::string& host, const std::string& port, std::chrono::milliseconds limit) {
+    m_addresses.clear();
+    // The system's look-up has no time limit of its own (a name server that
+    // never answers holds it for minutes): it runs on a thread of its own
+    // and is waited for no longer than the connection would be.
+    auto pending = std::make_shared<CPendingLookup>();
+    const CNameLookup lookup = m_lookup;
+    std::thread([pending, lookup, host, port] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const int status = lookup.lookUp(host.c_str(), port.c_str(), &hints, &found);
+        std::lock_guard<std::mutex> lock(pending->mutex);
+        if (pending->abandoned) {
+            if (status == 0 && found) lookup.release(found);
+            return;
+        }
+        pending->status = status;
+        pending->found = found;
+        pending->done = true;
+        pending->finished.notify_one();
+    }).detach();
+
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    if (!pending->finished.wait_until(lock, DeadlineIn(limit), [&] { return pending->done; })) {
+        pending->abandoned = true;
+        m_error = "the name look-up did not answer in time";
+        return ENetResult::kTimedOut;
     }
-    for (addrinfo* it = found; it; it = it->ai_next) {
+    if (pending->status != 0) {
+        m_error = gai_strerror(pending->status);
+        return ENetResult::kFailed;
+    }
+    for (addrinfo* it = pending->found; it; it = it->ai_next) {
         if (it->ai_addrlen > sizeof(sockaddr_storage)) continue;
         CAddress address{};
         std::memcpy(&address.address, it->ai_addr, it->ai_addrlen);
@@ -41,8 +82,8 @@ bool CSmtpSocket::Resolve(const std::string& host, const std::string& port) {
         address.family = it->ai_family;
         m_addresses.push_back(address);
     }
-    freeaddrinfo(found);
-    return !m_addresses.empty();
+    if (pending->found) lookup.release(pending->found);
+    return m_addresses.empty() ? ENetResult::kFailed : ENetResult::kOk;
 }
 
 ENetResult CSmtpSocket::Connect(std::chrono::milliseconds limit) {

@@ -3,6 +3,7 @@
 // encrypted with TLS (OpenSSL) once it is open. Every wait has a time
 // limit, and a write to a connection the server has closed gives an error
 // instead of a signal that would end the program.
+#include <netdb.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -28,8 +29,17 @@ public:
     CSmtpSocket(const CSmtpSocket&) = delete;
     CSmtpSocket& operator=(const CSmtpSocket&) = delete;
 
-    // Looks the name up; false when it has no address.
-    bool Resolve(const std::string& host, const std::string& port);
+    // The system's name look-up, getaddrinfo and freeaddrinfo unless a
+    // test puts its own in place.
+    struct CNameLookup {
+        int (*lookUp)(const char* host, const char* port, const addrinfo* hints, addrinfo** found);
+        void (*release)(addrinfo* found);
+    };
+    void SetNameLookup(const CNameLookup& lookup) { m_lookup = lookup; }
+
+    // Looks the name up within the limit: kFailed when it has no address,
+    // kTimedOut when the answer does not come in time.
+    ENetResult Resolve(const std::string& host, const std::string& port, std::chrono::milliseconds limit);
     // Tries each address found, in order, each within the limit.
     ENetResult Connect(std::chrono::milliseconds limit);
     // Sends every byte, or gives up when the server takes none for the limit.
@@ -57,6 +67,7 @@ private:
     ENetResult TlsResult(ENetResult result);
 
     std::unique_ptr<CTlsChannel> m_tls;
+    CNameLookup m_lookup{&getaddrinfo, &freeaddrinfo};
     std::vector<CAddress> m_addresses;
     int m_fd = -1;
     std::string m_error;

@@ -196,8 +196,8 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     cat.SetRegion(v.region);
     cat.SetCompetitiveClass(v.competitiveClass);
     cat.SetExhibitorNumber(v.exhibitor);
-    cat.SetPaid(v.paid);
-    cat.SetDue(v.due);
+    cat.SetPaid(AmountAsRead(v.paid, "paid", cat.Name()));
+    cat.SetDue(AmountAsRead(v.due, "due", cat.Name()));
     cat.SetDateReceived(TrimBlanks(t.dateReceived));
 
     in.ReadLine(line);

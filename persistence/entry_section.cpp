@@ -10,6 +10,7 @@
 #include "persistence/line_writer.h"
 #include "persistence/master_entry.h"
 #include "persistence/people_section.h"
+#include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 
@@ -18,7 +19,14 @@ void StoreEntries(CLineWriter& out, CCatList& list) {
     for (CCat* cat : list) {
         if (list.IsShowFormat()) {
             StoreEntry(out, *cat);
-        } else if (!list.MasterSkip() || cat->RegistrationSerial() != 0) {
+        } else if (list.MasterSkip() && cat->RegistrationSerial() == 0) {
+            continue;
+        } else if (cat->ClassCode() == 0) {
+            // A code of 0 is how a reader knows the section has ended: the
+            // entry and every one after it would be lost.
+            Log("Entry '%s' (%ld) left out of the master format: its color class code is 0\n", cat->Name().c_str(),
+                static_cast<long>(cat->RegistrationSerial()));
+        } else {
             StoreMasterEntry(out, *cat);
         }
     }

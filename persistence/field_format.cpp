@@ -1,6 +1,9 @@
 #include "persistence/field_format.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "persistence/text_log.h"
 
 namespace {
 
@@ -86,6 +89,14 @@ void AppendMoney(std::string& line, float amount) {
         line.append(digits, end);
     else
         line += "0.00";
+}
+
+float AmountAsRead(float amount, std::string_view what, std::string_view of) {
+    if (std::isfinite(amount)) return amount;
+    const std::string name(what), owner(of);
+    Log("Amount %s read as 0: %s of %s\n", std::isnan(amount) ? "nan" : (amount > 0 ? "inf" : "-inf"), name.c_str(),
+        owner.c_str());
+    return 0.0f;
 }
 
 void AppendNumber(std::string& line, std::int64_t number) {

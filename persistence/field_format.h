@@ -42,6 +42,10 @@ void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard)
 
 // Money as "%.2f" writes it, whatever the process locale says.
 void AppendMoney(std::string& line, float amount);
+// An amount as read. No writer puts down an amount that is not a number or
+// is infinite ("$nan", "$inf"): such a one reads as 0, and the text log
+// says so, with what (the amount's name) and of (whose it is).
+float AmountAsRead(float amount, std::string_view what, std::string_view of);
 // A number in decimal, as "%d" or "%ld" writes it.
 void AppendNumber(std::string& line, std::int64_t number);
 // Two capital hex digits ("%2.2X").

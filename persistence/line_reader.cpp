@@ -1,8 +1,10 @@
 #include "persistence/line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "persistence/line_check.h"
+#include "persistence/read_limits.h"
 #include "persistence/scrambler_hook.h"
 
 namespace {
@@ -19,19 +21,27 @@ const char* FindLineEnd(const char* from, const char* to) {
 
 CLineReader::CLineReader(std::string_view bytes) : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
-CLineReader::CLineReader(std::FILE* file) : m_file(file), m_block(kBlockSize) {}
+CLineReader::CLineReader(std::FILE* file, std::uint64_t maxBytes)
+    : m_file(file), m_bytesLeft(maxBytes), m_block(kBlockSize) {}
 
 void CLineReader::ScramblerOff() {
     if (m_scrambler) m_scrambler->SetUp(false);
 }
 
 bool CLineReader::Refill() {
-    if (!m_file) return false;
-    std::size_t got = std::fread(m_block.data(), 1, m_block.size(), m_file);
+    if (!m_file || m_bytesLeft == 0) return false;
+    const std::size_t want = m_bytesLeft < m_block.size() ? static_cast<std::size_t>(m_bytesLeft) : m_block.size();
+    std::size_t got = std::fread(m_block.data(), 1, want, m_file);
     if (got == 0) return false;
+    m_bytesLeft -= got;
     m_pos = m_block.data();
     m_end = m_pos + got;
     return true;
+}
+
+void CLineReader::AppendKept(const char* from, const char* to) {
+    const std::size_t room = kMaxLineBytes - std::min(m_line.size(), kMaxLineBytes);
+    m_line.append(from, std::min(static_cast<std::size_t>(to - from), room));
 }
 
 bool CLineReader::NextRawLine(std::string_view& line) {
@@ -45,17 +55,17 @@ bool CLineReader::NextRawLine(std::string_view& line) {
         const char* stop = FindLineEnd(m_pos, m_end);
         if (stop != m_end) {
             if (spanning) {
-                m_line.append(m_pos, stop);
+                AppendKept(m_pos, stop);
                 line = m_line;
             } else {
-                line = std::string_view(m_pos, static_cast<std::size_t>(stop - m_pos));
+                line = std::string_view(m_pos, std::min(static_cast<std::size_t>(stop - m_pos), kMaxLineBytes));
             }
             m_pos = stop + 1;
             return true;
         }
         // The block ends inside the line: keep what there is and read on.
         if (!spanning) m_line.clear();
-        m_line.append(m_pos, m_end);
+        AppendKept(m_pos, m_end);
         spanning = true;
         m_pos = m_end;
     }

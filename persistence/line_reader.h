@@ -2,7 +2,8 @@
 // Reads the lines of a show data file or a master data file: a line ends at
 // a carriage return or a line feed, empty lines and comment lines ("//" at
 // the start, after unscrambling) are skipped, and every other line feeds the
-// running file check of the section being read. Lines may be of any length.
+// running file check of the section being read. A line keeps its first
+// kMaxLineBytes bytes; the rest of a longer one is skipped.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,8 +16,9 @@ class CLineReader {
 public:
     // Reads from bytes that the caller keeps alive while the reader is used.
     explicit CLineReader(std::string_view bytes);
-    // Reads the open file from its current position in large blocks.
-    explicit CLineReader(std::FILE* file);
+    // Reads the open file from its current position in large blocks, at
+    // most maxBytes of it; past that the input ends.
+    explicit CLineReader(std::FILE* file, std::uint64_t maxBytes = UINT64_MAX);
     CLineReader(const CLineReader&) = delete;
     CLineReader& operator=(const CLineReader&) = delete;
 
@@ -41,9 +43,12 @@ public:
 
 private:
     bool NextRawLine(std::string_view& line);
+    // Adds [from, to) to the line that spans blocks, up to the longest kept.
+    void AppendKept(const char* from, const char* to);
     bool Refill();
 
     std::FILE* m_file = nullptr;
+    std::uint64_t m_bytesLeft = UINT64_MAX;  // of the file
     std::vector<char> m_block;
     const char* m_pos = nullptr;
     const char* m_end = nullptr;

@@ -5,8 +5,15 @@
 #include "persistence/scrambler_hook.h"
 
 void CLineWriter::PutChecked(std::string_view text, std::string_view separator, bool checkDigits) {
-    const std::uint8_t check = FileCheckAndLineCheck(m_fileCheck, text);
     m_line.assign(text);
+    if (m_scrambler && m_scrambler->IsOn()) {
+        // Scrambling keeps a byte of 32 and above there, but a control
+        // character may turn into a line end and split the line: blanks go
+        // in their place before the checks are taken.
+        for (char& byte : m_line)
+            if (static_cast<unsigned char>(byte) < ' ') byte = ' ';
+    }
+    const std::uint8_t check = FileCheckAndLineCheck(m_fileCheck, m_line);
     const std::size_t tail = m_line.size();
     m_line += separator;
     if (checkDigits) AppendCheckDigits(m_line, check);

@@ -2,7 +2,8 @@
 // Writes the lines of a show data file or of the master format into a text
 // that the caller then puts on disk in one piece. Record and closing lines
 // feed the section's file check (over their plain text) and go through the
-// scrambler when it is on; trailers go out as they are.
+// scrambler when it is on, with their control characters made blanks;
+// trailers go out as they are.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,10 +1,14 @@
 #include "persistence/master_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/cat.h"
 #include "persistence/entry_section.h"
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/people_section.h"
+#include "persistence/read_limits.h"
 #include "persistence/scrambler.h"
 #include "persistence/show_file.h"
 #include "platform/format.h"
@@ -68,11 +72,14 @@ CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plai
         if (std::fseek(file, start, SEEK_SET) != 0) end = -1;
     }
     if (end >= start) {
-        const auto bytes = static_cast<std::size_t>(end - start);
+        // The size is only what the file system reports: a folder or a
+        // sparse file reports anything. Room goes no further than the most
+        // the reader below takes in.
+        const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(end - start, kMaxMasterFileBytes));
         people.Reserve(people.Size() + bytes / kBytesPerPerson);
         cats.Reserve(cats.Size() + bytes / kBytesPerEntry);
     }
-    CLineReader in(file);
+    CLineReader in(file, kMaxMasterFileBytes);
     return LoadMasterFile(in, scrambler, plain, people, cats);
 }
 

@@ -16,7 +16,9 @@ inline constexpr const char* kMasterFileName = "rosk.cdm";
 // Shown by start-up when the file cannot be opened.
 inline constexpr const char* kMasterOpenFailed = "Could not open Master data file (rosk.cdm).";
 
-enum class EMasterError { None, Names, Entries };
+// Unreadable: the file was not read at all (not a regular file, too large,
+// not enough memory); the lists are then empty.
+enum class EMasterError { None, Names, Entries, Unreadable };
 
 // How a load went. On failure, the log's message (without a line feed) and
 // the message box text; the lists keep what was read before the damage.

@@ -92,7 +92,8 @@ void StoreSettings(CShow& show, const CSettings& settings) {
 }
 
 void StoreFees(CShow& show, const std::array<float, kFeeCount>& fees) {
-    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, fees[static_cast<std::size_t>(fee)]);
+    for (int fee = 0; fee < kFeeCount; ++fee)
+        show.SetFee(fee, AmountAsRead(fees[static_cast<std::size_t>(fee)], Format("fee %d", fee + 1), "the show"));
 }
 
 // The four marks; missing ones count as blank, and a blank digit leaves the

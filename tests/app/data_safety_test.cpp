@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -15,6 +16,7 @@
 
 #include "app/document.h"
 #include "doc_fixture.h"
+#include "model/cat.h"
 #include "persistence/text_log.h"
 
 namespace {
@@ -149,6 +151,53 @@ TEST_F(CDocTest, GarbageIsRefusedWithTheProgramsMessageAndNothingOnDiskChanges) 
         EXPECT_NE(m_doc.PathName(), path) << test.what;
         EXPECT_FALSE(m_store.Has("Rosk File", "File") && m_store.GetText("Rosk File", "File", "") == path) << test.what;
     }
+}
+
+// No writer puts down an amount that is not a number, but a hand-edited
+// file may hold one: it reads as 0 and the log says where, so that neither
+// the sums nor the printed money say "nan".
+TEST_F(CDocTest, AmountsThatAreNotNumbersReadAsZeroWithALogLine) {
+    std::string bytes = CTempDir::ReadFile(ShowFixture("buckeye.rsk"));
+    const struct {
+        const char* from;
+        const char* to;
+    } edits[] = {
+        // Check digits 00 turn the line checks off, a stored file check of 0 the section's.
+        {"$50.00|$40.00|", "$inf|$40.00|"},
+        {"|$10.00|$3.00|6B", "|$10.00|$-inf|00"},
+        {"$50.00|$0.00|04-01-01|18", "$nan|$inf|04-01-01|00"},
+        {"$35.00|$5.00|04-02-01|0E", "$NAN|$5.00|04-02-01|00"},
+    };
+    for (const auto& edit : edits) {
+        const std::size_t at = bytes.find(edit.from);
+        ASSERT_NE(at, std::string::npos) << edit.from;
+        bytes.replace(at, std::string(edit.from).size(), edit.to);
+    }
+    const std::size_t trailer = bytes.rfind("#$");
+    bytes.replace(trailer, 10, "#$00000000");
+    const std::string path = m_dir.File("edited.rsk");
+    CTempDir::WriteFile(path, bytes);
+
+    ASSERT_TRUE(m_doc.Open(path));
+    EXPECT_EQ(m_doc.Show().Fee(kFeeFirstEntry), 0.0f);
+    EXPECT_EQ(m_doc.Show().Fee(kFeeCount - 1), 0.0f);
+    EXPECT_EQ(m_doc.Show().Fee(kFeeSecondEntry), 40.0f);
+    const CCat& sunny = m_doc.Entries().At(0);
+    EXPECT_EQ(sunny.Paid(), 0.0f);
+    EXPECT_EQ(sunny.Due(), 0.0f);
+    EXPECT_TRUE(std::isfinite(m_doc.PaidSum()));
+    EXPECT_TRUE(std::isfinite(m_doc.DueSum()));
+    EXPECT_EQ(CTempDir::ReadFile(LogFileName()),
+              "Amount inf read as 0: fee 1 of the show\n"
+              "Amount -inf read as 0: fee 15 of the show\n"
+              "Amount nan read as 0: paid of Sunny Boy\n"
+              "Amount inf read as 0: due of Sunny Boy\n"
+              "Amount nan read as 0: paid of Lady Lynx\n");
+    // Saved again, the file holds only numbers.
+    ASSERT_TRUE(m_doc.Save(path));
+    const std::string saved = CTempDir::ReadFile(path);
+    EXPECT_EQ(saved.find("nan"), std::string::npos);
+    EXPECT_EQ(saved.find("inf"), std::string::npos);
 }
 
 }  // namespace

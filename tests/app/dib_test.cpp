@@ -1,11 +1,13 @@
 #include "app/dib.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <string>
 
 #include "platform/recording_device.h"
+#include "support/child_limits.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -164,6 +166,25 @@ TEST(DIB, DrawingStretchesAndWidthZeroKeepsTheProportions) {
     CRecordingDevice nothing(CRecordingDevice::LetterCaps(96));
     EXPECT_EQ(dib.Draw(nothing, 0, 0, 0, 100), 0);
     EXPECT_EQ(nothing.Text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DIB, OnlyARegularFileIsRead) {
+    CTempDir dir;
+    const std::string pipe = dir.File("osr.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    // Nobody writes to the pipe: a reader that waited would wait for good.
+    const int status = RunInChild({0, 20, 20}, [&] {
+        CDIB dib;
+        return dib.Load(pipe) ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    CDIB dib;
+    EXPECT_FALSE(dib.Load(dir.Path().string()));
+    EXPECT_FALSE(dib.Load("/dev/zero"));
 }
 
 }  // namespace

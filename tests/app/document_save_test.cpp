@@ -166,4 +166,80 @@ TEST_F(CFailedSaveTest, AWriteThatStopsHalfWayKeepsTheOldFile) {
     ExpectOldFileIntact();
 }
 
+// The natural way back from a backup: open the backup slot itself and save.
+class CBackupSlotTest : public CDocTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_doc.Open(ShowFixture("buckeye.rsk")));
+        m_count = m_doc.Entries().Size();
+        m_slot = m_settings.GetBackupPath(static_cast<int>(m_count));
+        m_old = CTempDir::ReadFile(ShowFixture("buckeye.rsk"));
+        CTempDir::WriteFile(m_slot, m_old);
+        m_doc.New();
+    }
+
+    std::size_t m_count = 0;
+    std::string m_slot;
+    std::string m_old;
+};
+
+TEST_F(CBackupSlotTest, SavesOverItselfAndTheRotationGoesOn) {
+    ASSERT_TRUE(m_doc.Open(m_slot));
+    m_doc.Show().SetClubName("Saved from its backup");
+    ASSERT_TRUE(m_doc.Save(m_slot));
+    EXPECT_EQ(CTempDir::ReadFile(m_slot), m_doc.Store());
+    const std::string slotName = std::filesystem::path(m_slot).filename();
+    EXPECT_EQ(FilesIn(m_dir.Path()), std::set<std::string>{slotName});
+
+    // One entry more: the show stays in its file and the next slot gets the backup.
+    SetEntryCount(m_doc, m_count + 1);
+    ASSERT_TRUE(m_doc.Save(m_slot));
+    const std::string next = m_settings.GetBackupPath(static_cast<int>(m_count + 1));
+    EXPECT_NE(next, m_slot);
+    EXPECT_EQ(CTempDir::ReadFile(next), CTempDir::ReadFile(m_slot));
+    EXPECT_EQ(FilesIn(m_dir.Path()), (std::set<std::string>{slotName, std::filesystem::path(next).filename()}));
+    CRoskDoc reopened(m_host, m_settings);
+    ASSERT_TRUE(reopened.Open(m_slot));
+    EXPECT_EQ(reopened.Show().ClubName(), "Saved from its backup");
+    EXPECT_EQ(reopened.Entries().Size(), m_count + 1);
+    EXPECT_TRUE(m_host.Messages().empty());
+}
+
+TEST_F(CBackupSlotTest, AWriteThatFailsOrDiesKeepsTheFileAndTheMessageIsTrue) {
+    struct SCase {
+        const char* what;
+        void (*onTooLarge)(int);  // what exceeding the size limit does
+    } const cases[] = {
+        {"the write fails", SIG_IGN},
+        {"the process dies", SIG_DFL},
+    };
+    for (const SCase& test : cases) {
+        CTempDir::WriteFile(m_slot, m_old);
+        const pid_t child = fork();
+        if (child == 0) {
+            CScriptedHost host;
+            CRoskDoc doc(host, m_settings);
+            if (!doc.Open(m_slot)) _exit(11);
+            doc.Show().SetClubName("A club name that makes the file different");
+            signal(SIGXFSZ, test.onTooLarge);
+            const rlimit limit{500, 500};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+            if (doc.Save(m_slot)) _exit(12);
+            if (host.Messages().size() != 1) _exit(13);
+            if (host.Messages()[0].text.find("The file on disk has not been changed") == std::string::npos) _exit(14);
+            _exit(0);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (test.onTooLarge == SIG_IGN) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test.what << ": status " << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << test.what << ": status " << status;
+        }
+        EXPECT_EQ(CTempDir::ReadFile(m_slot), m_old) << test.what;
+        CRoskDoc reopened(m_host, m_settings);
+        EXPECT_TRUE(reopened.Open(m_slot)) << test.what;
+    }
+}
+
 }  // namespace

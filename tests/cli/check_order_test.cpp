@@ -1,5 +1,7 @@
 // showrite-cli check and order on show data files written by hand.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -53,6 +55,11 @@ TEST(CliCheckOrderTest, RefusedAndUnreadableFiles) {
     damaged.replace(damaged.find("|11|60| | | |24"), 15, "|11|60| | | |25");
     CTempDir::WriteFile(dir.File("damaged.rsk"), damaged);
     const std::string missing = dir.File("missing.rsk");
+    const std::string fifo = dir.File("pipe.rsk");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string sparse = dir.File("sparse.rsk");
+    CTempDir::WriteFile(sparse, "");
+    ASSERT_EQ(truncate(sparse.c_str(), off_t{1} << 40), 0);
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -64,9 +71,19 @@ TEST(CliCheckOrderTest, RefusedAndUnreadableFiles) {
         {{"order", missing}, 2, "error=Could not open the show data file " + missing + ": No such file or directory\n"},
         {{"check"}, 2, "showrite-cli: check needs one show data file\n"},
         {{"order", "a.rsk", "b.rsk"}, 2, "showrite-cli: order needs one show data file\n"},
+        // Endless, blocking or sized at will: refused before a byte is read.
+        {{"check", "/dev/zero"}, 2, "error=Could not open the show data file /dev/zero: not a regular file\n"},
+        {{"check", fifo}, 2, "error=Could not open the show data file " + fifo + ": not a regular file\n"},
+        {{"order", dir.Path().string()},
+         2,
+         "error=Could not open the show data file " + dir.Path().string() + ": not a regular file\n"},
+        {{"check", sparse},
+         2,
+         "error=Could not open the show data file " + sparse + ": larger than 64 MB, more than this program reads\n"},
     };
     for (const auto& test : cases) {
-        const CCliRun run = RunShowriteCli(test.args);
+        // A reader of /dev/zero would grow without end, one of a pipe wait for ever.
+        const CCliRun run = RunShowriteCli(test.args, {rlim_t{1} << 30, 20, 20});
         EXPECT_EQ(run.exitCode, test.exitCode) << test.args[0];
         EXPECT_EQ(run.out, "") << test.args[0];
         EXPECT_EQ(run.err, test.err) << test.args[0];

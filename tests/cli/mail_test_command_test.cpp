@@ -69,7 +69,8 @@ TEST(MailTestCommand, SendsWithTheSettingsFileAndAPasswordNeverOnTheCommandLine)
             setenv("SHOWRITE_SMTP_PASSWORD", c.environment, 1);
         else
             unsetenv("SHOWRITE_SMTP_PASSWORD");
-        CCliRun run = RunShowriteCli({"-C", work.Path().string(), "mail-test", "--to", "owner@home.example"}, c.input);
+        CCliRun run =
+            RunShowriteCli({"-C", work.Path().string(), "mail-test", "--to", "owner@home.example"}, {}, c.input);
         unsetenv("SHOWRITE_SMTP_PASSWORD");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
         EXPECT_NE((c.exitCode == 0 ? run.out : run.err).find(c.expected), std::string::npos) << run.out << run.err;

@@ -151,4 +151,46 @@ TEST(CliMakeMasterTest, DamagedSourcesWriteNothing) {
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.cdm")));
     }
 }
+
+// What the reader cannot take back is not written: control characters in
+// texts (which scrambling can turn into line ends) become blanks, and an
+// entry with color class code 0 (which reads as the end of its section) is
+// left out with a line in the log. What is reported made reads back.
+TEST(CliMakeMasterTest, WritesOnlyWhatReadsBack) {
+    CTempDir dir;
+    std::string controls;
+    for (int byte = 0; byte < ' '; ++byte) controls += static_cast<char>(byte);
+    CScriptedHost host;
+    CMemorySettingsStore store;
+    CStoreDocSettings settings(store, dir.File("BACKUP00.rsk"));
+    CRoskDoc doc(host, settings);
+    std::string message;
+    ASSERT_EQ(doc.OpenQuietly(Show("buckeye.rsk"), message), EOpenStatus::Opened) << message;
+    doc.People().FindById(1)->SetStreet("12" + controls + "Oak");
+    CCat* coded0 = nullptr;
+    for (CCat* cat : doc.Entries()) {
+        if (cat->RegistrationSerial() == 34567) cat->SetName("Lady" + controls + "Lynx");
+        if (cat->RegistrationSerial() == 12345) coded0 = cat;
+    }
+    ASSERT_NE(coded0, nullptr);
+    coded0->SetClassCode(0);
+    const std::string source = dir.File("controls.rsk");
+    CTempDir::WriteFile(source, doc.Store());
+
+    const CCliRun run = RunShowriteCli({"-C", dir.Path().string(), "make-master", "rosk.cdm", source});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The cat with code 0 is left out of the four cats the show gives.
+    EXPECT_EQ(run.out, "people=7\nentries=3\n");
+    EXPECT_EQ(RunShowriteCli({"master", dir.File("rosk.cdm")}).out, run.out);
+    auto master = ReadMaster(dir.File("rosk.cdm"));
+    EXPECT_EQ(master->load.error, EMasterError::None) << master->load.logText;
+    EXPECT_EQ(master->people.FindById(1)->Street(), "12" + std::string(controls.size(), ' ') + "Oak");
+    ASSERT_NE(CatBySerial(master->cats, 34567), nullptr);
+    EXPECT_EQ(CatBySerial(master->cats, 34567)->Name(), "Lady" + std::string(controls.size(), ' ') + "Lynx");
+    EXPECT_EQ(CatBySerial(master->cats, 12345), nullptr);
+    EXPECT_NE(CTempDir::ReadFile(dir.File("trace.txt"))
+                  .find("Entry 'Sunny Boy' (12345) left out of the master format: its color class code is 0\n"),
+              std::string::npos);
+}
+
 }  // namespace

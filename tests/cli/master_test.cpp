@@ -1,5 +1,6 @@
 // showrite-cli master on master data files, good and damaged.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -85,4 +86,26 @@ TEST(CliMasterTest, UsageErrors) {
         EXPECT_EQ(run.out, "");
     }
 }
+TEST(CliMasterTest, WhatIsNotAFileToReadIsAnIOErrorWithTheProgramsMessage) {
+    CTempDir dir;
+    const std::string sparse = dir.File("sparse.cdm");
+    CTempDir::WriteFile(sparse, "");
+    ASSERT_EQ(truncate(sparse.c_str(), off_t{1} << 40), 0);
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        // A folder reports a huge size, which once went into reserving room.
+        {dir.Path().string(), "message=Could not open Master data file (rosk.cdm): it is not a regular file.\n"},
+        {"/dev/zero", "message=Could not open Master data file (rosk.cdm): it is not a regular file.\n"},
+        {sparse, "message=Master data file (rosk.cdm) is larger than 256 MB and has not been read.\n"},
+    };
+    for (const auto& test : cases) {
+        const CCliRun run = RunShowriteCli({"master", test.path}, {rlim_t{1} << 30, 20, 20});
+        EXPECT_EQ(run.exitCode, 2) << test.path;
+        EXPECT_EQ(run.out, "people=0\nentries=0\n") << test.path;
+        EXPECT_NE(run.err.find(test.message), std::string::npos) << test.path << ": " << run.err;
+    }
+}
+
 }  // namespace

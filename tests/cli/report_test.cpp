@@ -2,6 +2,7 @@
 // and the refusal of bad options.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,44 @@ TEST(CliReportTest, BadOptionsAreUsageErrors) {
         EXPECT_EQ(run.exitCode, 2) << run.err;
         EXPECT_FALSE(run.err.empty());
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// An output never replaces the show being read, nor any other file the
+// program keeps as data; a path the system refuses is an I/O error, not an abort.
+TEST(CliReportTest, OutputsThatWouldReplaceDataFilesAreRefused) {
+    CTempDir dir;
+    const std::string show = dir.File("x.rsk");
+    const std::string bytes = CTempDir::ReadFile(kShow);
+    const std::string link = dir.File("link.html");
+    std::filesystem::create_symlink(show, link);
+    const std::string tooLong = dir.File(std::string(300, 'n') + ".txt");
+    const struct {
+        std::vector<std::string> options;
+        const char* says;
+    } cases[] = {
+        {{"--text", show}, "is the show data file being read"},
+        {{"--text", "x.rsk"}, "is the show data file being read"},
+        {{"--text", link}, "is the show data file being read"},
+        {{"--pdf", show}, "is the show data file being read"},
+        {{"--record", dir.File("BACKUP03.rsk")}, "would replace one of the program's data files"},
+        {{"--text", dir.File("rosk.cdm")}, "would replace one of the program's data files"},
+        {{"--text", dir.File("other.RSK")}, "would replace one of the program's data files"},
+        {{"--text", dir.File("trace.txt")}, "would replace one of the program's data files"},
+        {{"--text", tooLong}, "cannot write the text copy"},
+        {{"--record", tooLong}, "cannot write the record"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.options[1]);
+        CTempDir::WriteFile(show, bytes);
+        std::vector<std::string> args = {"-C", dir.Path().string(), "report", "summary", "x.rsk"};
+        args.insert(args.end(), test.options.begin(), test.options.end());
+        const CCliRun run = RunShowriteCli(args);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(test.says), std::string::npos) << run.err;
+        EXPECT_EQ(CTempDir::ReadFile(show), bytes);
+        EXPECT_FALSE(std::filesystem::exists(dir.File("BACKUP03.rsk")));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("rosk.cdm")));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/line_check.h"
+#include "persistence/read_limits.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ TEST(LineReader, LongLinesReadWholeAcrossBlocks) {
     EXPECT_EQ(lines[1], line200k);
     EXPECT_EQ(lines[2], "short");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[3 + i], std::string(65535 - 1 + i, 'z'));
+}
+
+TEST(LineReader, ALineKeepsItsFirstMegabyteAndAFileItsLimit) {
+    // One endless line (a device, a file of zeros) takes no more than the longest line kept.
+    const std::string endless(kMaxLineBytes + 200000, 'y');
+    CLines lines = ReadBoth(endless + "\nnext\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], endless.substr(0, kMaxLineBytes));
+    EXPECT_EQ(lines[1], "next");
+
+    // A file read no further than its limit ends there, inside a line or not.
+    std::FILE* file = std::tmpfile();
+    const std::string bytes = "first\nsecond\nthird\n";
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    CLineReader limited(file, 9);
+    EXPECT_EQ(ReadAll(limited), (CLines{"first", "sec"}));
+    std::fclose(file);
 }
 
 TEST(LineReader, FileCheckCoversCountedLinesOnly) {

@@ -6,7 +6,7 @@
 
 #include "support/temp_dir.h"
 
-CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits,
                    const std::optional<std::string>& input) {
     CTempDir dir;
     const std::string outPath = dir.File("out.txt");
@@ -26,6 +26,7 @@ CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
         if (out < 0 || err < 0) _exit(127);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        ApplyChildLimits(limits);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -40,6 +41,7 @@ CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
     return run;
 }
 
-CCliRun RunShowriteCli(const std::vector<std::string>& args, const std::optional<std::string>& input) {
-    return RunProgram(SHOWRITE_CLI_PATH, args, input);
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits,
+                       const std::optional<std::string>& input) {
+    return RunProgram(SHOWRITE_CLI_PATH, args, limits, input);
 }

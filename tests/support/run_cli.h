@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "support/child_limits.h"
+
 struct CCliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
 
+// limits bound the process where the input may be endless or block.
 // input: what the program reads on standard input; none: it keeps the test's.
-CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits = {},
                    const std::optional<std::string>& input = std::nullopt);
-CCliRun RunShowriteCli(const std::vector<std::string>& args, const std::optional<std::string>& input = std::nullopt);
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits = {},
+                       const std::optional<std::string>& input = std::nullopt);
