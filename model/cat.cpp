@@ -69,7 +69,11 @@ char UpperByte(char c) {
 
 }  // namespace
 
-CCat::CCat() : m_dateReceived(TodayText()), m_dateChanged(m_dateReceived) {}
+CCat::CCat() {
+    const std::string today = TodayText();
+    m_texts.Set(kTextDateReceived, today);
+    m_texts.Set(kTextDateChanged, today);
+}
 
 std::uint16_t CCat::ParseClassCode(std::string_view text, std::size_t* next) { return ::ParseClassCode(text, next); }
 
@@ -79,11 +83,11 @@ void CCat::Touch() {
 
 void CCat::SetModified(bool value) {
     m_modified = value ? 1 : 0;
-    if (value) m_dateChanged = TodayText();
+    if (value) m_texts.Set(kTextDateChanged, TodayText());
 }
 
-void CCat::SetName(const std::string& value) {
-    m_name = value;
+void CCat::SetName(std::string_view value) {
+    m_texts.Set(kTextName, value);
     Touch();
 }
 
@@ -138,7 +142,7 @@ const char* CCat::SexNameByClass() {
 }
 
 std::string CCat::ColorName(bool upperCase) const {
-    std::string name = m_color == kColorCustom ? m_customColor : Colors().GetColorName(m_color);
+    std::string name = m_color == kColorCustom ? std::string(CustomColor()) : Colors().GetColorName(m_color);
     if (!upperCase) return name;
     for (char& c : name) c = UpperByte(c);
     const std::size_t mc = name.find("MC");

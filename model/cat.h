@@ -6,9 +6,14 @@
 // Setters of stored fields mark the entry modified and stamp the date of
 // change with today; a file reader sets fields inside a CCat::CLoadScope,
 // where they change nothing else.
+//
+// The texts are packed into one block (model/text_pack.h): a text getter
+// gives a view of it, valid until one of the entry's texts next changes.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "model/text_pack.h"
 
 // A value that belongs to one pass over a list (file check, catalog order),
 // not to the entry: a copy starts it at zero and an assignment keeps the
@@ -70,6 +75,9 @@ public:
     // Copies every field but the file check and the catalog section and key.
     CCat(const CCat& other) = default;
     CCat& operator=(const CCat& other) = default;
+    // Moves the texts into the arena of the list that holds this entry; see
+    // CTextPack.
+    void KeepTextsIn(CRecordArena& arena) { m_texts.KeepIn(arena); }
 
     // While one exists, the setters of this entry store their value and
     // leave the modified flag and the date of change alone: a reader
@@ -126,10 +134,10 @@ public:
 
     std::int32_t Color() const { return m_color; }
     void SetColor(std::int32_t value) { Change(m_color, value); }
-    const std::string& Sire() const { return m_sire; }
-    void SetSire(const std::string& value) { Change(m_sire, value); }
-    const std::string& Dam() const { return m_dam; }
-    void SetDam(const std::string& value) { Change(m_dam, value); }
+    CTextRef Sire() const { return m_texts.Get(kTextSire); }
+    void SetSire(std::string_view value) { ChangeText(kTextSire, value); }
+    CTextRef Dam() const { return m_texts.Get(kTextDam); }
+    void SetDam(std::string_view value) { ChangeText(kTextDam, value); }
 
     bool IsModified() const { return m_modified != 0; }
     // Setting the flag stamps the date of change; clearing it changes no date.
@@ -140,19 +148,19 @@ public:
 
     int ExhibitorNumber() const { return m_exhibitorNumber; }
     void SetExhibitorNumber(int value) { Change(m_exhibitorNumber, static_cast<std::int16_t>(value)); }
-    const std::string& DateReceived() const { return m_dateReceived; }
-    void SetDateReceived(const std::string& value) { Change(m_dateReceived, value); }
+    CTextRef DateReceived() const { return m_texts.Get(kTextDateReceived); }
+    void SetDateReceived(std::string_view value) { ChangeText(kTextDateReceived, value); }
     // The date of change itself: setting it marks nothing.
-    const std::string& DateChanged() const { return m_dateChanged; }
-    void SetDateChanged(const std::string& value) { m_dateChanged = value; }
+    CTextRef DateChanged() const { return m_texts.Get(kTextDateChanged); }
+    void SetDateChanged(std::string_view value) { m_texts.Set(kTextDateChanged, value); }
     // Numbering the catalog does not mark the entry modified; while a file
     // is read the number also carries the read status (negative).
     int CatalogNumber() const { return m_catalogNumber; }
     void SetCatalogNumber(int value) { m_catalogNumber = static_cast<std::int16_t>(value); }
 
-    const std::string& Name() const { return m_name; }
+    CTextRef Name() const { return m_texts.Get(kTextName); }
     // Marks the entry modified on every call, changed or not.
-    void SetName(const std::string& value);
+    void SetName(std::string_view value);
     std::uint16_t RegistrationPrefix() const { return m_registrationPrefix; }
     void SetRegistrationPrefix(std::uint16_t value) { Change(m_registrationPrefix, value); }
     std::int32_t RegistrationSerial() const { return m_registrationSerial; }
@@ -163,20 +171,20 @@ public:
     int CompetitiveClass() const { return m_competitiveClass; }
     void SetCompetitiveClass(int value) { Change(m_competitiveClass, static_cast<std::int16_t>(value)); }
 
-    const std::string& AgentName() const { return m_agentName; }
-    void SetAgentName(const std::string& value) { Change(m_agentName, value); }
+    CTextRef AgentName() const { return m_texts.Get(kTextAgentName); }
+    void SetAgentName(std::string_view value) { ChangeText(kTextAgentName, value); }
     int AgentAreaCode() const { return m_agentAreaCode; }
     void SetAgentAreaCode(int value) { Change(m_agentAreaCode, static_cast<std::int16_t>(value)); }
-    const std::string& AgentPhone() const { return m_agentPhone; }
-    void SetAgentPhone(const std::string& value) { Change(m_agentPhone, value); }
-    const std::string& AgentStreet() const { return m_agentStreet; }
-    void SetAgentStreet(const std::string& value) { Change(m_agentStreet, value); }
-    const std::string& AgentCity() const { return m_agentCity; }
-    void SetAgentCity(const std::string& value) { Change(m_agentCity, value); }
-    const std::string& AgentState() const { return m_agentState; }
-    void SetAgentState(const std::string& value) { Change(m_agentState, value); }
-    const std::string& AgentPostalCode() const { return m_agentPostalCode; }
-    void SetAgentPostalCode(const std::string& value) { Change(m_agentPostalCode, value); }
+    CTextRef AgentPhone() const { return m_texts.Get(kTextAgentPhone); }
+    void SetAgentPhone(std::string_view value) { ChangeText(kTextAgentPhone, value); }
+    CTextRef AgentStreet() const { return m_texts.Get(kTextAgentStreet); }
+    void SetAgentStreet(std::string_view value) { ChangeText(kTextAgentStreet, value); }
+    CTextRef AgentCity() const { return m_texts.Get(kTextAgentCity); }
+    void SetAgentCity(std::string_view value) { ChangeText(kTextAgentCity, value); }
+    CTextRef AgentState() const { return m_texts.Get(kTextAgentState); }
+    void SetAgentState(std::string_view value) { ChangeText(kTextAgentState, value); }
+    CTextRef AgentPostalCode() const { return m_texts.Get(kTextAgentPostalCode); }
+    void SetAgentPostalCode(std::string_view value) { ChangeText(kTextAgentPostalCode, value); }
 
     int BirthMonth() const { return m_birthMonth; }
     void SetBirthMonth(int value) { Change(m_birthMonth, static_cast<std::int16_t>(value)); }
@@ -186,22 +194,22 @@ public:
     void SetBirthYear(int value) { Change(m_birthYear, static_cast<std::int16_t>(value)); }
     int Sex() const { return m_sex; }
     void SetSex(int value) { Change(m_sex, static_cast<std::int16_t>(value)); }
-    const std::string& EyeColor() const { return m_eyeColor; }
-    void SetEyeColor(const std::string& value) { Change(m_eyeColor, value); }
+    CTextRef EyeColor() const { return m_texts.Get(kTextEyeColor); }
+    void SetEyeColor(std::string_view value) { ChangeText(kTextEyeColor, value); }
     std::uint16_t ClassCode() const { return m_classCode; }
     void SetClassCode(std::uint16_t value) { Change(m_classCode, value); }
     int Breed() const { return m_breed; }
     void SetBreed(int value) { Change(m_breed, static_cast<std::int16_t>(value)); }
-    const std::string& CustomColor() const { return m_customColor; }
-    void SetCustomColor(const std::string& value) { Change(m_customColor, value); }
-    const std::string& Breeder() const { return m_breeder; }
-    void SetBreeder(const std::string& value) { Change(m_breeder, value); }
+    CTextRef CustomColor() const { return m_texts.Get(kTextCustomColor); }
+    void SetCustomColor(std::string_view value) { ChangeText(kTextCustomColor, value); }
+    CTextRef Breeder() const { return m_texts.Get(kTextBreeder); }
+    void SetBreeder(std::string_view value) { ChangeText(kTextBreeder, value); }
     int Region() const { return m_region; }
     void SetRegion(int value) { Change(m_region, static_cast<std::int16_t>(value)); }
-    const std::string& BenchWith() const { return m_benchWith; }
-    void SetBenchWith(const std::string& value) { Change(m_benchWith, value); }
-    const std::string& Note() const { return m_note; }
-    void SetNote(const std::string& value) { Change(m_note, value); }
+    CTextRef BenchWith() const { return m_texts.Get(kTextBenchWith); }
+    void SetBenchWith(std::string_view value) { ChangeText(kTextBenchWith, value); }
+    CTextRef Note() const { return m_texts.Get(kTextNote); }
+    void SetNote(std::string_view value) { ChangeText(kTextNote, value); }
     int SendTo() const { return m_sendTo; }
     void SetSendTo(int value) { Change(m_sendTo, static_cast<std::int16_t>(value)); }
 
@@ -250,45 +258,54 @@ private:
         Touch();
     }
     void ChangeFlag(std::int16_t& field, bool value) { Change(field, static_cast<std::int16_t>(value ? 1 : 0)); }
+    // The texts live packed in m_texts, in this order: the name first, as
+    // the look-ups and name orders read it most.
+    enum ETextField : std::uint8_t {
+        kTextName,
+        kTextSire,
+        kTextDam,
+        kTextBreeder,
+        kTextDateReceived,
+        kTextDateChanged,
+        kTextEyeColor,
+        kTextCustomColor,
+        kTextBenchWith,
+        kTextNote,
+        kTextAgentName,
+        kTextAgentPhone,
+        kTextAgentStreet,
+        kTextAgentCity,
+        kTextAgentState,
+        kTextAgentPostalCode,
+        kTextCount
+    };
+    void ChangeText(ETextField field, std::string_view value) {
+        if (m_texts.Set(field, value)) Touch();
+    }
     void Touch();
 
-    // The record, in record order.
+    // The record, in record order; its texts packed in m_texts.
     CPassValue<std::uint32_t> m_check;
     CPassValue<std::int16_t> m_section;
     CPassValue<std::int16_t> m_key;
     std::int32_t m_color = 0;
-    std::string m_sire;
-    std::string m_dam;
+    CTextPack<kTextCount> m_texts;
     std::int16_t m_modified = 0;
     std::int16_t m_colorConfirmed = 0;
     std::int16_t m_exhibitorNumber = 0;
-    std::string m_dateReceived;
-    std::string m_dateChanged;
     std::int16_t m_catalogNumber = 0;
-    std::string m_name;
     std::uint16_t m_registrationPrefix = 0;
     std::int32_t m_registrationSerial = 0;
     std::int32_t m_owner = 0;
     std::int16_t m_competitiveClass = 0;
-    std::string m_agentName;
     std::int16_t m_agentAreaCode = 0;
-    std::string m_agentPhone;
-    std::string m_agentStreet;
-    std::string m_agentCity;
-    std::string m_agentState;
-    std::string m_agentPostalCode;
     std::int16_t m_birthMonth = 0;
     std::int16_t m_birthDay = 0;
     std::int16_t m_birthYear = 0;
     std::int16_t m_sex = 0;
-    std::string m_eyeColor;
     std::uint16_t m_classCode = 0;
     std::int16_t m_breed = 0;
-    std::string m_customColor;
-    std::string m_breeder;
     std::int16_t m_region = 0;
-    std::string m_benchWith;
-    std::string m_note;
     std::int16_t m_sendTo = 0;
     std::int16_t m_doubleCage = 0;
     std::int16_t m_salesCage = 0;

@@ -1,6 +1,7 @@
 #include "model/cat_list.h"
 
 #include <cassert>
+#include <new>
 
 #include "model/cat.h"
 #include "model/name_text.h"
@@ -19,6 +20,15 @@ CCat& CCatList::Append(std::unique_ptr<CCat> entry) {
     m_entries.push_back(entry.release());
     m_modified = true;
     return *m_entries.back();
+}
+
+CCat& CCatList::AppendCopy(const CCat& entry) {
+    assert(IsOwning());
+    CCat* copy = new (m_arena.Allocate(sizeof(CCat), alignof(CCat))) CCat(entry);
+    copy->KeepTextsIn(m_arena);
+    m_entries.push_back(copy);
+    m_modified = true;
+    return *copy;
 }
 
 void CCatList::Append(CCat& entry) {
@@ -96,7 +106,13 @@ int CCatList::ExhibitorNumberOf(const std::vector<CCat*>& ownerLiveEntries, bool
 
 void CCatList::DeleteAll() {
     if (IsOwning()) {
-        for (CCat* entry : m_entries) delete entry;
+        for (CCat* entry : m_entries) {
+            if (m_arena.Holds(entry))
+                entry->~CCat();
+            else
+                delete entry;
+        }
+        m_arena.Release();
     }
     m_entries.clear();
     m_modified = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/catalog_order.h"
+#include "model/record_arena.h"
 
 class CCat;
 
@@ -38,6 +39,9 @@ public:
     // Adds at the end. An owning list takes the entry over; the reference
     // form is for lists that only refer to entries.
     CCat& Append(std::unique_ptr<CCat> entry);
+    // An owning list adds a copy of the entry kept in the list's own room:
+    // what a file reader does with each entry it has read.
+    CCat& AppendCopy(const CCat& entry);
     void Append(CCat& entry);
     // Inserts before the first entry whose name compares greater, ignoring
     // case; appends when none does (the sorted pick list).
@@ -88,6 +92,8 @@ public:
 private:
     EOwnership m_ownership;
     std::vector<CCat*> m_entries;
+    // Room of the entries added as copies, and of their texts.
+    CRecordArena m_arena;
     bool m_modified = false;
     ECatFormat m_format = ECatFormat::Show;
     bool m_masterSkip = true;

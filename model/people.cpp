@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string_view>
 
 #include "model/name_text.h"
@@ -29,6 +30,11 @@ bool NameBefore(const std::unique_ptr<CPerson>& a, const std::unique_ptr<CPerson
 
 CPeople::~CPeople() = default;
 
+CPerson& CPeople::AddAsRead(const CPersonFields& fields) {
+    void* room = m_arena.Allocate(sizeof(CPerson), alignof(CPerson));
+    return Add(std::unique_ptr<CPerson>(new (room) CPerson(fields, m_arena)));
+}
+
 void CPeople::Settle() const {
     if (m_pending.empty()) return;
     std::stable_sort(m_pending.begin(), m_pending.end(), NameBefore);
@@ -40,9 +46,9 @@ void CPeople::Settle() const {
     std::inplace_merge(m_people.begin(), m_people.begin() + settled, m_people.end(), NameBefore);
 }
 
-std::size_t CPeople::InsertPosition(const std::string& name) const {
+std::size_t CPeople::InsertPosition(std::string_view name) const {
     auto place = std::upper_bound(m_people.begin(), m_people.end(), name,
-                                  [](const std::string& wanted, const std::unique_ptr<CPerson>& person) {
+                                  [](std::string_view wanted, const std::unique_ptr<CPerson>& person) {
                                       return CompareNoCase(wanted, person->Name()) < 0;
                                   });
     return static_cast<std::size_t>(place - m_people.begin());
@@ -74,11 +80,11 @@ CPerson& CPeople::Add(std::unique_ptr<CPerson> person) {
     // A file may hold the largest id there is: the next id then stays there
     // rather than wrapping round to the judges' negative ids.
     constexpr std::int32_t kLastId = std::numeric_limits<std::int32_t>::max();
-    if (added.m_fields.id == 0) {
-        added.m_fields.id = m_nextId;
+    if (added.m_id == 0) {
+        added.m_id = m_nextId;
         if (m_nextId < kLastId) ++m_nextId;
-    } else if (added.m_fields.id >= m_nextId) {
-        m_nextId = added.m_fields.id < kLastId ? added.m_fields.id + 1 : kLastId;
+    } else if (added.m_id >= m_nextId) {
+        m_nextId = added.m_id < kLastId ? added.m_id + 1 : kLastId;
     }
     IndexId(added);
     m_modified = true;
@@ -146,4 +152,5 @@ void CPeople::DeleteAll() {
     m_pending.clear();
     m_byId.clear();
     m_sharedIds.clear();
+    m_arena.Release();
 }

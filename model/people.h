@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/person.h"
+#include "model/record_arena.h"
 
 // Look-up results refer to people that some list owns.
 using CPersonRefs = std::vector<CPerson*>;
@@ -44,6 +45,9 @@ public:
     CPerson& Add(std::unique_ptr<CPerson> person);
     // Adds a copy of person (a copy starts unmarked and unmodified).
     CPerson& Add(const CPerson& person) { return Add(std::make_unique<CPerson>(person)); }
+    // Adds a person as a file reader has read it (see CPerson::AsRead),
+    // kept in the list's own room.
+    CPerson& AddAsRead(const CPersonFields& fields);
 
     // The first person with the id; nullptr when none.
     CPerson* FindById(std::int32_t id) const;
@@ -94,10 +98,12 @@ private:
     // them where adding them one by one would have, at a fraction of the cost
     // of moving the tail of the list for each of them.
     void Settle() const;
-    std::size_t InsertPosition(const std::string& name) const;
+    std::size_t InsertPosition(std::string_view name) const;
     std::unique_ptr<CPerson> TakeOut(const CPerson& person);
     void IndexId(CPerson& person);
 
+    // Room of the people added as read; it goes after them.
+    CRecordArena m_arena;
     mutable std::vector<std::unique_ptr<CPerson>> m_people;
     mutable std::vector<std::unique_ptr<CPerson>> m_pending;
     // Id look-up without a walk of the list. An id that more than one person

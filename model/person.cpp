@@ -5,34 +5,76 @@
 #include "model/street_suffix.h"
 #include "platform/clock.h"
 
-CPerson::CPerson() { m_fields.dateChanged = TodayText(); }
+CPerson::CPerson() { m_texts.Set(kTextDateChanged, TodayText()); }
 
-CPerson::CPerson(const CPersonFields& values) : m_fields(values) {
-    if (m_fields.region == 0 && m_fields.areaCode != 0)
-        m_fields.region = static_cast<std::int16_t>(RegionFromAreaCode(m_fields.areaCode));
-    if (m_fields.dateChanged.empty()) m_fields.dateChanged = TodayText();
+CPerson::CPerson(const CPersonFields& values) {
+    StoreFields(values);
+    if (m_region == 0 && m_areaCode != 0) m_region = static_cast<std::int16_t>(RegionFromAreaCode(m_areaCode));
+    if (values.dateChanged.empty()) m_texts.Set(kTextDateChanged, TodayText());
 }
 
-CPerson::CPerson(const CPerson& source) : m_fields(source.m_fields) {}
+CPerson::CPerson(const CPerson& source)
+    : m_texts(source.m_texts),
+      m_id(source.m_id),
+      m_region(source.m_region),
+      m_typeCode(source.m_typeCode),
+      m_areaCode(source.m_areaCode) {}
 
-CPerson::CPerson(const CPerson& source, std::int32_t id) : m_fields(source.m_fields) { m_fields.id = id; }
+CPerson::CPerson(const CPerson& source, std::int32_t id) : CPerson(source) { m_id = id; }
 
 CPerson& CPerson::operator=(const CPerson& source) {
     if (this == &source) return *this;
-    LoadFields(source.m_fields);
+    LoadFields(source.Fields());
     m_usedMark = m_listNumber = m_reportMark = m_modified = 0;
     m_check = 0;
     return *this;
 }
 
-void CPerson::Changed() {
-    m_modified = 1;
-    m_fields.dateChanged = TodayText();
+CPersonFields CPerson::Fields() const {
+    CPersonFields fields;
+    fields.dateChanged = DateChanged();
+    fields.name = Name();
+    fields.street = Street();
+    fields.city = City();
+    fields.state = State();
+    fields.postalCode = PostalCode();
+    fields.region = m_region;
+    fields.typeCode = m_typeCode;
+    fields.areaCode = m_areaCode;
+    fields.phone = Phone();
+    fields.email = Email();
+    fields.id = m_id;
+    return fields;
 }
 
-bool CPerson::SetText(std::string& field, const std::string& value) {
-    if (field == value) return false;
-    field = value;
+CPerson::CPerson(const CPersonFields& fields, CRecordArena& arena) : m_inArena(true) { StoreFields(fields, &arena); }
+
+void CPerson::operator delete(CPerson* person, std::destroying_delete_t) {
+    const bool inArena = person->m_inArena;
+    person->~CPerson();
+    if (!inArena) ::operator delete(person);
+}
+
+void CPerson::StoreFields(const CPersonFields& fields, CRecordArena* arena) {
+    const std::string_view texts[kTextCount] = {fields.name, fields.phone, fields.dateChanged, fields.street,
+                                                fields.city, fields.state, fields.postalCode,  fields.email};
+    if (arena)
+        m_texts.AssignIn(*arena, texts);
+    else
+        m_texts.Assign(texts);
+    m_id = fields.id;
+    m_region = fields.region;
+    m_typeCode = fields.typeCode;
+    m_areaCode = fields.areaCode;
+}
+
+void CPerson::Changed() {
+    m_modified = 1;
+    m_texts.Set(kTextDateChanged, TodayText());
+}
+
+bool CPerson::SetText(ETextField field, std::string_view value) {
+    if (!m_texts.Set(field, value)) return false;
     Changed();
     return true;
 }
@@ -45,49 +87,49 @@ bool CPerson::SetNumber(std::int16_t& field, int value) {
     return true;
 }
 
-void CPerson::SetName(const std::string& name) {
-    if (SetText(m_fields.name, name) && m_list) m_list->NameChanged(*this);
+void CPerson::SetName(std::string_view name) {
+    if (SetText(kTextName, name) && m_list) m_list->NameChanged(*this);
 }
 
-void CPerson::SetStreet(const std::string& street) { SetText(m_fields.street, street); }
+void CPerson::SetStreet(std::string_view street) { SetText(kTextStreet, street); }
 
-void CPerson::SetCity(const std::string& city) { SetText(m_fields.city, city); }
+void CPerson::SetCity(std::string_view city) { SetText(kTextCity, city); }
 
-void CPerson::SetState(const std::string& state) { SetText(m_fields.state, state); }
+void CPerson::SetState(std::string_view state) { SetText(kTextState, state); }
 
-void CPerson::SetPostalCode(const std::string& postalCode) { SetText(m_fields.postalCode, postalCode); }
+void CPerson::SetPostalCode(std::string_view postalCode) { SetText(kTextPostalCode, postalCode); }
 
-void CPerson::SetRegion(int region) { SetNumber(m_fields.region, region); }
+void CPerson::SetRegion(int region) { SetNumber(m_region, region); }
 
-void CPerson::SetTypeCode(int typeCode) { SetNumber(m_fields.typeCode, typeCode); }
+void CPerson::SetTypeCode(int typeCode) { SetNumber(m_typeCode, typeCode); }
 
 void CPerson::SetAreaCode(int areaCode) {
-    SetNumber(m_fields.areaCode, areaCode);
-    if (m_fields.region == 0) SetRegion(RegionFromAreaCode(m_fields.areaCode));
+    SetNumber(m_areaCode, areaCode);
+    if (m_region == 0) SetRegion(RegionFromAreaCode(m_areaCode));
 }
 
-void CPerson::SetPhone(const std::string& phone) { SetText(m_fields.phone, phone); }
+void CPerson::SetPhone(std::string_view phone) { SetText(kTextPhone, phone); }
 
-void CPerson::SetEmail(const std::string& email) { SetText(m_fields.email, email); }
+void CPerson::SetEmail(std::string_view email) { SetText(kTextEmail, email); }
 
 void CPerson::SetId(std::int32_t id) {
-    if (m_fields.id == id) return;
-    std::int32_t oldId = m_fields.id;
-    m_fields.id = id;
+    if (m_id == id) return;
+    std::int32_t oldId = m_id;
+    m_id = id;
     Changed();
     if (m_list) m_list->IdChanged(*this, oldId);
 }
 
 void CPerson::SetValuesFrom(const CPerson& source) {
     if (this == &source) return;
-    const CPersonFields& from = source.m_fields;
+    const CPersonFields from = source.Fields();
     SetName(from.name);
     SetStreet(from.street);
     SetCity(from.city);
     SetState(from.state);
     SetPostalCode(from.postalCode);
     // The area code without deriving a region: the source's region is taken as it is.
-    SetNumber(m_fields.areaCode, from.areaCode);
+    SetNumber(m_areaCode, from.areaCode);
     SetRegion(from.region);
     SetTypeCode(from.typeCode);
     SetPhone(from.phone);
@@ -100,12 +142,12 @@ std::unique_ptr<CPerson> CPerson::AsRead(const CPersonFields& fields) {
 }
 
 void CPerson::LoadFields(const CPersonFields& fields) {
-    bool renamed = m_fields.name != fields.name;
-    std::int32_t oldId = m_fields.id;
-    m_fields = fields;
+    bool renamed = Name() != fields.name;
+    std::int32_t oldId = m_id;
+    StoreFields(fields);
     if (!m_list) return;
     if (renamed) m_list->NameChanged(*this);
     if (oldId != fields.id) m_list->IdChanged(*this, oldId);
 }
 
-void CPerson::ExpandStreet() { SetStreet(ExpandStreetSuffix(m_fields.street)); }
+void CPerson::ExpandStreet() { SetStreet(ExpandStreetSuffix(Street())); }

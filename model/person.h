@@ -1,10 +1,17 @@
 #pragma once
-// One person: an exhibitor or owner, a judge, or the entry clerk.
+// One person: an exhibitor or owner, a judge, or the entry clerk. Its texts
+// are packed as an entry's are (model/text_pack.h); a text getter gives a
+// view, valid until one of the person's texts next changes.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+
+#include "model/text_pack.h"
 
 class CPeople;
+class CRecordArena;
 
 // Ids: 0 none; 1 upward for people the show's clerk adds; judges carry the
 // negative ids of the master data file.
@@ -47,40 +54,44 @@ public:
     CPerson(const CPerson& source, std::int32_t id);
     CPerson& operator=(const CPerson& source);
     ~CPerson() = default;
+    // A list keeps the people it reads from a file in its own room (see
+    // CPeople::AddAsRead): deleting such a person only ends it, the list
+    // gives the room back. Others are freed as usual.
+    void operator delete(CPerson* person, std::destroying_delete_t);
 
-    // Stored fields.
-    const CPersonFields& Fields() const { return m_fields; }
-    const std::string& DateChanged() const { return m_fields.dateChanged; }
-    const std::string& Name() const { return m_fields.name; }
-    const std::string& Street() const { return m_fields.street; }
-    const std::string& City() const { return m_fields.city; }
-    const std::string& State() const { return m_fields.state; }
-    const std::string& PostalCode() const { return m_fields.postalCode; }
-    int Region() const { return m_fields.region; }
-    int TypeCode() const { return m_fields.typeCode; }
-    int AreaCode() const { return m_fields.areaCode; }
-    const std::string& Phone() const { return m_fields.phone; }
-    const std::string& Email() const { return m_fields.email; }
-    std::int32_t Id() const { return m_fields.id; }
+    // Stored fields. Fields() puts them together as a copy.
+    CPersonFields Fields() const;
+    CTextRef DateChanged() const { return m_texts.Get(kTextDateChanged); }
+    CTextRef Name() const { return m_texts.Get(kTextName); }
+    CTextRef Street() const { return m_texts.Get(kTextStreet); }
+    CTextRef City() const { return m_texts.Get(kTextCity); }
+    CTextRef State() const { return m_texts.Get(kTextState); }
+    CTextRef PostalCode() const { return m_texts.Get(kTextPostalCode); }
+    int Region() const { return m_region; }
+    int TypeCode() const { return m_typeCode; }
+    int AreaCode() const { return m_areaCode; }
+    CTextRef Phone() const { return m_texts.Get(kTextPhone); }
+    CTextRef Email() const { return m_texts.Get(kTextEmail); }
+    std::int32_t Id() const { return m_id; }
 
     // A setter that changes a value marks the person modified and dates the
     // change today; setting the same value changes nothing.
-    void SetName(const std::string& name);
-    void SetStreet(const std::string& street);
-    void SetCity(const std::string& city);
-    void SetState(const std::string& state);
-    void SetPostalCode(const std::string& postalCode);
+    void SetName(std::string_view name);
+    void SetStreet(std::string_view street);
+    void SetCity(std::string_view city);
+    void SetState(std::string_view state);
+    void SetPostalCode(std::string_view postalCode);
     void SetRegion(int region);
     void SetTypeCode(int typeCode);
     // Also gives a person without a region the area code's region.
     void SetAreaCode(int areaCode);
-    void SetPhone(const std::string& phone);
-    void SetEmail(const std::string& email);
+    void SetPhone(std::string_view phone);
+    void SetEmail(std::string_view email);
     void SetId(std::int32_t id);
     // Takes every stored field of source through the setters above.
     void SetValuesFrom(const CPerson& source);
     // The date itself is set as given.
-    void SetDateChanged(const std::string& date) { m_fields.dateChanged = date; }
+    void SetDateChanged(std::string_view date) { m_texts.Set(kTextDateChanged, date); }
 
     // A person as read from a file: see LoadFields. Asks no clock, which
     // counts when a master data file brings 100,000 people.
@@ -115,18 +126,40 @@ private:
     friend class CPeople;
 
     struct CAsRead {};
-    CPerson(const CPersonFields& fields, CAsRead) : m_fields(fields) {}
+    CPerson(const CPersonFields& fields, CAsRead) { StoreFields(fields); }
+    // As read, texts and all in the arena.
+    CPerson(const CPersonFields& fields, CRecordArena& arena);
+
+    // The texts, packed in m_texts in this order: the name and the phone
+    // first, as the name order and the phone look-up read them.
+    enum ETextField : std::uint8_t {
+        kTextName,
+        kTextPhone,
+        kTextDateChanged,
+        kTextStreet,
+        kTextCity,
+        kTextState,
+        kTextPostalCode,
+        kTextEmail,
+        kTextCount
+    };
 
     void Changed();
-    bool SetText(std::string& field, const std::string& value);
+    bool SetText(ETextField field, std::string_view value);
     bool SetNumber(std::int16_t& field, int value);
+    void StoreFields(const CPersonFields& fields, CRecordArena* arena = nullptr);
 
-    CPersonFields m_fields;
+    CTextPack<kTextCount> m_texts;
+    std::int32_t m_id = 0;
+    std::int16_t m_region = 0;
+    std::int16_t m_typeCode = 0;
+    std::int16_t m_areaCode = 0;
     std::int16_t m_usedMark = 0;
     std::int16_t m_listNumber = 0;
     std::int16_t m_reportMark = 0;
     std::int16_t m_modified = 0;
     std::uint32_t m_check = 0;
+    bool m_inArena = false;
     // The list that owns the person, told when the name or id changes so
     // that it keeps its order and its id index.
     CPeople* m_list = nullptr;

@@ -43,15 +43,18 @@ void LoadEntries(CLineReader& in, CCatList& list) {
     const bool showFormat = list.IsShowFormat();
     int highest = 0;
     // Each entry is read into a fresh record, so that a line that does not
-    // read in full cannot carry the previous entry's values over. Copying a
-    // new one is much cheaper than making one (which dates it).
+    // read in full cannot carry the previous entry's values over. The
+    // scratch record is reset from a fresh one (making one dates it), keeps
+    // the room of its texts from entry to entry, and the list keeps a copy
+    // in its own room.
     const CCat fresh;
+    CCat scratch;
     for (;;) {
-        auto cat = std::make_unique<CCat>(fresh);
-        int status = showFormat ? LoadEntry(in, *cat) : LoadMasterEntry(in, *cat);
+        scratch = fresh;
+        int status = showFormat ? LoadEntry(in, scratch) : LoadMasterEntry(in, scratch);
         if (status < 0) break;
-        if (showFormat) highest = std::max(highest, cat->ExhibitorNumber());
-        list.Append(std::move(cat));
+        if (showFormat) highest = std::max(highest, scratch.ExhibitorNumber());
+        list.AppendCopy(scratch);
     }
     std::uint32_t computed = in.FileCheck();
     in.ScramblerOff();

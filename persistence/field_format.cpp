@@ -75,10 +75,14 @@ std::string& TrimBlanks(std::string& text) {
     return text;
 }
 
-void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard) {
+std::string_view GuardedText(std::string_view field, ELeadGuard guard) {
     std::string_view text = TrimTrailingBlanks(field);
     if (text.starts_with(' ') && NeedsGuard(text, guard)) text.remove_prefix(1);
-    out.assign(text);
+    return text;
+}
+
+void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard) {
+    out.assign(GuardedText(field, guard));
 }
 
 void AppendMoney(std::string& line, float amount) {

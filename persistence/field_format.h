@@ -39,6 +39,7 @@ void ReadFieldText(std::string& out, std::string_view field);
 std::string& TrimBlanks(std::string& text);
 // A guarded text field: also without the guard blank.
 void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard);
+std::string_view GuardedText(std::string_view field, ELeadGuard guard);
 
 // Money as "%.2f" writes it, whatever the process locale says.
 void AppendMoney(std::string& line, float amount);

@@ -106,10 +106,8 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetClassCode(0);
     cat.SetBreed(0);
 
-    // The fields are views into the line, and the texts pass through one
-    // scratch string that keeps its room from entry to entry: a large file
-    // then costs no allocation beyond the record's own texts.
-    thread_local std::string text;
+    // The fields are views into the line, stored straight into the record's
+    // texts: a large file costs no allocation beyond the records.
     std::string_view line;
     in.ReadLine(line);
     std::int16_t code = 0, month = 0, day = 0, year = 0, region = 0, competitiveClass = 0;
@@ -124,16 +122,14 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     const auto classCode = static_cast<std::uint16_t>(code);
     cat.SetClassCode(classCode);
     DecodeRegistration(cat, registration);
-    ReadFieldText(text, name);
-    cat.SetName(text);
+    cat.SetName(TrimTrailingBlanks(name));
     cat.SetBirthMonth(month);
     cat.SetBirthDay(day);
     cat.SetBirthYear(BirthYearAsRead(month, day, year));
     cat.SetOwner(owner);
     cat.SetRegion(region);
     cat.SetCompetitiveClass(competitiveClass);
-    ReadFieldText(text, changed);
-    cat.SetDateChanged(text);
+    cat.SetDateChanged(TrimTrailingBlanks(changed));
     cat.SetSex(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0));
 
     // Line 1's views end here: the next read reuses the line.
@@ -149,15 +145,9 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
         cat.SetColor(0);
     else
         DecodeColor(cat, color);
-    if (withColor)
-        ReadFieldText(text, sire);
-    else
-        ReadGuardedText(text, sire, ELeadGuard::CommentOrHash);
-    cat.SetSire(text);
-    ReadFieldText(text, dam);
-    cat.SetDam(text);
-    ReadFieldText(text, breeder);
-    cat.SetBreeder(text);
+    cat.SetSire(withColor ? TrimTrailingBlanks(sire) : GuardedText(sire, ELeadGuard::CommentOrHash));
+    cat.SetDam(TrimTrailingBlanks(dam));
+    cat.SetBreeder(TrimTrailingBlanks(breeder));
     cat.SetCatalogNumber(0);
     return 0;
 }

@@ -80,7 +80,7 @@ void StorePeople(CLineWriter& out, CPeople& people) {
 void LoadPeople(CLineReader& in, CPeople& people) {
     in.StartFileCheck();
     CPersonFields fields;
-    while (LoadPerson(in, fields) != 0) people.Add(CPerson::AsRead(fields));
+    while (LoadPerson(in, fields) != 0) people.AddAsRead(fields);
     std::uint32_t computed = in.FileCheck();
     in.ScramblerOff();
     people.SetFileChecks(computed, ReadTrailer(in));

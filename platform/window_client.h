@@ -45,6 +45,18 @@ struct CKeyPress {
     bool keypad = false;
 };
 
+enum class EMouseButton { Left, Right };
+
+// Where a window client draws outside a paint request: a keystroke redraws
+// its one field at once. The Qt widget keeps the picture in a backing image.
+class CWindowSurface {
+public:
+    virtual ~CWindowSurface() = default;
+    // A canvas on the window's content, good until EndDraw.
+    virtual CCanvas& BeginDraw() = 0;
+    virtual void EndDraw() = 0;
+};
+
 class CWindowClient {
 public:
     virtual ~CWindowClient() = default;
@@ -55,4 +67,13 @@ public:
     // A typed character as its single-byte code: 8 Backspace, 9 Tab (also
     // with Shift), 13 Enter, 27 Escape, 10 Ctrl+Enter.
     virtual void Char(int code) = 0;
+
+    // The mouse, in the window's device units.
+    virtual void MouseDown(int x, int y, EMouseButton button) { (void)x, (void)y, (void)button; }
+    virtual void MouseMove(int x, int y) { (void)x, (void)y; }
+    virtual void MouseUp(int x, int y) { (void)x, (void)y; }
+    // The window got or lost the keyboard.
+    virtual void Activate(bool active) { (void)active; }
+    // The size of the window's content changed.
+    virtual void Resized(int width, int height) { (void)width, (void)height; }
 };

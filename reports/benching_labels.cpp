@@ -69,7 +69,7 @@ void CBenchingLabelsPage::Label(CReportFrame& frame, CCat& entry) {
 
     frame.UseFont(kTextSize);
     if (const CPerson* owner = m_groups.OwnerOf(entry)) {
-        frame.PrintLine(owner->Name().substr(0, kOwnerWidth));
+        frame.PrintLine(std::string(owner->Name().substr(0, kOwnerWidth)));
     } else {
         // Asked only on the page being printed, once the clerk has not yet
         // chosen to stop.

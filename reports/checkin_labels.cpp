@@ -74,7 +74,7 @@ bool CCheckinLabelsPage::LayOutPage(CReportFrame& frame, int page) {
             m_groups.ExhibitorOf(frame, *m_exhibitor, frame.IsDrawing());
             m_labelTop = frame.CursorY();
             frame.UseFont(kNameSize);
-            frame.PrintLine(m_exhibitor->Name().substr(0, kNameWidth));
+            frame.PrintLine(std::string(m_exhibitor->Name().substr(0, kNameWidth)));
             m_linesOnLabel = 1;
             m_entry = 0;
             m_started = true;

@@ -9,6 +9,7 @@
 #include "app/recent_files.h"
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/show_info_command.h"
+#include "form/form_view.h"
 #include "reports/report_registry.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
@@ -22,11 +23,17 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
       m_reports(&window, window.Host(), [this] { return m_source.get(); }),
       m_appHost(m_reports.Printers(), window),
       m_app(window.Host(), settings, &m_appHost),
-      m_mainWindow(m_frame, window.Host(), m_app) {
+      m_mainWindow(m_frame, window.Host(), m_app),
+      m_view(std::make_unique<CRoskView>(m_app, window.Host())) {
     m_app.SetView(this);
-    m_mainWindow.SetLayoutHook([this] { m_window.Form().update(); });
+    m_view->SetSurface(&m_window.Form());
+    m_window.Form().SetClient(m_view.get());
+    m_mainWindow.SetLayoutHook([this] {
+        m_view->LayOut();
+        m_window.Form().InvalidateForm();
+    });
     m_window.SetActivationHandler([this] {
-        m_app.OnActivate();
+        m_view->OnActivateView(true);
         ShowTitle();
     });
     m_window.SetCloseQuery([this] { return m_app.CanExit(); });
@@ -38,6 +45,8 @@ CAppUi::~CAppUi() {
     m_window.SetActivationHandler(nullptr);
     m_window.SetCloseQuery(nullptr);
     m_window.Form().removeEventFilter(this);
+    m_window.Form().SetClient(nullptr);
+    m_view->SetSurface(nullptr);
     m_app.SetView(nullptr);
     // The report source refers to the document, which goes with m_app.
     m_source.reset();
@@ -46,6 +55,7 @@ CAppUi::~CAppUi() {
 bool CAppUi::Start(const std::string& commandLineFile) {
     if (!m_app.StartUp(commandLineFile)) return false;
     m_mainWindow.OnCreate();
+    m_view->OnInitialUpdate();
     ShowRecentFiles();
     ShowTitle();
     return true;
@@ -62,6 +72,7 @@ void CAppUi::Run(EAppCommand command) {
 }
 
 void CAppUi::AddMenus() {
+    AddFormCommands();
     for (const CAppCommandInfo& info : kAppCommands) {
         if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
             m_window.Menu(info.menu)->addSeparator();
@@ -102,6 +113,21 @@ void CAppUi::AddMenus() {
     AddReportCommands(m_window, m_reports);
 }
 
+// The form's own commands stand first on their menus; a command with more
+// than one key takes them all.
+void CAppUi::AddFormCommands() {
+    for (const CFormCommandInfo& info : kFormCommands) {
+        const EFormCommand command = info.command;
+        QAction* action = m_window.AddCommand(info.menu, info.text, [this, command] { m_view->RunCommand(command); });
+        action->setStatusTip(FromLatin1(info.statusText));
+        QList<QKeySequence> keys;
+        for (const std::string& key : CommandKeys(info.text, info.otherKeys))
+            keys.append(QKeySequence::fromString(FromLatin1(key), QKeySequence::PortableText));
+        action->setShortcuts(keys);
+        if (command == EFormCommand::PasteEntryData) m_window.Menu(info.menu)->addSeparator();
+    }
+}
+
 // "&Scaling" stands first on the Settings menu.
 void CAppUi::AddScalingMenu() {
     QMenu* settings = m_window.Menu(kSettingsMenu);
@@ -128,9 +154,11 @@ void CAppUi::ShowTitle() { m_window.setWindowTitle(FromLatin1(m_app.WindowTitle(
 
 // A new show gets a report source of its own: the old one's page routines
 // were made from the show that is gone.
+void CAppUi::BeforeReload() { m_view->BeforeReload(); }
+
 void CAppUi::DocumentChanged() {
+    m_view->DocumentChanged();
     m_source = std::make_unique<CDocumentReportSource>(m_app.Document(), m_window.Host(), m_settings);
-    m_window.Form().update();
     ShowTitle();
 }
 

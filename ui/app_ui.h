@@ -19,6 +19,7 @@
 
 class QAction;
 class CDocumentReportSource;
+class CRoskView;
 class CMainWindowQt;
 class CSettingsStore;
 
@@ -35,13 +36,15 @@ public:
     CRoskApp& App() { return m_app; }
     CMainWindow& MainWindow() { return m_mainWindow; }
     CReportUi& Reports() { return m_reports; }
+    CRoskView& View() { return *m_view; }
 
     // The File menu's recent-file entries and the window title, as the
     // core has them now.
     void ShowRecentFiles();
     void ShowTitle();
 
-    // CDocumentView.
+    // CDocumentView: the form hears of it first.
+    void BeforeReload() override;
     void DocumentChanged() override;
 
 protected:
@@ -50,6 +53,7 @@ protected:
 private:
     void AddMenus();
     void AddScalingMenu();
+    void AddFormCommands();
     void Run(EAppCommand command);
 
     CMainWindowQt& m_window;
@@ -60,6 +64,7 @@ private:
     CQtAppHost m_appHost;
     CRoskApp m_app;
     CMainWindow m_mainWindow;
+    std::unique_ptr<CRoskView> m_view;
     // The mail password: in the keyring when one runs, else for this run only.
     CSecretServiceStore m_keyring;
     CMailPassword m_mailPassword{&m_keyring};

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <algorithm>
@@ -56,6 +57,90 @@ CFormWidget::CFormWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_blink.setInterval(std::max(100, QGuiApplication::styleHints()->cursorFlashTime() / 2));
     connect(&m_blink, &QTimer::timeout, this, &CFormWidget::Blink);
+    setMouseTracking(true);
+}
+
+CFormWidget::~CFormWidget() = default;
+
+void CFormWidget::SetClient(CWindowClient* client) {
+    m_client = client;
+    InvalidateForm();
+}
+
+void CFormWidget::InvalidateForm() {
+    m_stale = true;
+    update();
+}
+
+CCanvas& CFormWidget::BeginDraw() {
+    if (m_drawDepth++ == 0) {
+        if (m_backing.size() != size() || m_backing.isNull()) {
+            m_backing = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            m_backing.fill(Qt::white);
+            m_stale = true;
+        }
+        m_colors = palette();
+        m_painter = std::make_unique<QPainter>(&m_backing);
+        m_canvas = std::make_unique<CQtCanvas>(*m_painter, m_backing, &m_colors);
+    }
+    return *m_canvas;
+}
+
+void CFormWidget::EndDraw() {
+    if (--m_drawDepth > 0) return;
+    m_canvas.reset();
+    m_painter.reset();
+    update();
+}
+
+// A new size, or a client that asked for it, draws the whole form anew.
+void CFormWidget::EnsurePicture() {
+    if (!m_stale && m_backing.size() == size()) return;
+    if (!m_client) return;
+    m_stale = false;
+    m_client->Resized(width(), height());
+    CCanvas& canvas = BeginDraw();
+    m_stale = false;
+    m_client->Paint(canvas);
+    EndDraw();
+}
+
+const QImage& CFormWidget::Picture() {
+    EnsurePicture();
+    return m_backing;
+}
+
+void CFormWidget::resizeEvent(QResizeEvent* event) {
+    m_stale = true;
+    QWidget::resizeEvent(event);
+}
+
+void CFormWidget::mousePressEvent(QMouseEvent* event) {
+    if (!m_client) return;
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) m_client->MouseDown(at.x(), at.y(), EMouseButton::Left);
+    if (event->button() == Qt::RightButton) m_client->MouseDown(at.x(), at.y(), EMouseButton::Right);
+}
+
+void CFormWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_client) return;
+    const QPoint at = event->position().toPoint();
+    m_client->MouseMove(at.x(), at.y());
+}
+
+void CFormWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_client || event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    m_client->MouseUp(at.x(), at.y());
+}
+
+void CFormWidget::focusOutEvent(QFocusEvent* event) {
+    // A message box or another window takes the keyboard: no caret
+    // meanwhile; the window's activation brings the form back. A pop-up
+    // menu leaves the window active, and the form hides its caret itself
+    // before its own menu opens.
+    if (m_client && event->reason() != Qt::PopupFocusReason) m_client->Activate(false);
+    QWidget::focusOutEvent(event);
 }
 
 CKeyPress CFormWidget::KeyPressOf(const QKeyEvent& event) {
@@ -119,13 +204,14 @@ void CFormWidget::keyPressEvent(QKeyEvent* event) {
 
 void CFormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPalette colors = palette();
-    CQtCanvas canvas(painter, *this, &colors);
     if (m_client) {
-        m_client->Paint(canvas);
+        EnsurePicture();
+        painter.drawImage(0, 0, m_backing);
     } else {
         // The empty form: a white square on the button face, as the
         // smallest scale lays it out.
+        const QPalette colors = palette();
+        CQtCanvas canvas(painter, *this, &colors);
         canvas.FillRect({0, 0, width(), height()}, ESysColor::ButtonFace);
         canvas.FillRect({4, 8, 404, 408}, ESysColor::Window);
     }

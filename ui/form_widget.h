@@ -1,18 +1,34 @@
 #pragma once
-// The form area of the main window. It draws through a CQtCanvas and hands
-// keys to its client; the caret it blinks is placed by the host.
+// The form area of the main window. Its client draws through a CQtCanvas
+// into a backing image, a whole repaint or one field at a time, and the
+// widget shows that image; keys and the mouse go to the client as they
+// come. The caret it blinks is placed by the host.
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/window_client.h"
 
-class CFormWidget : public QWidget {
+class CQtCanvas;
+class QPainter;
+
+class CFormWidget : public QWidget, public CWindowSurface {
     Q_OBJECT
 public:
     explicit CFormWidget(QWidget* parent = nullptr);
+    ~CFormWidget() override;
 
     // Not owned; nullptr draws the empty form.
-    void SetClient(CWindowClient* client) { m_client = client; }
+    void SetClient(CWindowClient* client);
+    // The client draws everything again before the next paint.
+    void InvalidateForm();
+
+    // CWindowSurface.
+    CCanvas& BeginDraw() override;
+    void EndDraw() override;
+    // What the window shows now.
+    const QImage& Picture();
 
     void CreateCaret(int width, int height);
     void ShowCaret(int x, int y);
@@ -31,9 +47,22 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Blink();
+    void EnsurePicture();
+
+    QImage m_backing;
+    bool m_stale = true;
+    int m_drawDepth = 0;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<CQtCanvas> m_canvas;
+    QPalette m_colors;
 
     CWindowClient* m_client = nullptr;
     QTimer m_blink;

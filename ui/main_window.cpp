@@ -57,7 +57,12 @@ CMainWindowQt::CMainWindowQt(QWidget* parent) : QMainWindow(parent) {
     resize(sizeHint());
 }
 
-CMainWindowQt::~CMainWindowQt() { qApp->removeEventFilter(this); }
+// The form's client may go before the window does: closing the window
+// moves the keyboard away from the form, which must not reach it then.
+CMainWindowQt::~CMainWindowQt() {
+    m_form->SetClient(nullptr);
+    qApp->removeEventFilter(this);
+}
 
 QMenu* CMainWindowQt::Menu(const std::string& title) {
     const QString name = FromLatin1(title);

@@ -21,7 +21,7 @@ namespace {
 
 // Every stored field of an entry, for comparing an entry with its copy read back.
 void ExpectSameEntry(const CCat& a, const CCat& b) {
-    SCOPED_TRACE("entry '" + a.Name() + "'");
+    SCOPED_TRACE("entry '" + std::string(a.Name()) + "'");
 #define SAME(field) EXPECT_EQ(a.field(), b.field()) << #field
     SAME(Color);
     SAME(Sire);

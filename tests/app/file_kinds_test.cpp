@@ -161,7 +161,7 @@ std::string ManyPeople(int n) {
 
 TEST_F(CAppTest, AFileTooLargeForTheMemoryLeftIsRefusedWithTheProgramsMessage) {
     if (!MemoryLimitsWork()) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
-    const std::string people = ManyPeople(200000);
+    const std::string people = ManyPeople(500000);
     CTempDir::WriteFile(m_dir.File("rosk.cdm"), people + "-1\n#$00000000\n");
     const std::string showSection = [] {
         const std::string show = CTempDir::ReadFile(ShowFixture("buckeye.rsk"));
@@ -172,7 +172,7 @@ TEST_F(CAppTest, AFileTooLargeForTheMemoryLeftIsRefusedWithTheProgramsMessage) {
     const std::string show = m_dir.File("large.rsk");
     CTempDir::WriteFile(show, showSection + people + "-1\n#$00000000 | 04-08-02 12:00:00\n");
     const std::string record = m_dir.File("start-up.txt");
-    // Room for the program, not for 200,000 people twice over.
+    // Room for the program, not for 500,000 people twice over.
     const int status = RunInChild({rlim_t{48} << 20, 60, 60}, [&] {
         CScriptedHost host;
         host.SetShift(true);  // the master data file is plain text

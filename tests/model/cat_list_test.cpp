@@ -116,3 +116,35 @@ TEST(CatList, AddsInNameOrderIgnoringCaseAfterEqualNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entries a reader adds as copies live in the list's own room, beside
+// entries handed over whole; either kind is changed, copied and emptied
+// the same way.
+TEST(CatList, EntriesKeptInTheListsRoomChangeCopyAndGoLikeOthers) {
+    auto list = std::make_unique<CCatList>();
+    CCat read;
+    read.SetName("Read Cat");
+    read.SetSire("Sire of the Read Cat");
+    CCat& kept = list->AppendCopy(read);
+    AddEntry(*list, "Handed Over");
+    read.SetName("Scratch reused");
+    CCat& second = list->AppendCopy(read);
+
+    EXPECT_EQ(kept.Name(), "Read Cat");
+    EXPECT_EQ(second.Name(), "Scratch reused");
+    kept.SetSire("A new sire, longer than the one before");
+    EXPECT_EQ(kept.Sire(), "A new sire, longer than the one before");
+    EXPECT_EQ(kept.Name(), "Read Cat");
+    EXPECT_EQ(second.Sire(), "Sire of the Read Cat");
+
+    const CCat copy(second);
+    list->DeleteAll();
+    list->AppendCopy(copy);
+    list.reset();
+    EXPECT_EQ(copy.Name(), "Scratch reused");
+    EXPECT_EQ(copy.Sire(), "Sire of the Read Cat");
+}
+
+}  // namespace

@@ -197,3 +197,29 @@ TEST(People, FindByNamesMatchesNamePartsAndRegion) {
     people.FindByNames("Lee, Ann", 0, mine);
     EXPECT_EQ(Ids(mine), (std::vector<std::int32_t>{1, 4}));
 }
+
+// People added as read live in the list's room: renamed (which takes them
+// out and puts them back in order), copied and emptied like any others.
+TEST(People, PeopleAddedAsReadRenameCopyAndGoLikeOthers) {
+    auto people = std::make_unique<CPeople>();
+    CPersonFields fields;
+    fields.dateChanged = "01-01-01";
+    fields.street = "12 Oak Lane";
+    for (const char* name : {"Adams, Ann", "Brown, Bob", "Carter, Cy"}) {
+        fields.name = name;
+        people->AddAsRead(fields);
+    }
+    people->Add(MakePerson("Baker, Bea"));
+    people->At(0).SetName("Zed, Ann");
+    EXPECT_EQ(Names(*people), (std::vector<std::string>{"Baker, Bea", "Brown, Bob", "Carter, Cy", "Zed, Ann"}));
+    EXPECT_EQ(people->At(3).Street(), "12 Oak Lane");
+    EXPECT_EQ(people->FindById(1)->Name(), "Zed, Ann");
+
+    const CPerson copy(*people->FindById(2));
+    people->DeleteAll();
+    fields.name = "Again, Al";
+    people->AddAsRead(fields);
+    people.reset();
+    EXPECT_EQ(copy.Name(), "Brown, Bob");
+    EXPECT_EQ(copy.Street(), "12 Oak Lane");
+}

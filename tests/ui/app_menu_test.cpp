@@ -81,10 +81,13 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
                            "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
-    EXPECT_EQ(Items(TopMenu(m_window, "&Edit")), QStringList({"&Auto Capitalize", "&Lock Entries"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Edit")),
+              QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
+                           "-", "&Auto Capitalize", "&Lock Entries"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
               QStringList({"&Scaling", "Color Categories", "Show &Info...", "Mail Settings...", "Status &Bar"}));
-    EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&About Showrite..."}));
+    EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
+    EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
     EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");

@@ -1,0 +1,73 @@
+// showrite-cli form-image FILE.rsk OUT.png: the form as the window shows
+// it, drawn offscreen through the Qt canvas, after an optional script of
+// keystrokes.
+#include <fstream>
+#include <sstream>
+
+#include "cli/command.h"
+#include "dialogs/main_window.h"
+#include "form/form_replay.h"
+#include "form/form_session.h"
+#include "platform/settings_store.h"
+#include "ui/paint/image_surface.h"
+#include "ui/paint/paint_application.h"
+
+namespace {
+
+class CFormImageCommand : public CCliCommand {
+public:
+    const char* Name() const override { return "form-image"; }
+    const char* Usage() const override { return "FILE.rsk OUT.png [--scale N] [--keys SCRIPT]"; }
+    const char* Summary() const override { return "draw the form into a PNG image, offscreen"; }
+
+    int Run(const std::vector<std::string>& args, CCliContext& context) override {
+        std::vector<std::string> files;
+        std::string keys;
+        int scale = 1;
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--scale") {
+                if (i + 1 >= args.size() || args[i + 1].size() != 1 || args[i + 1][0] < '1' || args[i + 1][0] > '4')
+                    return UsageError(context, "--scale needs 1, 2, 3 or 4");
+                scale = args[++i][0] - '0';
+            } else if (args[i] == "--keys") {
+                if (i + 1 >= args.size()) return UsageError(context, "--keys needs a script");
+                keys = args[++i];
+            } else if (args[i].size() > 1 && args[i][0] == '-') {
+                return UsageError(context, "form-image: unknown option " + args[i]);
+            } else {
+                files.push_back(args[i]);
+            }
+        }
+        if (files.size() != 2) return UsageError(context, "form-image needs a show data file and an image file");
+        std::vector<CScriptStep> steps;
+        std::string error;
+        if (!keys.empty()) {
+            std::ifstream in(keys, std::ios::binary);
+            if (!in) return UsageError(context, "form-image: cannot read the script " + keys);
+            std::ostringstream script;
+            script << in.rdbuf();
+            if (!ParseFormScript(script.str(), steps, error))
+                return UsageError(context, "form-image: " + keys + ": " + error);
+        }
+        if (!StartPaintApplication()) return UsageError(context, "form-image: the embedded fonts could not be loaded");
+
+        const CSize size = ClientSizeForScale(scale);
+        CImageSurface surface(size.width, size.height);
+        CReplayHost host;
+        CMemorySettingsStore store;
+        CFormSession session(host, store, &surface);
+        std::string message;
+        if (!session.Start(files[0], scale, message)) return Refuse(context, message);
+        session.View().Repaint();
+        if (!ReplayFormScript(session, host, steps, error))
+            return UsageError(context, "form-image: " + keys + ": " + error);
+        if (!surface.Image().save(QString::fromLocal8Bit(files[1].c_str()), "PNG"))
+            return UsageError(context, "form-image: cannot write " + files[1]);
+        return kExitOk;
+    }
+};
+
+CFormImageCommand command;
+CCliRegistration registration(command);
+
+}  // namespace

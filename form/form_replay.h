@@ -1,0 +1,50 @@
+#pragma once
+// Replays a script of the clerk's keystrokes on a form session and tells
+// what the clerk saw: every message box with its answer and every status
+// text, in order, then where the form stands.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "form/form_script.h"
+#include "platform/scripted_host.h"
+
+class CFormSession;
+class CRoskView;
+
+// The scripted host that keeps the messages and status texts in one log
+// and knows where in the script each answer was given.
+class CReplayHost : public CScriptedHost {
+public:
+    EAnswer MessageBox(const std::string& text, EButtons buttons, EIcon icon) override;
+    void SetStatusText(const std::string& text) override;
+    EDialogResult RunDialog(CDialog& dialog) override;
+
+    void QueueScriptAnswer(const CScriptStep& step);
+    // The first answer of the script that nothing asked for, or nullptr.
+    const CScriptStep* UnusedAnswer() const;
+    // The dialog answer a dialog could not take, or nullptr.
+    const CScriptStep* RefusedAnswer() const { return m_refused ? &m_lastDialog : nullptr; }
+
+    // "message=...", "answer=...", "status=..." lines since the last ClearLog.
+    const std::vector<std::string>& Log() const { return m_log; }
+    void ClearLog() { m_log.clear(); }
+
+private:
+    std::vector<std::string> m_log;
+    std::deque<CScriptStep> m_answers;
+    std::deque<CScriptStep> m_dialogAnswers;
+    CScriptStep m_lastDialog;
+    bool m_refused = false;
+};
+
+// Runs the steps; false with "line L, column C: ..." in error for a menu
+// path, a field or an answer that the form does not know or need.
+bool ReplayFormScript(CFormSession& session, CReplayHost& host, const std::vector<CScriptStep>& steps,
+                      std::string& error);
+
+// "current=N" and, with fields, "field.N=text" for every field that holds
+// a text, then "marks=", "class=" and "region=".
+std::vector<std::string> FormStateLines(const CRoskView& view, bool fields);
+
+const char* AnswerName(EAnswer answer);

@@ -1,0 +1,160 @@
+#include "form/form_script.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/format.h"
+
+namespace {
+struct CKeyName {
+    const char* name;
+    EKey key;
+};
+
+constexpr CKeyName kKeyNames[] = {
+    {"Tab", EKey::Tab},       {"Enter", EKey::Enter},   {"Esc", EKey::Escape}, {"Backspace", EKey::Backspace},
+    {"Delete", EKey::Delete}, {"Insert", EKey::Insert}, {"Home", EKey::Home},  {"End", EKey::End},
+    {"Left", EKey::Left},     {"Right", EKey::Right},   {"Up", EKey::Up},      {"Down", EKey::Down},
+    {"F1", EKey::F1},         {"F2", EKey::F2},         {"F3", EKey::F3},      {"F4", EKey::F4},
+    {"F5", EKey::F5},         {"F6", EKey::F6},         {"F7", EKey::F7},      {"F8", EKey::F8},
+    {"F9", EKey::F9},         {"F10", EKey::F10},       {"F11", EKey::F11},    {"F12", EKey::F12},
+    {"Del", EKey::Delete},    {"Ins", EKey::Insert},
+};
+
+// A whole number of at most six digits.
+bool ReadNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::atoi(text.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool ParseKeyName(std::string name, CKeyPress& press) {
+    for (;;) {
+        if (name.rfind("Shift+", 0) == 0 && name.size() > 6) {
+            press.shift = true;
+            name = name.substr(6);
+        } else if (name.rfind("Ctrl+", 0) == 0 && name.size() > 5) {
+            press.ctrl = true;
+            name = name.substr(5);
+        } else {
+            break;
+        }
+    }
+    for (const CKeyName& key : kKeyNames) {
+        if (name == key.name) {
+            press.key = key.key;
+            return true;
+        }
+    }
+    // A letter or a digit key, as Ctrl+V or Ctrl+1 name them.
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        press.key = EKey::Other;
+        press.character = std::toupper(static_cast<unsigned char>(name[0]));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+bool ParseCommand(const std::string& body, CScriptStep& step) {
+    const std::string name = body.substr(0, body.find(' '));
+    const std::string rest = body.size() > name.size() ? body.substr(name.size() + 1) : std::string();
+    struct CAnswerName {
+        const char* name;
+        EAnswer answer;
+    };
+    constexpr CAnswerName kAnswers[] = {
+        {"yes", EAnswer::Yes}, {"no", EAnswer::No}, {"ok", EAnswer::Ok}, {"cancel", EAnswer::Cancel}};
+    for (const CAnswerName& answer : kAnswers) {
+        if (body == answer.name) {
+            step.kind = CScriptStep::EKind::Answer;
+            step.answer = answer.answer;
+            return true;
+        }
+    }
+    if (name == "menu" && !rest.empty()) {
+        step.kind = CScriptStep::EKind::Menu;
+        step.path = rest;
+        return true;
+    }
+    if (name == "text" && body.size() >= 4) {
+        step.kind = CScriptStep::EKind::Dialog;
+        step.dialog.kind = CDialogAnswer::EKind::Text;
+        step.dialog.text = rest;
+        return true;
+    }
+    if (name == "pick") {
+        step.kind = CScriptStep::EKind::Dialog;
+        step.dialog.kind = CDialogAnswer::EKind::Pick;
+        return ReadNumber(rest, step.dialog.row) && step.dialog.row >= 1;
+    }
+    if (name == "click") {
+        const size_t comma = rest.find(',');
+        if (comma == std::string::npos) {
+            step.kind = CScriptStep::EKind::ClickField;
+            return ReadNumber(rest, step.field);
+        }
+        step.kind = CScriptStep::EKind::ClickPoint;
+        return ReadNumber(rest.substr(0, comma), step.x) && ReadNumber(rest.substr(comma + 1), step.y);
+    }
+    step.kind = CScriptStep::EKind::Key;
+    return ParseKeyName(body, step.key);
+}
+}  // namespace
+
+std::string ScriptError(const CScriptStep& step, const std::string& what) {
+    return Format("line %d, column %d: ", step.line, step.column) + what;
+}
+
+bool ParseFormScript(const std::string& script, std::vector<CScriptStep>& steps, std::string& error) {
+    int line = 1, column = 1;
+    for (size_t i = 0; i < script.size();) {
+        const char c = script[i];
+        CScriptStep step;
+        step.line = line;
+        step.column = column;
+        if (c == '\n') {
+            ++line;
+            column = 1;
+            ++i;
+            continue;
+        }
+        if (c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '{' && i + 1 < script.size() && script[i + 1] == '{') {
+            step.code = '{';
+            steps.push_back(step);
+            i += 2;
+            column += 2;
+            continue;
+        }
+        if (c != '{') {
+            step.code = static_cast<unsigned char>(c);
+            steps.push_back(step);
+            ++i;
+            ++column;
+            continue;
+        }
+        const size_t close = script.find('}', i);
+        const size_t lineEnd = script.find('\n', i);
+        if (close == std::string::npos || (lineEnd != std::string::npos && lineEnd < close)) {
+            error = ScriptError(step, "\"{\" without \"}\" (type \"{{\" for a \"{\")");
+            return false;
+        }
+        const std::string body = script.substr(i + 1, close - i - 1);
+        if (!ParseCommand(body, step)) {
+            error = ScriptError(step, "unknown key or command {" + body + "}");
+            return false;
+        }
+        steps.push_back(step);
+        column += static_cast<int>(close - i + 1);
+        i = close + 1;
+    }
+    return true;
+}

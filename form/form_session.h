@@ -1,0 +1,71 @@
+#pragma once
+// The program without its window: the application object, the main
+// window's logic and the form, started on a show data file as the program
+// starts, drawing into a recording. The headless driver and the form
+// tests run keystrokes through it.
+#include <memory>
+#include <string>
+
+#include "app/rosk_app.h"
+#include "dialogs/frame_window.h"
+#include "dialogs/main_window.h"
+#include "form/form_view.h"
+#include "platform/recording_device.h"
+#include "platform/window_client.h"
+
+class CHost;
+class CSettingsStore;
+
+// A window surface that records every drawing operation.
+class CRecordingSurface : public CWindowSurface {
+public:
+    CRecordingSurface() : m_device(CRecordingDevice::LetterCaps(96)) {}
+    CCanvas& BeginDraw() override { return m_device; }
+    void EndDraw() override {}
+    CRecordingDevice& Device() { return m_device; }
+    // Starts a new recording.
+    void Clear() { m_device = CRecordingDevice(CRecordingDevice::LetterCaps(96)); }
+
+private:
+    CRecordingDevice m_device;
+};
+
+class CFormSession : public CFrameWindow {
+public:
+    // host and store outlive the session. surface is where the form draws;
+    // nullptr records.
+    CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface = nullptr);
+    ~CFormSession() override;
+
+    // Starts as the program starts, on the show at path, at a scale (0:
+    // the stored one). False, with the program's message, when the show
+    // did not open.
+    bool Start(const std::string& path, int scale, std::string& message);
+
+    // A menu command by its path without "&" and accelerators
+    // ("Edit/Paste", "Settings/Scaling/SXGA"); false when there is none.
+    bool RunMenuPath(const std::string& path);
+    // The command bound to a key, run; false when the key has none.
+    bool RunAccelerator(const CKeyPress& key);
+
+    CRoskApp& App() { return *m_app; }
+    CRoskView& View() { return *m_view; }
+    CMainWindow& MainWindow() { return *m_mainWindow; }
+    CRecordingSurface& Recording() { return m_recording; }
+
+private:
+    // CFrameWindow: the window the driver pretends to have.
+    CSize OuterSize() const override { return m_outer; }
+    CSize ClientSize() const override { return m_client; }
+    void MoveWindow(int x, int y, int width, int height, bool repaint) override;
+    void InvalidateAll() override;
+
+    CHost& m_host;
+    CRecordingSurface m_recording;
+    CWindowSurface* m_surface;
+    std::unique_ptr<CRoskApp> m_app;
+    std::unique_ptr<CRoskView> m_view;
+    std::unique_ptr<CMainWindow> m_mainWindow;
+    CSize m_outer{626, 470};
+    CSize m_client{618, 436};
+};

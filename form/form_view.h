@@ -1,0 +1,177 @@
+#pragma once
+// The entry form: the 107 field slots, the working entry and its owner,
+// the current field, the marks, the confirm list, and what the keyboard
+// and the mouse do on it. It draws through the window's canvas and asks
+// the window system for the rest through the host.
+#include <functional>
+#include <vector>
+
+#include "app/dib.h"
+#include "app/document_view.h"
+#include "form/form_commands.h"
+#include "form/form_layout.h"
+#include "model/cat.h"
+#include "model/person.h"
+#include "platform/window_client.h"
+
+class CHost;
+class CRoskApp;
+class CRoskDoc;
+
+inline constexpr int kNoClassField = 108;
+inline constexpr int kFirstCycleField = 2;
+
+class CRoskView : public CWindowClient, public CDocumentView {
+public:
+    CRoskView(CRoskApp& app, CHost& host);
+    ~CRoskView() override;
+    CRoskView(const CRoskView&) = delete;
+    CRoskView& operator=(const CRoskView&) = delete;
+
+    // Not owned; without one, nothing is drawn outside Paint.
+    void SetSurface(CWindowSurface* surface) { m_surface = surface; }
+
+    // The first display of a show.
+    void OnInitialUpdate();
+    // The form became the active view, or stopped being it.
+    void OnActivateView(bool active);
+    // The main window's layout hook: a new scaling. Texts, marks and the
+    // current field stay.
+    void LayOut();
+
+    // CDocumentView.
+    void BeforeReload() override;
+    void DocumentChanged() override;
+
+    // CWindowClient.
+    void Paint(CCanvas& canvas) override;
+    void KeyDown(const CKeyPress& key) override;
+    void Char(int code) override;
+    void MouseDown(int x, int y, EMouseButton button) override;
+    void MouseMove(int x, int y) override;
+    void MouseUp(int x, int y) override;
+    void Activate(bool active) override { OnActivateView(active); }
+    void Resized(int width, int height) override;
+
+    void RunCommand(EFormCommand command);
+    bool IsCommandEnabled(EFormCommand command) const;
+
+    // The one way the current field changes.
+    void GoToField(int field);
+    // Stores the current field when the clerk leaves it for target; gives
+    // the field to go to.
+    virtual int CommitField(int target);
+    // What a release of the left button on a display-only field does: the
+    // buttons, the mark boxes, the classes and regions.
+    virtual void RunFieldAction(int field);
+    virtual void ClearForm();
+    // The owner with that person id on the form; the field to go to after
+    // a phone number; both belong to the binding of the entry.
+    virtual void LoadOwner(int personId) { (void)personId; }
+    virtual int LookUpOwnerByPhone() { return 15; }
+
+    // Drawing outside a paint request.
+    void Repaint();
+    void RedrawFields(int first, int last);
+    void RedrawField(int field);
+    void RedrawCurrentField();
+
+    int ScaleX(int x) const { return m_scaling.X(x); }
+    int ScaleY(int y) const { return m_scaling.Y(y); }
+    const CFormScaling& Scaling() const { return m_scaling; }
+    const CRoleFonts& Fonts() const { return m_fonts; }
+
+    CRoskField& Field(int field) { return m_fields[Slot(field)]; }
+    const CRoskField& Field(int field) const { return m_fields[Slot(field)]; }
+    // The first field whose frame holds the device point, 0 for none.
+    int FieldAt(int x, int y) const;
+    static bool IsDefined(int field) { return field >= kFirstField && field <= kLastField && field != 60; }
+    bool IsEditable(int field) const { return IsDefined(field) && !Field(field).Is(kFieldDisplayOnly); }
+
+    int CurrentField() const { return m_current; }
+    int ClassField() const { return m_classField; }
+    int RegionField() const { return m_regionField; }
+    void SetRegionField(int field) { m_regionField = field; }
+    void SetClassField(int field) { m_classField = field; }
+    bool IsFormModified() const { return m_formModified; }
+    void SetFormModified(bool modified) { m_formModified = modified; }
+    int LastOwnerId() const { return m_lastOwnerId; }
+    void SetLastOwnerId(int id) { m_lastOwnerId = id; }
+    int PressedField() const { return m_pressed; }
+    bool CaretShown() const { return m_caretShown; }
+    const CCharWidths& CharWidths() const { return m_widths; }
+
+    CCat& WorkingEntry() { return m_entry; }
+    CPerson& OwnerCopy() { return m_owner; }
+    CCat* SavedEntry() const { return m_savedEntry; }
+    void SetSavedEntry(CCat* entry) { m_savedEntry = entry; }
+    CPerson* OwnerRecord() const { return m_ownerRecord; }
+    void SetOwnerRecord(CPerson* person) { m_ownerRecord = person; }
+    std::vector<CCat*>& ConfirmList() { return m_confirmList; }
+    const CDIB& Logo() const { return m_logo; }
+
+    CRoskApp& App() { return m_app; }
+    CRoskDoc& Document();
+    CHost& Host() { return m_host; }
+
+    void HideCaret();
+    void PlaceCaret();
+    // While a chooser dialog of the form is open the caret stays hidden.
+    void SuppressCaret() { m_caretSuppressed = true; }
+
+protected:
+    // Stores the text of a modified field when the clerk leaves it; gives
+    // the field to go to. Filled by the binding of the entry.
+    virtual int StoreField(int field, int target) {
+        (void)field;
+        return target;
+    }
+
+private:
+    static int Slot(int field) { return field >= 0 && field < kFieldSlots ? field : 0; }
+    void ActOn(const CKeyResult& result);
+    void RecallSameOwner();
+    void ShowContextMenu(int field, int x, int y);
+    void HideBoxesWithoutFee();
+    void SetPanelTexts();
+    void DrawField(CCanvas& canvas, int field);
+    void FieldColors(int field, ESysColor& pen, ESysColor& brush) const;
+    void WithCanvas(const std::function<void(CCanvas&)>& draw);
+    void RefreshForm(CCanvas& canvas);
+    void DrawRegionCircle(CCanvas& canvas);
+    void DrawCaptions(CCanvas& canvas);
+    void DrawPanel(CCanvas& canvas);
+    void PlainCaption(CCanvas& canvas, int x, int y, const std::string& text);
+    void CentredCaption(CCanvas& canvas, int x, int y, const std::string& text);
+
+    CRoskApp& m_app;
+    CHost& m_host;
+    CWindowSurface* m_surface = nullptr;
+    CFieldArray m_fields;
+    CCharWidths m_widths{};
+    CFormScaling m_scaling;
+    CRoleFonts m_fonts;
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+
+    CCat m_entry;
+    CPerson m_owner;
+    CCat* m_savedEntry = nullptr;
+    CPerson* m_ownerRecord = nullptr;
+    int m_lastOwnerId = 0;
+    int m_current = kFirstCycleField;
+    int m_classField = kNoClassField;
+    int m_regionField = 0;
+    int m_regionDrawn = 0;
+    bool m_formModified = false;
+    std::vector<CCat*> m_confirmList;
+    CDIB m_logo;
+
+    bool m_active = true;
+    bool m_caretShown = false;
+    bool m_caretSuppressed = false;
+    bool m_shiftAtKey = false;
+    int m_pressed = 0;
+    bool m_dragging = false;
+    bool m_helpMode = false;
+};

@@ -1,0 +1,28 @@
+#include "support/form_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+CFormKeys::CFormKeys(int scale, const std::string& show) {
+    m_dir.WorkIn();
+    std::filesystem::copy_file(std::string(SHOWRITE_TEST_DATA) + "/shows/" + show, ShowPath());
+    m_session = std::make_unique<CFormSession>(m_host, m_store);
+    std::string message;
+    EXPECT_TRUE(m_session->Start(ShowPath(), scale, message)) << message;
+    m_host.ClearLog();
+}
+
+std::vector<std::string> CFormKeys::Keys(const std::string& script) {
+    m_host.ClearLog();
+    EXPECT_EQ(KeysError(script), "") << script;
+    return m_host.Log();
+}
+
+std::string CFormKeys::KeysError(const std::string& script) {
+    std::vector<CScriptStep> steps;
+    std::string error;
+    if (!ParseFormScript(script, steps, error)) return error;
+    if (!ReplayFormScript(*m_session, m_host, steps, error)) return error;
+    return std::string();
+}
