@@ -200,7 +200,7 @@ void CBenchingPage::BlockLines(CReportFrame& frame, CPerson& exhibitor, int firs
             }
             continue;
         }
-        CCat& entry = *entries[static_cast<std::size_t>(line - 1)];
+        const CCat& entry = *entries[static_cast<std::size_t>(line - 1)];
         if (draw) {
             frame.UseFont(kSmallSize);
             EntryLine(frame, exhibitor, entry);
@@ -211,7 +211,7 @@ void CBenchingPage::BlockLines(CReportFrame& frame, CPerson& exhibitor, int firs
     frame.UseFont(0);
 }
 
-void CBenchingPage::EntryLine(CReportFrame& frame, const CPerson& exhibitor, CCat& entry) {
+void CBenchingPage::EntryLine(CReportFrame& frame, const CPerson& exhibitor, const CCat& entry) {
     const bool otherOwner = entry.Owner() != exhibitor.Id();
     frame.PrintTextF("%c  %4d%c%c%c%c%c%c  %s %s", otherOwner ? '*' : ' ', entry.CatalogNumber(),
                      Flag(entry.DoubleCage(), 'D'), Flag(entry.SalesCage(), 'S'), Flag(entry.GroomingSpace(), 'G'),
@@ -259,7 +259,7 @@ bool CBenchingPage::Key(CReportFrame& frame, int page) {
 bool CBenchingPage::Owners(CReportFrame& frame, int page) {
     const CCatList& catalog = m_groups.Catalog();
     for (; m_catalogCursor < catalog.Size(); ++m_catalogCursor) {
-        CCat& entry = catalog.At(m_catalogCursor);
+        const CCat& entry = catalog.At(m_catalogCursor);
         if (entry.Deleted()) continue;
         if (!Fits(frame, 2)) {
             if (frame.PageCounter() == page) return false;

@@ -91,7 +91,7 @@ bool CCheckinLabelsPage::LayOutPage(CReportFrame& frame, int page) {
                 }
                 frame.SetCursorY(m_labelTop);
             }
-            CCat& entry = *entries[m_entry];
+            const CCat& entry = *entries[m_entry];
             m_groups.MarkOwner(entry);
             std::string line = CheckinEntryLine(frame, entry);
             if (entry.Due() != 0) {

@@ -196,7 +196,7 @@ void CReportFrame::UseUnderline(int size) {
 
 void CReportFrame::PageFooter() {
     std::string text;
-    if (m_variant != 0 && m_kind == kReportCatalogFull)
+    if (m_variant != 0 && m_kind == EReportKind::CatalogFull)
         text = m_catalogListing;
     else
         text =

@@ -6,6 +6,7 @@
 // mail (the text sink), and as a plain-text copy into the text log.
 #include <string>
 
+#include "model/money.h"
 #include "platform/canvas.h"
 #include "platform/print_device.h"
 #include "reports/page_settings.h"
@@ -29,15 +30,15 @@ int PadText(std::string& text, int width, char c);
 // of printed confirmations).
 struct CReportTotals {
     int entries = 0;
-    float paid = 0;
-    float due = 0;
+    CMoney paid;
+    CMoney due;
 };
 
 class CReportFrame {
 public:
     // --- What the command chose; outlives the job until its end.
-    int Kind() const { return m_kind; }
-    void SetKind(int kind) { m_kind = kind; }
+    EReportKind Kind() const { return m_kind; }
+    void SetKind(EReportKind kind) { m_kind = kind; }
     int Variant() const { return m_variant; }
     void SetVariant(int variant) { m_variant = variant; }
     bool IsPreview() const { return m_preview; }
@@ -158,7 +159,7 @@ private:
     void Select(const CFontSpec& font);
     void Copy(const std::string& text);
 
-    int m_kind = kDefaultReportKind;
+    EReportKind m_kind = kDefaultReportKind;
     int m_variant = 0;
     bool m_preview = false;
     bool m_textCopy = false;

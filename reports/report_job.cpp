@@ -26,7 +26,7 @@ bool IsEpsonDriver(const std::string& deviceName) {
     return true;
 }
 
-bool IsLabelKind(int kind) { return kind == kReportCheckinLabels || kind == kReportBenchingLabels; }
+bool IsLabelKind(EReportKind kind) { return kind == EReportKind::CheckinLabels || kind == EReportKind::BenchingLabels; }
 }  // namespace
 
 CReportJob::CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host)
@@ -59,40 +59,40 @@ bool CReportJob::Prepare(const CReportRequest& request) {
 
     bool askDialog = false;
     switch (request.kind) {
-        case kReportConfirmations:
+        case EReportKind::Confirmations:
             if (m_source.IsConfirmListEmpty()) {
                 m_host.SetStatusText("No confirmed entries");
                 return false;
             }
             break;
-        case kReportCheckinLabels:
-        case kReportBenchingLabels:
+        case EReportKind::CheckinLabels:
+        case EReportKind::BenchingLabels:
             if (!preview)
                 m_host.MessageBox("Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.",
                                   EButtons::Ok, EIcon::Exclamation);
             [[fallthrough]];
-        case kReportLists:
+        case EReportKind::Lists:
             // The lists continue the page numbering of the last catalog.
             m_frame.SetPageOffset(offsetSetAside);
             [[fallthrough]];
-        case kReportBenching:
-        case kReportCatalogFull:
-        case kReportCatalogMaster:
-        case kReportCheckinSheets:
+        case EReportKind::Benching:
+        case EReportKind::CatalogFull:
+        case EReportKind::CatalogMaster:
+        case EReportKind::CheckinSheets:
             m_source.NumberCatalog();
             askDialog = true;
             break;
-        case kReportFundsByExhibitor: m_source.NumberCatalog(); break;
-        case kReportEntryForm:
+        case EReportKind::FundsByExhibitor: m_source.NumberCatalog(); break;
+        case EReportKind::EntryForm:
             m_source.NumberCatalog();
             m_pages.to = 1;
             break;
-        case kReportSummary:
+        case EReportKind::Summary:
             LogStart(kSummaryLogName);
             m_frame.SetTextCopy(true);
             m_pages.to = 1;
             break;
-        case kReportFundsByEntry: break;
+        case EReportKind::FundsByEntry: break;
         default: return false;
     }
 
@@ -107,7 +107,7 @@ bool CReportJob::Prepare(const CReportRequest& request) {
     m_device = m_printUi.Device();
     if (!m_device) return false;
 
-    if (request.kind == kReportCatalogMaster && !preview) {
+    if (request.kind == EReportKind::CatalogMaster && !preview) {
         const CDeviceCaps& caps = m_device->Caps();
         if (!IsEpsonDriver(caps.deviceName)) {
             if (m_host.MessageBox("Failure to use the 'Epson Compatible...' printer DRIVER could result in "

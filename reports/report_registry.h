@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "reports/report_kind.h"
 
 #include "model/cat_list.h"
 #include "reports/report_command.h"
@@ -48,8 +49,8 @@ private:
 using CReportPageFactory = std::unique_ptr<CReportPage> (*)(CReportData& data);
 
 // The factory of a kind's page routine; nullptr for a kind not built yet.
-CReportPageFactory ReportPageFactory(int kind);
-bool HasReportPage(int kind);
+CReportPageFactory ReportPageFactory(EReportKind kind);
+bool HasReportPage(EReportKind kind);
 // The commands whose kind exists, in the order of the commands table.
 std::vector<const CReportCommandInfo*> AvailableReportCommands();
 
@@ -61,7 +62,7 @@ public:
     bool IsConfirmListEmpty() const override { return m_confirmListEmpty; }
     void SetConfirmListEmpty(bool empty) { m_confirmListEmpty = empty; }
     void NumberCatalog() override;
-    CReportPage* PageRoutine(int kind) override;
+    CReportPage* PageRoutine(EReportKind kind) override;
 
     CReportData& Data() { return m_data; }
 
@@ -69,5 +70,5 @@ private:
     CRoskDoc& m_document;
     CReportData m_data;
     bool m_confirmListEmpty = true;
-    std::map<int, std::unique_ptr<CReportPage>> m_routines;
+    std::map<EReportKind, std::unique_ptr<CReportPage>> m_routines;
 };

@@ -28,7 +28,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class CliReportCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HasReportPage(kReportCatalogFull) || !HasReportPage(kReportCatalogMaster))
+        if (!HasReportPage(EReportKind::CatalogFull) || !HasReportPage(EReportKind::CatalogMaster))
             GTEST_SKIP() << "the catalog kinds are not in the report registry";
     }
     CTempDir m_dir;

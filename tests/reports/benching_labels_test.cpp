@@ -25,13 +25,13 @@ TEST(BenchingLabelsTest, TwentyFiveLabelsFillThreePagesOfFanfold) {
     show.AddNext(first);
     CEntrySpec sales;
     sales.salesCage = true;
-    sales.feeKind = kFeeSecond;
+    sales.feeKind = EFeeKind::Second;
     show.AddNext(sales);
-    show.AddEntries(1, 23, CEntrySpec{.feeKind = kFeeSecond});
+    show.AddEntries(1, 23, CEntrySpec{.feeKind = EFeeKind::Second});
     show.Number();
 
     CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportBenchingLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 3u);
     std::vector<int> perPage;
     for (const auto& page : printed.pages) {
@@ -80,7 +80,7 @@ TEST(BenchingLabelsTest, AnUnknownOwnerIsAskedAbout) {
         // The paper reminder comes first, then the question.
         show.host.QueueAnswer(EAnswer::Ok);
         show.host.QueueAnswer(c.answer);
-        const CPrintedReport printed = PrintReport(labels, kReportBenchingLabels, show.host, LabelCaps());
+        const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
         ASSERT_EQ(printed.pages.size(), c.pages);
 
         const CRecordedMessage& question = show.host.Messages().back();

@@ -33,7 +33,7 @@ TEST(CheckinLabelsTest, AnExhibitorsEntriesFillFourThenFivePerLabel) {
         show.AddEntries(2, 1);
         show.Number();
         CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-        const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
+        const CPrintedReport printed = PrintReport(labels, EReportKind::CheckinLabels, show.host, LabelCaps());
         ASSERT_EQ(printed.pages.size(), 1u);
         const std::vector<CDrawnLine>& lines = printed.pages[0];
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.entries + 3));
@@ -55,12 +55,12 @@ TEST(CheckinLabelsTest, AmountsDueStandAtColumn45) {
     show.AddPerson("Adams, Amy", 1);
     show.AddPerson("Baker, Bob", 2);
     show.AddNext(CEntrySpec{.owner = 1, .due = 12.5f});
-    show.AddNext(CEntrySpec{.owner = 1, .feeKind = kFeeSecond});
-    show.AddNext(CEntrySpec{.owner = 1, .feeKind = kFeeSecond, .due = 105.25f, .name = std::string(40, 'W')});
+    show.AddNext(CEntrySpec{.owner = 1, .feeKind = EFeeKind::Second});
+    show.AddNext(CEntrySpec{.owner = 1, .feeKind = EFeeKind::Second, .due = 105.25f, .name = std::string(40, 'W')});
     show.AddNext(CEntrySpec{.owner = 2, .paid = 60});
     show.Number();
     CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::CheckinLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 1u);
     EXPECT_EQ(printed.Texts(0), (std::vector<std::string>{
                                     "Adams, Amy",
@@ -83,7 +83,7 @@ TEST(CheckinLabelsTest, ARunLongerThanASheetGoesOn) {
     show.AddEntries(2, 1);
     show.Number();
     CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::CheckinLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 2u);
     // 12 labels on the first sheet: the name and 59 entries.
     EXPECT_EQ(printed.pages[0].size(), 60u);

@@ -338,7 +338,7 @@ TEST(ReportFrameTest, PageFooter) {
         CFramePage page(c.dpi);
         CReportFrame& frame = page.frame;
         frame.SetShowTexts("Sunny Valley Cat Club", listing, {3, 7, 2026});
-        frame.SetKind(c.kind);
+        frame.SetKind(static_cast<EReportKind>(c.kind));
         frame.SetVariant(c.variant);
         frame.SetLineSize(c.baseSize);
         frame.UseFont(0);

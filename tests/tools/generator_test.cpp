@@ -68,8 +68,7 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
     for (const CCat* cat : masterCats) {
         EXPECT_GT(cat->Owner(), 0);
         EXPECT_NE(masterPeople.FindById(cat->Owner()), nullptr);
-        Breeds().CatalogPosition(cat->ClassCode(), true);
-        breedsOfCats.insert(Breeds().LastBreed());
+        breedsOfCats.insert(Breeds().CatalogPosition(cat->ClassCode(), true).breed);
     }
     for (int breed : breedsWithRows) EXPECT_TRUE(breedsOfCats.contains(breed)) << Breeds().BreedName(breed);
 
@@ -93,7 +92,7 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
         }
         EXPECT_GT(cat->ExhibitorNumber(), 0);
         EXPECT_GT(cat->CatalogNumber(), 0);
-        EXPECT_GE(cat->FeeKind(), 1);
+        EXPECT_NE(cat->FeeKind(), EFeeKind::None);
         EXPECT_GT(cat->Paid() + cat->Due(), 0.0f);
         agents += !cat->AgentName().empty();
         unpaid += cat->Due() > 0;

@@ -124,7 +124,7 @@ TEST_F(PrintUiTest, ThePreviewPagesForwardAndBackAndLearnsThePageCount) {
     CReportFrame frame;
     CReportJob job(frame, source, printUi, m_host);
     CReportRequest request;
-    request.kind = kReportBenching;
+    request.kind = EReportKind::Benching;
     request.preview = true;
     ASSERT_TRUE(job.Begin(request));
     EXPECT_FALSE(m_host.Messages().size()) << "a preview asks no print dialog";
@@ -162,7 +162,7 @@ TEST_F(PrintUiTest, AStoppedPrintKeepsThePagesBeforeAndRunsTheEndSteps) {
         if (page == 3) progress.Stop();
     });
     CReportRequest request;
-    request.kind = kReportBenching;
+    request.kind = EReportKind::Benching;
     request.textCopy = true;
     ASSERT_TRUE(reports.Run(request));
 

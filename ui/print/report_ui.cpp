@@ -74,7 +74,7 @@ void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
     for (EReportCommand command : kReportsMenu) {
         const CReportCommandInfo& info = ReportCommandInfo(command);
         if (command == EReportCommand::FundsByEntry) {
-            if (!HasReportPage(kReportFundsByEntry) && !HasReportPage(kReportFundsByExhibitor)) continue;
+            if (!HasReportPage(EReportKind::FundsByEntry) && !HasReportPage(EReportKind::FundsByExhibitor)) continue;
             window.AddCommand("&Reports", info.menuText, [&reports] { reports.RunFundsCommand(); });
             continue;
         }
