@@ -9,6 +9,7 @@
 #include "model/name_order.h"
 #include "model/people.h"
 #include "reports/class_abbreviation.h"
+#include "reports/continued_line.h"
 #include "reports/report_frame.h"
 #include "reports/report_registry.h"
 
@@ -71,6 +72,7 @@ void CBenchingPage::Reset(CReportFrame& frame) {
     m_pageFresh = false;
     m_chosen = nullptr;
     m_blockLines = m_blockDone = 0;
+    m_runOnPageDue = false;
 }
 
 bool CBenchingPage::LayOutPage(CReportFrame& frame, int page) {
@@ -117,6 +119,11 @@ bool CBenchingPage::Bench(CReportFrame& frame, int page) {
                 continue;
             }
         }
+        // A block that runs on starts the next page first.
+        if (m_runOnPageDue) {
+            if (!NewBenchPage(frame, page)) return false;
+            m_runOnPageDue = false;
+        }
         int count = m_blockLines - m_blockDone;
         if (m_blockDone == 0) {
             const bool fits = Fits(frame, m_blockLines + 1);
@@ -131,6 +138,10 @@ bool CBenchingPage::Bench(CReportFrame& frame, int page) {
             // A block longer than a whole page runs on over the next ones.
             if (!fits) count = std::min(count, Room(frame));
         } else {
+            // The block runs on from the page before: the name again, marked.
+            frame.UseBold(0);
+            frame.PrintLine(ContinuedLine(m_chosen->Name()));
+            frame.UseFont(0);
             count = std::min(count, Room(frame));
         }
         BlockLines(frame, *m_chosen, m_blockDone, count, true);
@@ -138,7 +149,7 @@ bool CBenchingPage::Bench(CReportFrame& frame, int page) {
         m_pageFresh = false;
         m_lastBenchPage = frame.PageCounter();
         if (m_blockDone < m_blockLines) {
-            if (!NewBenchPage(frame, page)) return false;
+            m_runOnPageDue = true;
             continue;
         }
         m_chosen = nullptr;

@@ -60,6 +60,7 @@ private:
     CPerson* m_chosen = nullptr;
     int m_blockLines = 0;
     int m_blockDone = 0;
+    bool m_runOnPageDue = false;  // the block goes on: its next page is still to start
 };
 
 std::unique_ptr<CReportPage> MakeBenchingPage(CReportData& data);

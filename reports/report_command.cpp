@@ -9,7 +9,8 @@ namespace {
 using enum EKeyRule;
 
 constexpr CReportCommandInfo kCommands[] = {
-    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "", EReportKind::Confirmations, 1, WhenHeld, Never},
+    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "confirmation", EReportKind::Confirmations, 1, WhenHeld,
+     Never},
     {EReportCommand::Benching, "&Benching", "benching", EReportKind::Benching, -1, WhenHeld, WhenHeld},
     {EReportCommand::CatalogFull, "&Catalog - Full", "catalog-full", EReportKind::CatalogFull, 1, Always, WhenHeld},
     {EReportCommand::CatalogMaster, "Catalog - &Master Clerk", "catalog-master", EReportKind::CatalogMaster, 0,

@@ -155,8 +155,14 @@ public:
     // The show's name and the page number on the page's last line.
     void PageFooter();
 
+    // Where the underline of `characters` characters at the cursor goes,
+    // device units: at the foot of the line, within it.
+    CRect UnderlineRule(int characters) const;
+
 private:
+    static CFontSpec FaceOf(const CFontSpec& font);
     void Select(const CFontSpec& font);
+    void DrawUnderlined(const std::string& text);
     void Copy(const std::string& text);
 
     EReportKind m_kind = kDefaultReportKind;

@@ -6,6 +6,7 @@
 #include "reports/catalog.h"
 #include "reports/checkin_labels.h"
 #include "reports/checkin_sheets.h"
+#include "reports/confirmation.h"
 #include "reports/exhibitor_list.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
@@ -24,6 +25,7 @@ struct CReportKindRow {
 // row here and includes its header above.
 // clang-format off
 constexpr CReportKindRow kReportKinds[] = {
+    {EReportKind::Confirmations, &MakeConfirmationPage},
     {EReportKind::Summary, &MakeShowSummaryPage},
     {EReportKind::Benching, &MakeBenchingPage},
     {EReportKind::CatalogFull, &MakeCatalogPage},

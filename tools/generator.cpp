@@ -169,7 +169,8 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
     }
     if (random.Chance(8)) {
         CGeneratedAddress agent = RandomAddress(random);
-        cat.SetAgentName(ToFirstLast(RandomSingleName(random)));
+        // As the form keeps it: last name first.
+        cat.SetAgentName(RandomSingleName(random));
         cat.SetAgentAreaCode(agent.areaCode);
         cat.SetAgentPhone(agent.phone);
         cat.SetAgentStreet(agent.street);
@@ -186,6 +187,68 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
         cat.SetPaid(total - due);
     } else {
         cat.SetPaid(total);
+    }
+}
+// One person of a stored name, as the form keeps a bench-with or agent
+// name: "Last, First".
+std::string FirstPersonOf(const std::string& name) { return name.substr(0, name.find('/')); }
+
+// Another owner of the show than the entry's, or nullptr.
+const CPerson* OtherOwner(CRandom& random, const std::vector<const CPerson*>& owners, const CCat& entry) {
+    for (int tries = 0; tries < 20 && owners.size() > 1; ++tries) {
+        const CPerson* other = random.Pick(std::span<const CPerson* const>(owners));
+        if (other->Id() != entry.Owner()) return other;
+    }
+    return nullptr;
+}
+
+// What a clerk meets in any show, so that each report has all it can show:
+// bench-with requests and an agent who is an exhibitor too (benching
+// clusters), and an exhibitor whose entries have no first entry.
+void ShowEveryKindOfOutput(CRandom& random, const CShow& show, const std::vector<const CPerson*>& owners,
+                           CCatList& entries) {
+    constexpr int kSureBenchWith = 2;
+    const int count = static_cast<int>(entries.Size());
+    int requests = 0;
+    for (int i = 0; i < count; ++i) {
+        CCat& cat = entries.At(static_cast<std::size_t>(i));
+        if (requests >= kSureBenchWith && !random.Chance(5)) continue;
+        const CPerson* other = OtherOwner(random, owners, cat);
+        if (!other) break;
+        CCat::CLoadScope loading(cat);
+        cat.SetBenchWith(FirstPersonOf(other->Name()));
+        ++requests;
+    }
+    // An exhibitor who brings another's cat: the last live entry names
+    // another owner of the show as its agent.
+    for (int i = count - 1; i >= 0; --i) {
+        CCat& cat = entries.At(static_cast<std::size_t>(i));
+        if (cat.Deleted()) continue;
+        const CPerson* agent = OtherOwner(random, owners, cat);
+        if (!agent) break;
+        CCat::CLoadScope loading(cat);
+        cat.SetAgentName(FirstPersonOf(agent->Name()));
+        cat.SetAgentAreaCode(agent->AreaCode());
+        cat.SetAgentPhone(agent->Phone());
+        cat.SetAgentStreet(agent->Street());
+        cat.SetAgentCity(agent->City());
+        cat.SetAgentState(agent->State());
+        cat.SetAgentPostalCode(agent->PostalCode());
+        break;
+    }
+    // An owner of two or more live entries whose form came without a first
+    // entry: every entry at the second-entry fee.
+    std::unordered_map<std::int32_t, int> live;
+    for (const CCat* cat : entries)
+        if (!cat->Deleted() && cat->FeeKind() != EFeeKind::Hhp) ++live[cat->Owner()];
+    for (CCat* cat : entries) {
+        if (cat->Deleted() || cat->FeeKind() != EFeeKind::First || live[cat->Owner()] < 2) continue;
+        CCat::CLoadScope loading(*cat);
+        cat->SetFeeKind(EFeeKind::Second);
+        // The schedule's first two fees are the first and the second entry's.
+        const float cheaper = show.Fee(0) - show.Fee(1);
+        cat->SetPaid(std::max(cat->Paid() - cheaper, 0.0f));
+        break;
     }
 }
 }  // namespace
@@ -404,13 +467,7 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         cat.SetDeleted(true);
         ++deleted;
     }
-    // A few bench-with requests between owners of the show.
-    for (int i = 0; i < count && owners.size() > 1; ++i) {
-        if (!random.Chance(5)) continue;
-        CCat& cat = entries.At(static_cast<std::size_t>(i));
-        CCat::CLoadScope loading(cat);
-        cat.SetBenchWith(ToFirstLast(random.Pick(std::span<const CPerson* const>(owners))->Name()));
-    }
+    ShowEveryKindOfOutput(random, show, owners, entries);
     // Exhibitor numbers in the order the owners' forms arrived.
     for (const CCat* cat : entries)
         if (!cat->Deleted()) entries.ExhibitorNumberOf(cat->Owner(), true);

@@ -55,6 +55,7 @@ protected:
 private:
     void AddMenus();
     void AddScalingMenu();
+    void AddEmailDataCommand();
     void AddFormCommands();
     void Run(EAppCommand command);
     void ReadPendingMasterFile();

@@ -172,6 +172,11 @@ TEST(BenchingTest, ABlockLongerThanAPageRunsOnAndOwnersNumberTheirOwnPages) {
     EXPECT_EQ(headings,
               (std::vector<std::string>{"Benching List - page 1", "Benching List - page 2",
                                         "Owners by Catalog Number - page 1", "Owners by Catalog Number - page 2"}));
+    // The block goes on under the exhibitor's name, marked as continued.
+    const std::vector<std::string> second = printed.Texts(1);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second[1], "Adams, Amy (continued)");
+    EXPECT_NE(second[2].find("OPN Birman"), std::string::npos) << second[2];
     ASSERT_EQ(listed.size(), 100u);
     ASSERT_EQ(owned.size(), 100u);
     for (int number = 1; number <= 100; ++number) {

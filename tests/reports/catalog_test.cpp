@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <optional>
 
 #include "app/doc_settings.h"
@@ -191,18 +193,17 @@ TEST(CatalogTest, MasterClerkOnAnImpactPrinterAsksNothing) {
     EXPECT_EQ(lines[1].y - lines[0].y, 17);
     EXPECT_TRUE(HasLine(PageTexts(*device, 1), "SEAL MALE 2" + std::string(27, ' ') + "  1 " + RingBlanks(6)));
     // The entry's ring columns are plain underscores here; the award lines
-    // still ask for the underlined face.
+    // are still underlined (a rule drawn under them).
     const std::vector<std::string>& records = device->Lines();
     size_t number = 0;
     while (number < records.size() && records[number].find("   1 ") == std::string::npos) ++number;
     ASSERT_LT(number, records.size());
     for (size_t i = number; i < records.size() && records[i].find(">> ") == std::string::npos; ++i)
-        EXPECT_EQ(records[i].find("underline"), std::string::npos) << records[i];
+        EXPECT_NE(records[i].rfind("fill ", 0), 0u) << records[i];
     size_t award = number;
     while (award < records.size() && records[award].find(">> ") == std::string::npos) ++award;
     bool underlined = false;
-    for (size_t i = award; i < records.size(); ++i)
-        underlined = underlined || records[i].find("underline") != std::string::npos;
+    for (size_t i = award; i < records.size(); ++i) underlined = underlined || records[i].rfind("fill ", 0) == 0;
     EXPECT_TRUE(underlined);
 }
 
@@ -321,8 +322,9 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
         "text 150 249 " + std::string(30, ' '),
         "text 1650 249 BIRMAN",
         up,
-        "font \"Courier New\" h=92 w=55 wt=500 underline fixed",
+        up,  // underlined: the face itself, and the frame's rule at the line's foot
         "text 150 415 CLASS 0180 - Chocolate Point (BIRMAN) Male",
+        "fill 150 494 2460 498 windowtext",
         base,
         "text 150 498 (SEAL POINT)",
         up,
@@ -332,8 +334,10 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
         "text 700 581 " + std::string(28, ' '),
         "text 2240 581   1 ",
         "text 2460 581  ",
-        "font \"Courier New\" h=92 w=55 wt=500 underline fixed",
-        "text 2515 581 ____",
+        up,
+        // The ring blank: its rule alone, no underscores above it.
+        "text 2515 581     ",
+        "fill 2515 660 2735 664 windowtext",
     };
     const std::vector<std::string>& lines = device->Lines();
     size_t page2 = 0;
@@ -350,6 +354,50 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
 
 // The routine over an open show: the document's own catalog list, people
 // and show record, with the show summary on the first catalog page.
+// Each underline of the catalog lies within its own line: below the top of
+// the text it underlines and above the next text of the page, at any
+// resolution.
+TEST(CatalogTest, UnderlinesStayWithinTheirLines) {
+    CShowBuilder show{EShowOwners::LeeAndSmith};
+    show.show.SetFirstCatalogPage(1);
+    show.AddMany("0180", EClass::OpenChamp, 3, "BIRMAN");
+    show.AddMany("3150", EClass::Kitten, 2, "ABYSSINIAN");
+    for (int dpi : {180, 240, 300, 600, 1200}) {
+        for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
+            SCOPED_TRACE(Format("%d dpi, kind %d", dpi, static_cast<int>(kind)));
+            CCatalogRun run(show);
+            run.host.QueueAnswer(EAnswer::Yes);
+            auto device = run.Print(kind, std::nullopt, CRecordingDevice::LetterCaps(dpi));
+            std::vector<int> textTops;  // of the current page
+            int rules = 0;
+            std::vector<std::pair<int, int>> fills;  // top and bottom, checked at the page's end
+            auto check = [&] {
+                for (const auto& [top, bottom] : fills) {
+                    int own = -1, next = INT32_MAX;
+                    for (int y : textTops) {
+                        if (y < top) own = std::max(own, y);
+                        if (y >= top) next = std::min(next, y);
+                    }
+                    EXPECT_GE(own, 0) << "a rule under a text";
+                    EXPECT_LE(bottom, next) << "rule " << top << "-" << bottom;
+                }
+                rules += static_cast<int>(fills.size());
+                fills.clear();
+                textTops.clear();
+            };
+            for (const std::string& line : device->Lines()) {
+                int x = 0, y = 0, right = 0, bottom = 0;
+                if (line.rfind("page ", 0) == 0) check();
+                if (std::sscanf(line.c_str(), "text %d %d", &x, &y) == 2) textTops.push_back(y);
+                if (std::sscanf(line.c_str(), "fill %d %d %d %d", &x, &y, &right, &bottom) == 4)
+                    fills.emplace_back(y, bottom);
+            }
+            check();
+            EXPECT_GT(rules, 2);
+        }
+    }
+}
+
 TEST(CatalogTest, TheRoutineOfAnOpenShowPrintsItsSummaryAndEntries) {
     CScriptedHost host;
     CMemorySettingsStore store;

@@ -89,12 +89,18 @@ TEST(CheckinLabelsTest, ARunLongerThanASheetGoesOn) {
     EXPECT_EQ(printed.pages[0].size(), 60u);
     EXPECT_EQ(printed.pages[0].back().text, "  59 OPN CAT 59");
     EXPECT_EQ(printed.pages[0].back().y, 11 * 600 + 4 * 100);
+    // The next sheet says whose entries go on: the name, marked, then four
+    // entries on that label and five on the next ones.
     const std::vector<CDrawnLine>& second = printed.pages[1];
-    ASSERT_EQ(second.size(), 13u);
-    EXPECT_EQ(second[0].text, "  60 OPN CAT 60");
+    ASSERT_EQ(second.size(), 14u);
+    EXPECT_EQ(second[0].text, "Adams, Amy (continued)");
     EXPECT_EQ(second[0].y, 0);
-    EXPECT_EQ(second[11].text, "Baker, Bob");
-    EXPECT_EQ(second[11].y, 3 * 600);
+    EXPECT_EQ(second[1].text, "  60 OPN CAT 60");
+    EXPECT_EQ(second[1].y, 100);
+    EXPECT_EQ(second[5].text, "  64 OPN CAT 64");
+    EXPECT_EQ(second[5].y, 600);
+    EXPECT_EQ(second[12].text, "Baker, Bob");
+    EXPECT_EQ(second[12].y, 3 * 600);
 }
 
 }  // namespace

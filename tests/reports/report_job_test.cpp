@@ -20,15 +20,19 @@ const char* const kEpsonQuestion =
 const char* const kResolutionQuestion =
     "120x... resolution should be selected for impact printing.\nFailure to do this will affect printer "
     "output!  Do you want to continue?";
-const char* const kSelectFanfold = "Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.";
+const char* const kLabelOutside =
+    "The last label of each page lies partly outside the printer's printable area.\nCheck the paper and the "
+    "printer's margins.";
 const char* const kNotFanfold =
     "12\" Fanfold paper should be selected but doesn't appear to be.\nLabels will most likely not print "
     "correctly.";
 
-CDeviceCaps FanfoldCaps(int dpi) {
+// The letter page's offsets unless given.
+CDeviceCaps FanfoldCaps(int dpi, int printableHeightMm = 292, int offsetY = -1) {
     CDeviceCaps caps = CRecordingDevice::LetterCaps(dpi);
     caps.physicalHeight = dpi * 12;
-    caps.printableHeightMm = 292;
+    caps.printableHeightMm = printableHeightMm;
+    if (offsetY >= 0) caps.offsetY = offsetY;
     return caps;
 }
 
@@ -367,23 +371,40 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
         bool shortPage;
     };
     // Letter bottoms: 6284 at 600 dpi, 1885 at 180 dpi; 900/1200 inch is 135 dots at 180.
+    // One message at most per job, once the printer is known. On fanfold the
+    // labels go down to 12.5 inches: a printable height of 11.5 inches (or a
+    // top offset) cuts off the twelfth label of each page.
     const Case cases[] = {
         {"letter, 600 dpi",
          EReportKind::CheckinLabels,
          false,
          CRecordingDevice::LetterCaps(600),
-         {kSelectFanfold, kNotFanfold},
+         {kNotFanfold},
          6284,
          true},
         {"letter, 180 dpi",
          EReportKind::BenchingLabels,
          false,
          CRecordingDevice::LetterCaps(180),
-         {kSelectFanfold, kNotFanfold},
+         {kNotFanfold},
          1885 + 135,
          true},
-        {"fanfold, 600 dpi", EReportKind::CheckinLabels, false, FanfoldCaps(600), {kSelectFanfold}, -150 + 7500, false},
-        {"fanfold, 180 dpi", EReportKind::BenchingLabels, false, FanfoldCaps(180), {kSelectFanfold}, -45 + 2250, false},
+        {"fanfold, 600 dpi", EReportKind::CheckinLabels, false, FanfoldCaps(600), {kLabelOutside}, -150 + 7500, false},
+        {"fanfold, 180 dpi", EReportKind::BenchingLabels, false, FanfoldCaps(180), {kLabelOutside}, -45 + 2250, false},
+        {"fanfold printable to its foot",
+         EReportKind::BenchingLabels,
+         false,
+         FanfoldCaps(600, 305, 0),
+         {},
+         7500,
+         false},
+        {"fanfold, no top offset",
+         EReportKind::CheckinLabels,
+         false,
+         FanfoldCaps(600, 298, 0),
+         {kLabelOutside},
+         7500,
+         false},
         {"preview, letter, 180 dpi",
          EReportKind::CheckinLabels,
          true,
