@@ -1,5 +1,7 @@
 #include "mail/body_encoder.h"
 
+#include "mail/quoted_printable.h"
+
 void CBodyEncoder::Add(std::string_view text, std::string& wire) {
     for (char c : text) {
         if (m_afterCr) {
@@ -27,8 +29,15 @@ void CBodyEncoder::Finish(std::string& wire) {
 
 void CBodyEncoder::Emit(std::string& wire) {
     if (m_line == ".") m_line = ". ";
-    if (!m_line.empty() && m_line[0] == '.') wire += '.';
-    wire += m_line;
-    wire += "\r\n";
+    if (m_quotedPrintable)
+        for (const std::string& line : QuotedPrintableLines(m_line)) EmitStuffed(line, wire);
+    else
+        EmitStuffed(m_line, wire);
     m_line.clear();
+}
+
+void CBodyEncoder::EmitStuffed(const std::string& line, std::string& wire) {
+    if (!line.empty() && line[0] == '.') wire += '.';
+    wire += line;
+    wire += "\r\n";
 }

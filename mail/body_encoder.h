@@ -5,11 +5,17 @@
 // line that starts with "." gets one more in front, which the server takes
 // off again: so the recipient reads what was written, and no body line can
 // end the message early and let the rest be read as commands.
+//
+// Quoted-printable: each line is encoded (after the "." rule, so that the
+// reader decodes the same bytes as over the 8-bit path) and then every
+// encoded line is dot-stuffed.
 #include <string>
 #include <string_view>
 
 class CBodyEncoder {
 public:
+    explicit CBodyEncoder(bool quotedPrintable = false) : m_quotedPrintable(quotedPrintable) {}
+
     // Adds text; every line it completes is appended to wire.
     void Add(std::string_view text, std::string& wire);
     // Ends the line being built, even an empty one.
@@ -19,7 +25,9 @@ public:
 
 private:
     void Emit(std::string& wire);
+    static void EmitStuffed(const std::string& line, std::string& wire);
 
     std::string m_line;
+    bool m_quotedPrintable;
     bool m_afterCr = false;  // a LF right after a CR belongs to the same line end
 };

@@ -19,6 +19,7 @@ CMailServer ParseMailServer(const std::string& server) {
         if (!rest.empty() && !(rest[0] == ':' && IsPort(rest.substr(1)))) return result;
         result.host = server.substr(1, close - 1);
         if (!rest.empty()) result.port = rest.substr(1);
+        result.portGiven = !rest.empty();
         return result;
     }
     // More than one colon is a bare IPv6 address, which takes no port.
@@ -28,5 +29,6 @@ CMailServer ParseMailServer(const std::string& server) {
     if (!IsPort(port)) return result;
     result.host = server.substr(0, colon);
     result.port = port;
+    result.portGiven = true;
     return result;
 }

@@ -6,6 +6,7 @@
 struct CMailServer {
     std::string host;
     std::string port = "25";
+    bool portGiven = false;  // the setting named the port
 };
 
 CMailServer ParseMailServer(const std::string& server);

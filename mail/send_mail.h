@@ -1,8 +1,14 @@
 #pragma once
-// One plain-text e-mail message to the mail server, over SMTP (HELO, MAIL
-// FROM, RCPT TO, DATA, QUIT) with the message's header lines written here.
-// Optionally a file goes along as a second MIME part. No authentication,
-// no encryption, no extended SMTP.
+// One plain-text e-mail message to the mail server, over SMTP (EHLO, or
+// HELO for a server that refuses it; MAIL FROM, RCPT TO, DATA, QUIT) with
+// the message's header lines written here. Optionally a file goes along as
+// a second MIME part.
+//
+// Security as the settings say: none, STARTTLS or TLS from the start, the
+// certificate always verified; a failed check or a missing STARTTLS ends
+// the dialogue, never a fall back to plain text. A log-in (AUTH PLAIN or
+// LOGIN) happens only over TLS, and the password appears in no log line.
+// Without 8BITMIME from the server the text goes out quoted-printable.
 //
 // Use for one message: setters; Open; any number of AddLine, AppendText,
 // EndLine and SendFile; Close. The first failure clears ok; from then on
@@ -11,7 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "mail/mail_settings.h"
 #include "mail/mail_time_limits.h"
+#include "mail/smtp_extensions.h"
 #include "mail/smtp_socket.h"
 
 inline constexpr const char* kMailProgramName = "Showrite";
@@ -22,7 +30,8 @@ class CSendMail {
 public:
     // server: the "SMTP" setting, a name on port 25 or "name:port".
     explicit CSendMail(std::string server, CMailTimeLimits limits = {});
-    virtual ~CSendMail() = default;
+    explicit CSendMail(const CMailSettings& settings);
+    virtual ~CSendMail();
     CSendMail(const CSendMail&) = delete;
     CSendMail& operator=(const CSendMail&) = delete;
 
@@ -60,9 +69,32 @@ public:
     // that a caller can tell "try again later" (4xx) from a refusal (5xx).
     int ReplyCode() const { return m_replyCode; }
 
+    // The password for the settings' user; held in memory only, wiped at the end.
+    void SetPassword(const std::string& password) { m_password = password; }
+    // After a failure: one sentence for the clerk (also in the log).
+    const std::string& Failure() const { return m_failure; }
+    // The last whole reply the server gave.
+    const std::string& LastReply() const { return m_lastReply; }
+    // The reply to the end of the message ("250 queued as ..."), once closed.
+    const std::string& MessageReply() const { return m_messageReply; }
+    // What the server offered to EHLO (nothing after HELO).
+    const CSmtpExtensions& Extensions() const { return m_extensions; }
+    bool IsExtended() const { return m_extended; }
+    bool IsEncrypted() const { return m_socket.IsEncrypted(); }
+
 private:
     void SendLine(const std::string& text);
+    void SendBodyLine(bool encode);
     void LogFailure();
+    // Logs text as the reason, tells it the clerk and clears ok.
+    void Fail(const std::string& text);
+    void Greet(const std::string& domain);
+    void StartTls(const std::string& host);
+    void LogIn();
+    // A command holding a secret: shown is what the log says instead.
+    bool SecretCommand(const std::string& wire, const char* shown);
+    // A header value the 7-bit path can carry.
+    std::string HeaderText(const std::string& text) const;
 
     static constexpr size_t kCommandSize = 256;
     // A server that never ends its reply must not fill the memory.
@@ -82,7 +114,19 @@ private:
     std::string m_messageId = std::string("123@") + kMailProgramName;
 
     std::string m_server;
+    int m_port = 0;
+    EMailSecurity m_security = EMailSecurity::kNone;
+    std::string m_user;
+    std::string m_password;
+    std::string m_caFile;
     CMailTimeLimits m_limits;
+    CSmtpExtensions m_extensions;
+    bool m_extended = false;
+    bool m_quotedPrintable = false;
+    bool m_inBody = false;
+    std::string m_failure;
+    std::string m_lastReply;
+    std::string m_messageReply;
     std::string m_received;  // bytes read beyond the last reply
     int m_replyCode = 0;
     bool m_failureLogged = false;

@@ -11,6 +11,9 @@
 #include <mutex>
 #include <thread>
 
+#include "mail/socket_wait.h"
+#include "mail/tls_channel.h"
+
 namespace {
 
 using CSteady = std::chrono::steady_clock;
@@ -18,6 +21,8 @@ using CSteady = std::chrono::steady_clock;
 CSmtpSocket::CDeadline DeadlineIn(std::chrono::milliseconds limit) { return CSteady::now() + limit; }
 
 }  // namespace
+
+CSmtpSocket::CSmtpSocket() = default;
 
 CSmtpSocket::~CSmtpSocket() { Close(); }
 
@@ -93,7 +98,7 @@ ENetResult CSmtpSocket::Connect(std::chrono::milliseconds limit) {
         if (connect(m_fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0)
             return ENetResult::kOk;
         if (errno == EINPROGRESS) {
-            if (WaitFor(POLLOUT, DeadlineIn(limit))) {
+            if (WaitForSocket(m_fd, POLLOUT, DeadlineIn(limit))) {
                 int error = 0;
                 socklen_t length = sizeof error;
                 if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) return ENetResult::kOk;
@@ -114,13 +119,14 @@ ENetResult CSmtpSocket::Connect(std::chrono::milliseconds limit) {
 ENetResult CSmtpSocket::Send(std::string_view bytes, std::chrono::milliseconds limit) {
     if (m_fd < 0) return ENetResult::kClosed;
     CDeadline deadline = DeadlineIn(limit);
+    if (m_tls) return TlsResult(m_tls->Send(bytes, deadline));
     while (!bytes.empty()) {
         // MSG_NOSIGNAL: a closed connection is an error here, not SIGPIPE.
         ssize_t sent = send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent >= 0) {
             bytes.remove_prefix(static_cast<size_t>(sent));
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!WaitFor(POLLOUT, deadline)) return ENetResult::kTimedOut;
+            if (!WaitForSocket(m_fd, POLLOUT, deadline)) return ENetResult::kTimedOut;
         } else if (errno != EINTR) {
             SetError(errno);
             return ENetResult::kFailed;
@@ -131,8 +137,9 @@ ENetResult CSmtpSocket::Send(std::string_view bytes, std::chrono::milliseconds l
 
 ENetResult CSmtpSocket::Receive(std::string& into, CDeadline deadline) {
     if (m_fd < 0) return ENetResult::kClosed;
+    if (m_tls) return TlsResult(m_tls->Receive(into, deadline));
     for (;;) {
-        if (!WaitFor(POLLIN, deadline)) return ENetResult::kTimedOut;
+        if (!WaitForSocket(m_fd, POLLIN, deadline)) return ENetResult::kTimedOut;
         char block[512];
         ssize_t received = recv(m_fd, block, sizeof block, 0);
         if (received > 0) {
@@ -147,21 +154,34 @@ ENetResult CSmtpSocket::Receive(std::string& into, CDeadline deadline) {
     }
 }
 
-void CSmtpSocket::Close() {
-    if (m_fd >= 0) close(m_fd);
-    m_fd = -1;
+ETlsResult CSmtpSocket::StartTls(const std::string& host, const std::string& caFile, CDeadline deadline) {
+    if (m_fd < 0) {
+        m_error = "no connection";
+        return ETlsResult::kFailed;
+    }
+    m_tls = std::make_unique<CTlsChannel>(m_fd);
+    ETlsResult result = m_tls->Handshake(host, caFile, deadline);
+    if (result != ETlsResult::kOk) {
+        m_error = m_tls->Error();
+        // Nothing more goes over a connection whose peer is not trusted.
+        m_tls.reset();
+        Close();
+    }
+    return result;
 }
 
-bool CSmtpSocket::WaitFor(short events, CDeadline deadline) {
-    for (;;) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - CSteady::now());
-        if (left.count() <= 0) return false;
-        pollfd entry{m_fd, events, 0};
-        int ready = poll(&entry, 1, static_cast<int>(left.count()));
-        // Errors and hang-ups count as ready: the next call reports them.
-        if (ready > 0) return true;
-        if (ready < 0 && errno != EINTR) return true;
-    }
+bool CSmtpSocket::IsEncrypted() const { return m_tls != nullptr; }
+
+ENetResult CSmtpSocket::TlsResult(ENetResult result) {
+    if (result == ENetResult::kFailed) m_error = m_tls->Error();
+    return result;
+}
+
+void CSmtpSocket::Close() {
+    if (m_tls) m_tls->Shutdown();
+    m_tls.reset();
+    if (m_fd >= 0) close(m_fd);
+    m_fd = -1;
 }
 
 void CSmtpSocket::SetError(int error) { m_error = std::strerror(error); }

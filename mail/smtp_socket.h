@@ -1,22 +1,30 @@
 #pragma once
-// The TCP connection to the mail server, over POSIX sockets. Every wait
-// has a time limit, and a write to a connection the server has closed
-// gives an error instead of a signal that would end the program.
+// The TCP connection to the mail server, over POSIX sockets, optionally
+// encrypted with TLS (OpenSSL) once it is open. Every wait has a time
+// limit, and a write to a connection the server has closed gives an error
+// instead of a signal that would end the program.
 #include <netdb.h>
 #include <sys/socket.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 enum class ENetResult { kOk, kFailed, kTimedOut, kClosed };
 
+// How a TLS handshake ended; kUnverified: the server's certificate is not
+// trusted or not for that host, and the connection is not used.
+enum class ETlsResult { kOk, kUnverified, kFailed, kTimedOut };
+
+class CTlsChannel;
+
 class CSmtpSocket {
 public:
     using CDeadline = std::chrono::steady_clock::time_point;
 
-    CSmtpSocket() = default;
+    CSmtpSocket();
     ~CSmtpSocket();
     CSmtpSocket(const CSmtpSocket&) = delete;
     CSmtpSocket& operator=(const CSmtpSocket&) = delete;
@@ -38,6 +46,11 @@ public:
     ENetResult Send(std::string_view bytes, std::chrono::milliseconds limit);
     // Appends what arrives next, waiting until something does or the deadline.
     ENetResult Receive(std::string& into, CDeadline deadline);
+    // Starts TLS on the open connection: TLS 1.2 or newer, the certificate
+    // checked against the system's CA store (and caFile when not empty) and
+    // against host. From then on Send and Receive are encrypted.
+    ETlsResult StartTls(const std::string& host, const std::string& caFile, CDeadline deadline);
+    bool IsEncrypted() const;
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     // The system's words for the last failure.
@@ -50,10 +63,10 @@ private:
         int family;
     };
 
-    // Waits for the socket to become ready for events; false at the deadline.
-    bool WaitFor(short events, CDeadline deadline);
     void SetError(int error);
+    ENetResult TlsResult(ENetResult result);
 
+    std::unique_ptr<CTlsChannel> m_tls;
     CNameLookup m_lookup{&getaddrinfo, &freeaddrinfo};
     std::vector<CAddress> m_addresses;
     int m_fd = -1;

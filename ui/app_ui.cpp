@@ -9,6 +9,7 @@
 #include "app/document.h"
 #include "app/email_data.h"
 #include "app/recent_files.h"
+#include "dialogs/mail_settings_command.h"
 #include "dialogs/show_info_command.h"
 #include "form/form_view.h"
 #include "reports/report_registry.h"
@@ -102,6 +103,9 @@ void CAppUi::AddMenus() {
         ShowTitle();
     });
     showInfo->setStatusTip(FromLatin1(kShowInfoStatusText));
+    QAction* mailSettings = m_window.AddCommand(kMailSettingsMenu, kMailSettingsCommand,
+                                                [this] { RunMailSettings(m_app, m_mailPassword); });
+    mailSettings->setStatusTip(FromLatin1(kMailSettingsStatusText));
     // "Status &Bar", which the window has of its own, goes last.
     if (QAction* statusBar = m_window.FindCommand(kStatusBarCommand)) {
         statusBar->setStatusTip(FromLatin1(kStatusBarStatusText));

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/document_view.h"
+#include "app/mail_password.h"
 #include "app/rosk_app.h"
 #include "dialogs/main_window.h"
+#include "keyring/secret_service_store.h"
 #include "ui/print/report_ui.h"
 #include "ui/qt_app_host.h"
 #include "ui/qt_frame.h"
@@ -67,6 +69,9 @@ private:
     CRoskApp m_app;
     CMainWindow m_mainWindow;
     std::unique_ptr<CRoskView> m_view;
+    // The mail password: in the keyring when one runs, else for this run only.
+    CSecretServiceStore m_keyring;
+    CMailPassword m_mailPassword{&m_keyring};
     std::vector<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
     bool m_masterReadQueued = false;

@@ -1,11 +1,16 @@
 // The small pieces of the mail client that need no server: the server
-// setting, the time limit settings, and where a reply ends.
+// setting, the mail settings, the time limit settings, where a reply ends,
+// what EHLO offers and the quoted-printable text.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "mail/mail_server.h"
+#include "mail/mail_settings.h"
 #include "mail/mail_time_limits.h"
+#include "mail/quoted_printable.h"
+#include "mail/smtp_extensions.h"
 #include "mail/smtp_reply.h"
 #include "platform/settings_store.h"
 
@@ -95,6 +100,84 @@ TEST(SmtpReply, EndsAtTheLineEndOfItsLastLine) {
         std::string reply = c.length ? c.received.substr(0, c.length) : c.received;
         EXPECT_EQ(SmtpReplyCode(reply), c.code) << c.received;
     }
+}
+
+TEST(MailSettings, ReadBackAsWrittenAndUnknownWordsAreNone) {
+    CMemorySettingsStore store;
+    CMailSettings empty = ReadMailSettings(store);
+    EXPECT_EQ(empty.security, EMailSecurity::kNone);
+    EXPECT_EQ(empty.port, 0);
+    CMailSettings mail;
+    mail.server = "smtp.club.example";
+    mail.port = 2587;
+    mail.security = EMailSecurity::kStartTls;
+    mail.user = "clerk@club.example";
+    mail.caFile = "/etc/club-ca.pem";
+    WriteMailSettings(store, mail);
+    EXPECT_EQ(store.GetText("Settings", "SMTP", ""), "smtp.club.example");
+    EXPECT_EQ(store.GetText("Settings", "SMTP Security", ""), "starttls");
+    CMailSettings back = ReadMailSettings(store);
+    EXPECT_EQ(back.server, mail.server);
+    EXPECT_EQ(back.port, mail.port);
+    EXPECT_EQ(back.security, mail.security);
+    EXPECT_EQ(back.user, mail.user);
+    EXPECT_EQ(back.caFile, mail.caFile);
+    // Writing the same again writes nothing.
+    int writes = store.WriteCount();
+    WriteMailSettings(store, back);
+    EXPECT_EQ(store.WriteCount(), writes);
+    for (const char* word : {"STARTTLS", "ssl", ""}) EXPECT_EQ(MailSecurityOf(word), EMailSecurity::kNone) << word;
+    store.SetText("Settings", "SMTP Port", "70000");
+    EXPECT_EQ(ReadMailSettings(store).port, 0);
+    EXPECT_EQ(DefaultMailPort(EMailSecurity::kImplicitTls), 465);
+    EXPECT_EQ(DefaultMailPort(EMailSecurity::kStartTls), 587);
+    EXPECT_TRUE(ParseMailServer("a.example:2525").portGiven);
+    EXPECT_FALSE(ParseMailServer("a.example").portGiven);
+}
+
+TEST(SmtpExtensions, ReadFromTheLinesAfterTheGreeting) {
+    CSmtpExtensions found = ParseEhloReply(
+        "250-mail.example greets you, STARTTLS fan\r\n250-SIZE 35882577\r\n250-8bitmime\r\n"
+        "250-AUTH LOGIN PLAIN XOAUTH2\r\n250-STARTTLS\r\n250 HELP\r\n");
+    EXPECT_TRUE(found.startTls);
+    EXPECT_TRUE(found.eightBitMime);
+    EXPECT_TRUE(found.authPlain);
+    EXPECT_TRUE(found.authLogin);
+    EXPECT_EQ(found.size, 35882577u);
+    // A word in the greeting line is no offer; AUTH=LOGIN is an old spelling.
+    CSmtpExtensions few = ParseEhloReply("250-STARTTLS 8BITMIME\r\n250-AUTH=LOGIN\r\n250 SIZE\r\n");
+    EXPECT_FALSE(few.startTls);
+    EXPECT_FALSE(few.eightBitMime);
+    EXPECT_TRUE(few.authLogin);
+    EXPECT_FALSE(few.authPlain);
+    EXPECT_EQ(few.size, 0u);
+}
+
+TEST(QuotedPrintable, EncodesWhatSevenBitCannotCarry) {
+    struct CCase {
+        std::string line;
+        std::vector<std::string> encoded;
+    };
+    const CCase cases[] = {
+        {"plain text", {"plain text"}},
+        {"", {""}},
+        {"J\xF6rg = 100%", {"J=F6rg =3D 100%"}},
+        {"trailing blank ", {"trailing blank=20"}},
+        {"tab\t", {"tab=09"}},
+        {"\x01\x7F", {"=01=7F"}},
+        {std::string(76, 'a'), {std::string(76, 'a')}},
+        {std::string(77, 'a'), {std::string(75, 'a') + "=", "aa"}},
+        // An escape is never split by a soft break.
+        {std::string(74, 'a') + "\xE9" + "b", {std::string(74, 'a') + "=", "=E9b"}},
+    };
+    for (const CCase& c : cases) EXPECT_EQ(QuotedPrintableLines(c.line), c.encoded) << c.line;
+}
+
+TEST(QuotedPrintable, HeaderWordsOnlyForEightBitText) {
+    EXPECT_EQ(EncodedWords("Cat Club"), "Cat Club");
+    EXPECT_EQ(EncodedWords("Ren\xE9 = a_b?"), "=?ISO-8859-1?Q?Ren=E9_=3D_a=5Fb=3F?=");
+    std::string words = EncodedWords(std::string(60, 'x') + "\xFC");
+    EXPECT_EQ(words, "=?ISO-8859-1?Q?" + std::string(58, 'x') + "?= =?ISO-8859-1?Q?xx=FC?=");
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ TEST_F(SendMailFaultTest, WholeRepliesAreReadWhateverTheirShape) {
         std::string log = LogText();
         // Each command is paired with its own reply: the dialogue stays in step.
         for (const std::string& expected :
-             {"recv " + std::to_string(std::string(c.greeting).size()) + " " + c.greeting + "cmd: 'HELO",
-              Traced("HELO club.example", c.heloReply), Traced("MAIL FROM:<clerk@club.example>", "250 sender ok\r\n"),
+             {"recv " + std::to_string(std::string(c.greeting).size()) + " " + c.greeting + "cmd: 'EHLO",
+              // The server knows no EHLO: the plain dialogue follows.
+              Traced("EHLO club.example", "500 unknown command\r\n"), Traced("HELO club.example", c.heloReply),
+              Traced("MAIL FROM:<clerk@club.example>", "250 sender ok\r\n"),
               Traced("RCPT TO:<owner@home.example>", "250 recipient ok\r\n"),
               Traced("DATA", "354 end with a line holding only a dot\r\n"), Traced(".", "250 queued\r\n"),
               Traced("QUIT", "221 bye\r\n")})
@@ -161,12 +163,14 @@ TEST_F(SendMailFaultTest, NothingIsSentAfterAFailure) {
     };
     const CCase cases[] = {
         {"sender refused", "MAIL=reply:550 5.7.1 relaying denied", "owner@home.example",
-         "S 220 peer.test ready\r\nC HELO club.example\r\nS 250 peer.test hello\r\n"
+         "S 220 peer.test ready\r\nC EHLO club.example\r\nS 500 unknown command\r\n"
+         "C HELO club.example\r\nS 250 peer.test hello\r\n"
          "C MAIL FROM:<clerk@club.example>\r\nS 550 5.7.1 relaying denied\r\nend\r\n",
          "cmd: MAIL FROM:<clerk@club.example>\nrslt: 550 5.7.1 relaying denied\r\n\n"},
         // An address from a file must not smuggle in a command of its own.
         {"line break in an address", "", "owner@home.example>\r\nRCPT TO:<other@home.example",
-         "S 220 peer.test ready\r\nC HELO club.example\r\nS 250 peer.test hello\r\n"
+         "S 220 peer.test ready\r\nC EHLO club.example\r\nS 500 unknown command\r\n"
+         "C HELO club.example\r\nS 250 peer.test hello\r\n"
          "C MAIL FROM:<clerk@club.example>\r\nS 250 sender ok\r\nend\r\n",
          "cmd: refused, it holds a line break\n"
          "cmd: RCPT TO:<owner@home.example>\r\nRCPT TO:<other@home.example>\nrslt: 250 sender ok\r\n\n"},

@@ -194,7 +194,7 @@ TEST_F(SendMailTest, RefusalClearsOkAndLogsCommandAndReply) {
     };
     const CCase cases[] = {
         {"sender refused", "MAIL=550 5.1.0 Sender refused", false, 550,
-         "cmd: MAIL FROM:<clerk@club.example>\nrslt: 550 5.1.0 Sender refused\r\n\n"},
+         "cmd: MAIL FROM:<clerk@club.example> BODY=8BITMIME\nrslt: 550 5.1.0 Sender refused\r\n\n"},
         // 4xx asks to try later: the message did not go, so it is a failure.
         {"recipient deferred", "RCPT=451 4.3.0 Try again later", false, 451,
          "cmd: RCPT TO:<owner@home.example>\nrslt: 451 4.3.0 Try again later\r\n\n"},

@@ -1,7 +1,8 @@
 #pragma once
 // A mail server on loopback for one test, on a free port of 127.0.0.1,
-// stopped at the end: aiosmtpd with the capture handler of smtp_peer.py, or
-// the faulty server of the same file (see there for the rules).
+// stopped at the end: aiosmtpd with the capture handler of smtp_peer.py
+// (plain, or with TLS and a log-in), or the faulty server of the same file
+// (see there for the rules and options).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -89,7 +90,7 @@ inline std::string Output(const std::string& command) {
 
 class CSmtpPeer {
 public:
-    enum class EKind { kAiosmtpd, kFaulty };
+    enum class EKind { kAiosmtpd, kFaulty, kSecure };
 
     explicit CSmtpPeer(EKind kind, const std::vector<std::string>& rules = {}) {
         // Another test may take the free port first; then try another one.
@@ -100,6 +101,8 @@ public:
             if (kind == EKind::kAiosmtpd)
                 args = {kPython, "-m", "aiosmtpd", "-n", "-l", "127.0.0.1:" + port, "-c", "smtp_peer.Capture",
                         Folder()};
+            else if (kind == EKind::kSecure)
+                args = {kPython, PeerScriptDir() + "/smtp_peer.py", "secure", port, Folder()};
             else
                 args = {kPython, PeerScriptDir() + "/smtp_peer.py", port, Folder()};
             args.insert(args.end(), rules.begin(), rules.end());

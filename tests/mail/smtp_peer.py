@@ -8,6 +8,20 @@ saves each message byte for byte as FOLDER/N.eml (N = 1, 2, ...) and its
 envelope as FOLDER/N.env ("helo=", "from=", one "rcpt=" a recipient).
 COMMAND=REPLY answers MAIL, RCPT or DATA (the end of the data) with REPLY.
 
+As a script with "secure" first, the same handler behind aiosmtpd with TLS
+and a log-in:
+
+    python3 smtp_peer.py secure PORT FOLDER OPTION=VALUE ...
+
+    tls=starttls|implicit|none  STARTTLS offered (and required before MAIL),
+                                TLS from the first byte, or plain text
+    cert=PATH key=PATH          the server's certificate and key
+    user=NAME password=TEXT     the one log-in accepted; MAIL needs it
+    8bitmime=no                 EHLO does not offer 8BITMIME
+    auth=LOGIN                  AUTH offers LOGIN only
+
+The envelope file then also holds "tls=yes|no" and "auth=" the user logged in.
+
 As a script, a server that speaks just enough SMTP to misbehave on purpose:
 
     python3 smtp_peer.py PORT FOLDER [WHEN=ACTION[,ACTION...] ...]
@@ -33,10 +47,11 @@ import sys
 
 
 class Capture:
-    def __init__(self, folder, replies):
+    def __init__(self, folder, replies, secure=False):
         self.folder = folder
         self.replies = replies
         self.count = 0
+        self.secure = secure
 
     @classmethod
     def from_cli(cls, parser, folder, *rules):
@@ -65,6 +80,10 @@ class Capture:
         base = os.path.join(self.folder, str(self.count))
         lines = ["helo=" + (session.host_name or ""), "from=" + envelope.mail_from]
         lines += ["rcpt=" + rcpt for rcpt in envelope.rcpt_tos]
+        if self.secure:
+            login = session.auth_data.login.decode("latin-1") if session.authenticated else ""
+            encrypted = server.transport.get_extra_info("ssl_object") is not None
+            lines += ["tls=" + ("yes" if encrypted else "no"), "auth=" + login]
         # The envelope is written last and renamed into place: once it is
         # there, the message is complete.
         with open(base + ".eml", "wb") as out:
@@ -73,6 +92,45 @@ class Capture:
             out.write("\n".join(lines) + "\n")
         os.replace(base + ".tmp", base + ".env")
         return self.replies.get("DATA", "250 OK queued")
+
+
+class CaptureWithout8BitMime(Capture):
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        return [line for line in responses if line != "250-8BITMIME"]
+
+
+async def run_secure(port, folder, options):
+    import ssl
+    from aiosmtpd.smtp import SMTP, AuthResult
+
+    options = dict(option.partition("=")[::2] for option in options)
+    mode = options.get("tls", "none")
+    handler_class = CaptureWithout8BitMime if options.get("8bitmime") == "no" else Capture
+    handler = handler_class(folder, {}, secure=True)
+    context = None
+    if mode != "none":
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(options["cert"], options["key"])
+    user = options.get("user", "").encode("latin-1")
+    password = options.get("password", "").encode("latin-1")
+
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        # handled=False: aiosmtpd sends the refusal itself.
+        return AuthResult(success=auth_data.login == user and auth_data.password == password, handled=False,
+                          auth_data=auth_data)
+
+    def make():
+        return SMTP(handler, hostname="peer.test", authenticator=authenticate if user else None,
+                    auth_required=bool(user), auth_require_tls=mode == "starttls",
+                    tls_context=context if mode == "starttls" else None,
+                    require_starttls=mode == "starttls",
+                    auth_exclude_mechanism=["PLAIN"] if options.get("auth") == "LOGIN" else None)
+
+    loop = asyncio.get_running_loop()
+    server = await loop.create_server(make, "127.0.0.1", port, ssl=context if mode == "implicit" else None)
+    async with server:
+        await server.serve_forever()
 
 
 USUAL_REPLIES = {
@@ -177,4 +235,7 @@ async def run_faulty(port, folder, rules):
 
 
 if __name__ == "__main__":
-    asyncio.run(run_faulty(int(sys.argv[1]), sys.argv[2], sys.argv[3:]))
+    if sys.argv[1] == "secure":
+        asyncio.run(run_secure(int(sys.argv[2]), sys.argv[3], sys.argv[4:]))
+    else:
+        asyncio.run(run_faulty(int(sys.argv[1]), sys.argv[2], sys.argv[3:]))

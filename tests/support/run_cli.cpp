@@ -6,13 +6,21 @@
 
 #include "support/temp_dir.h"
 
-CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits) {
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits,
+                   const std::optional<std::string>& input) {
     CTempDir dir;
     const std::string outPath = dir.File("out.txt");
     const std::string errPath = dir.File("err.txt");
+    const std::string inPath = dir.File("in.txt");
+    if (input) CTempDir::WriteFile(inPath, *input);
     CCliRun run;
     const pid_t pid = fork();
     if (pid == 0) {
+        if (input) {
+            const int in = open(inPath.c_str(), O_RDONLY);
+            if (in < 0) _exit(127);
+            dup2(in, STDIN_FILENO);
+        }
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0) _exit(127);
@@ -33,6 +41,7 @@ CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
     return run;
 }
 
-CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits) {
-    return RunProgram(SHOWRITE_CLI_PATH, args, limits);
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits,
+                       const std::optional<std::string>& input) {
+    return RunProgram(SHOWRITE_CLI_PATH, args, limits, input);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a built program (showrite-cli, a script) as a process, as scripts
 // use it, and gives back its exit status and what it wrote on each stream.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,8 @@ struct CCliRun {
 };
 
 // limits bound the process where the input may be endless or block.
-CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits = {});
-CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits = {});
+// input: what the program reads on standard input; none: it keeps the test's.
+CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args, const CChildLimits& limits = {},
+                   const std::optional<std::string>& input = std::nullopt);
+CCliRun RunShowriteCli(const std::vector<std::string>& args, const CChildLimits& limits = {},
+                       const std::optional<std::string>& input = std::nullopt);

@@ -89,7 +89,7 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
               QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
                            "-", "&Auto Capitalize", "&Lock Entries"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
-              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Status &Bar"}));
+              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Mail Settings...", "Status &Bar"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
