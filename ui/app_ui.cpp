@@ -51,8 +51,8 @@ CAppUi::~CAppUi() {
     m_source.reset();
 }
 
-bool CAppUi::Start(const std::string& commandLineFile) {
-    if (!m_app.StartUp(commandLineFile)) return false;
+bool CAppUi::Start(const std::string& commandLineFile, EMasterLoad masterLoad) {
+    if (!m_app.StartUp(commandLineFile, masterLoad)) return false;
     m_mainWindow.OnCreate();
     m_view->OnInitialUpdate();
     ShowRecentFiles();
@@ -159,8 +159,23 @@ void CAppUi::DocumentChanged() {
 }
 
 // The form changes the show through keys and the mouse; the title follows.
+// The master data file is read on this thread as before, only later: no
+// command can run before the read has ended, so nothing needs to wait for it.
+void CAppUi::ReadPendingMasterFile() {
+    if (!m_app.IsMasterFilePending()) return;
+    m_app.Host().SetStatusText("Reading the master data file...");
+    m_app.ReadMasterFileIfPending();
+    m_app.Host().SetStatusText("");
+}
+
 bool CAppUi::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // After the form's first paint the clerk sees the window; then the read.
+    if (type == QEvent::Paint && m_app.IsMasterFilePending() && !m_masterReadQueued) {
+        m_masterReadQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { ReadPendingMasterFile(); }, Qt::QueuedConnection);
+    }
     if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease)
         QMetaObject::invokeMethod(
             this, [this] { ShowTitle(); }, Qt::QueuedConnection);

@@ -214,4 +214,34 @@ TEST_F(CAppTest, TheMasterDataFileIsReadAtStartUpPlainWithShift) {
     }
 }
 
+// The window reads the master data file once it is on the screen: nothing is
+// read at start-up, Shift counts as it was at start-up, and the file's
+// messages come with the later read.
+TEST_F(CAppTest, AMasterDataFileLeftForLaterIsReadOnceWithStartUpsShift) {
+    CTempDir::WriteFile(m_dir.File("rosk.cdm"), CTempDir::ReadFile(MasterFixture("plain.cdm")));
+    m_host.SetShift(true);
+    m_app = std::make_unique<CRoskApp>(m_host, m_store);
+    ASSERT_TRUE(m_app->StartUp("", EMasterLoad::Later));
+    EXPECT_TRUE(m_app->IsMasterFilePending());
+    EXPECT_EQ(m_app->MasterPeople().Size(), 0u);
+
+    m_host.SetShift(false);
+    m_app->ReadMasterFileIfPending();
+    EXPECT_FALSE(m_app->IsMasterFilePending());
+    EXPECT_EQ(m_app->MasterPeople().Size(), 5u);
+    EXPECT_EQ(m_app->MasterEntries().Size(), 4u);
+    m_app->ReadMasterFileIfPending();
+    EXPECT_EQ(m_app->MasterPeople().Size(), 5u) << "read once";
+    EXPECT_TRUE(MessageTexts().empty());
+
+    std::remove(m_dir.File("rosk.cdm").c_str());
+    m_app.reset();
+    m_host = CScriptedHost();
+    m_app = std::make_unique<CRoskApp>(m_host, m_store);
+    ASSERT_TRUE(m_app->StartUp("", EMasterLoad::Later));
+    EXPECT_TRUE(MessageTexts().empty());
+    m_app->ReadMasterFileIfPending();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+}
+
 }  // namespace

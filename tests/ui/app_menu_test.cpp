@@ -21,6 +21,7 @@
 #include "ui/app_ui.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
+#include "when_modal_opens.h"
 
 namespace {
 
@@ -177,4 +178,27 @@ TEST_F(AppMenuTest, ShowInfoChangesAreSavedAtOnce) {
     EXPECT_EQ(m_ui.App().Document().Show().ClubName(), "Valley Cat Club");
     EXPECT_FALSE(m_ui.App().Document().IsModified());
     EXPECT_NE(CTempDir::ReadFile(m_show).find("Valley Cat Club|"), std::string::npos);
+}
+
+// The program's own start: the window is drawn first, the master data file
+// is read behind it, and its message still comes.
+TEST(AppStartTest, TheWindowComesBeforeTheMasterDataFile) {
+    CTempDir dir;
+    dir.WorkIn();
+    CQtSettingsStore settings{dir.File("Showrite.ini")};
+    CMainWindowQt window;
+    CAppUi ui{window, settings};
+    ASSERT_TRUE(ui.Start("", EMasterLoad::Later));
+    EXPECT_TRUE(ui.App().IsMasterFilePending());
+    QString text;
+    WhenModalOpens([&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!ui.App().IsMasterFilePending());
+    EXPECT_TRUE(text.contains("rosk.cdm")) << text.toStdString();
 }
