@@ -5,6 +5,7 @@
 #include "app/implementer_texts.h"
 #include "model/cat.h"
 #include "reports/report_frame.h"
+#include "reports/report_registry.h"
 
 namespace {
 constexpr int kLeft = 525;
@@ -77,6 +78,7 @@ int DrawRichLine(CCanvas& canvas, const CFontSpec& regular, const CFontSpec& bol
 }
 
 void CEntryFormPage::BeginJob(CReportFrame& frame) {
+    m_fields = m_source ? m_source() : CEntryFormFields{};
     auto font = [&](int size, int weight, int width = 0, bool italic = false) {
         CFontSpec spec;
         spec.face = "Ariel";
@@ -346,4 +348,10 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
     }
 
     canvas.Rectangle({X(450), Y(300), X(9750), Y(B + 4090)}, ESysColor::WindowText, pen(36));
+}
+
+std::unique_ptr<CReportPage> MakeEntryFormPage(CReportData& data) {
+    static const CDIB kNoLogo;
+    return std::make_unique<CEntryFormPage>(data.EntryFormSource(), data.Settings(),
+                                            data.Logo() ? *data.Logo() : kNoLogo);
 }

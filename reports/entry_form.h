@@ -3,29 +3,18 @@
 // association's show entry form, one page laid out in 1/1200 inch with its
 // own fonts. The form hands over its field texts; the page knows nothing
 // of the form itself.
-#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/dib.h"
+#include "app/entry_form_fields.h"
 #include "platform/canvas.h"
 #include "reports/report_page.h"
 
+class CReportData;
+class CReportPage;
 class CSettingsStore;
-
-// What the form shows: field texts by field number (1 to 33, and 100 for
-// the security cage; a mark field holds a text when marked), the working
-// entry's class, send-to choice and region, and for the clerk box the
-// saved entry's numbers when there is one.
-struct CEntryFormFields {
-    std::array<std::string, 101> field;
-    int competitiveClass = 0;
-    int sendTo = 0;
-    int region = 0;
-    bool hasSavedEntry = false;
-    int exhibitorNumber = 0;
-    int entryPosition = 0;  // among the show's live entries, from 1
-    int catalogNumber = 0;
-};
 
 // Justifies a line with "&b" bold runs between x and right (device units)
 // in the fonts given, or with right 0 draws it at its natural width.
@@ -35,9 +24,11 @@ int DrawRichLine(CCanvas& canvas, const CFontSpec& regular, const CFontSpec& bol
 
 class CEntryFormPage : public CReportPage {
 public:
-    // fields and settings outlive the page; logo may be empty.
-    CEntryFormPage(const CEntryFormFields& fields, const CSettingsStore& settings, const CDIB& logo)
-        : m_fields(fields), m_settings(settings), m_logo(logo) {}
+    using CFieldsSource = std::function<CEntryFormFields()>;
+    // The fields are read from source at the start of each job; settings
+    // and logo outlive the page, and the logo may be empty.
+    CEntryFormPage(CFieldsSource source, const CSettingsStore& settings, const CDIB& logo)
+        : m_source(std::move(source)), m_settings(settings), m_logo(logo) {}
 
     bool UsesReportFonts() const override { return false; }
     void BeginJob(CReportFrame& frame) override;
@@ -52,10 +43,15 @@ public:
 private:
     void Draw(CReportFrame& frame, CCanvas& canvas);
 
-    const CEntryFormFields& m_fields;
+    CFieldsSource m_source;
+    CEntryFormFields m_fields;
     const CSettingsStore& m_settings;
     const CDIB& m_logo;
     bool m_short = false;
     // Fonts by role, in device units.
     CFontSpec m_caption, m_text, m_textBold, m_region, m_italic, m_condensed, m_heading, m_data, m_title;
 };
+
+// The page routine of the report kind: the fields and the logo that the
+// report data was given (an empty form without them).
+std::unique_ptr<CReportPage> MakeEntryFormPage(CReportData& data);

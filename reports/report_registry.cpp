@@ -6,6 +6,7 @@
 #include "reports/catalog.h"
 #include "reports/checkin_labels.h"
 #include "reports/checkin_sheets.h"
+#include "reports/entry_form.h"
 #include "reports/exhibitor_list.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
@@ -34,6 +35,7 @@ constexpr CReportKindRow kReportKinds[] = {
     {kReportLists, &MakeExhibitorListPage},
     {kReportFundsByEntry, &MakeFundsByEntryPage},
     {kReportFundsByExhibitor, &MakeFundsByExhibitorPage},
+    {kReportEntryForm, &MakeEntryFormPage},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "app/document.h"
 #include "app/recent_files.h"
 #include "dialogs/show_info_command.h"
+#include "form/entry_form_fields.h"
 #include "form/form_view.h"
 #include "reports/report_registry.h"
 #include "ui/form_widget.h"
@@ -75,6 +76,7 @@ void CAppUi::AddMenus() {
     for (const CAppCommandInfo& info : kAppCommands) {
         if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
             m_window.Menu(info.menu)->addSeparator();
+        if (info.command == EAppCommand::PrintSetup) AddEntryFormCommands(m_window, m_reports);
         if (info.command == EAppCommand::Exit) {
             // The recent files stand between Print Setup and Exit.
             for (int i = 0; i < kRecentFileCount; ++i) {
@@ -155,6 +157,7 @@ void CAppUi::BeforeReload() { m_view->BeforeReload(); }
 void CAppUi::DocumentChanged() {
     m_view->DocumentChanged();
     m_source = std::make_unique<CDocumentReportSource>(m_app.Document(), m_window.Host(), m_settings);
+    m_source->Data().SetEntryForm([this] { return EntryFormFieldsOf(*m_view); }, &m_view->Logo());
     ShowTitle();
 }
 

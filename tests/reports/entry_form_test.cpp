@@ -28,7 +28,7 @@ int U(int n) { return n + kOrigin; }
 std::vector<std::string> PrintForm(const CEntryFormFields& fields, bool preview, CDeviceCaps caps) {
     CMemorySettingsStore settings;
     CDIB logo;
-    CEntryFormPage routine(fields, settings, logo);
+    CEntryFormPage routine([&fields] { return fields; }, settings, logo);
     CRecordingDevice device(caps);
     CFixedPrintUi ui(&device);
     CFakeSource source;

@@ -1,7 +1,10 @@
 #include "ui/print/report_ui.h"
 
+#include <QAction>
+
 #include "platform/host.h"
 #include "reports/report_job.h"
+#include "reports/report_kind.h"
 #include "reports/report_registry.h"
 #include "ui/main_window.h"
 #include "ui/print/preview_window.h"
@@ -80,6 +83,17 @@ void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
         }
         if (!HasReportPage(info.kind)) continue;
         window.AddCommand("&Reports", info.menuText, [&reports, command] { reports.RunCommand(command); });
+    }
+}
+
+void AddEntryFormCommands(CMainWindowQt& window, CReportUi& reports) {
+    if (!HasReportPage(kReportEntryForm)) return;
+    for (EReportCommand command : {EReportCommand::PreviewForm, EReportCommand::PrintForm}) {
+        const CReportCommandInfo& info = ReportCommandInfo(command);
+        QAction* action =
+            window.AddCommand("&File", info.menuText, [&reports, command] { reports.RunCommand(command); });
+        // The menu spells the key "Shft", which Qt does not read.
+        if (command == EReportCommand::PreviewForm) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     }
 }
 
