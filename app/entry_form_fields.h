@@ -6,10 +6,12 @@
 #include <array>
 #include <string>
 
+#include "model/cat.h"
+
 struct CEntryFormFields {
     std::array<std::string, 101> field;
-    int competitiveClass = 0;
-    int sendTo = 0;
+    EClass competitiveClass = EClass::None;
+    ESendTo sendTo = ESendTo::Owner;
     int region = 0;
     bool hasSavedEntry = false;
     int exhibitorNumber = 0;

@@ -9,7 +9,7 @@
 #include "model/name_order.h"
 #include "platform/host.h"
 
-std::vector<CCat*> EntriesFor(const CCatList& entries, std::int32_t person, int exhibitorNumber) {
+std::vector<CCat*> EntriesFor(CCatList& entries, std::int32_t person, int exhibitorNumber) {
     std::vector<CCat*> found;
     for (CCat* entry : entries) {
         const bool match =

@@ -18,7 +18,7 @@ enum class EEntriesForChoice { EntryList, ExhibitorInfo };
 
 // In list order, deleted entries included: the entries carrying the
 // exhibitor number when it is not 0, else the entries the person owns.
-std::vector<CCat*> EntriesFor(const CCatList& entries, std::int32_t person, int exhibitorNumber);
+std::vector<CCat*> EntriesFor(CCatList& entries, std::int32_t person, int exhibitorNumber);
 
 struct CEntriesForAnswer {
     CCat* chosen = nullptr;  // the entry to load, nullptr for none

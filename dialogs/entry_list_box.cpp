@@ -8,8 +8,8 @@
 namespace {
 // Kinds 0, 1 and 2 sort by kind; 3, 4 and 5 come after them as one group.
 int FeeGroup(const CCat& entry) {
-    const int kind = entry.FeeKind();
-    return kind >= kFeeNone && kind <= kFeeSecond ? kind : kFeeAdditional;
+    const int kind = static_cast<int>(entry.FeeKind());
+    return kind >= 0 && kind <= static_cast<int>(EFeeKind::Second) ? kind : static_cast<int>(EFeeKind::Additional);
 }
 }  // namespace
 

@@ -41,13 +41,13 @@ const char* CaptionOf(EExhibitorButton button) {
     return "";
 }
 
-const char* FeeKindText(int kind) {
+const char* FeeKindText(EFeeKind kind) {
     switch (kind) {
-        case kFeeFirst: return "1st";
-        case kFeeSecond: return "2nd";
-        case kFeeAdditional: return "Addl.";
-        case kFeeHhp: return "HHP";
-        case kFeeSpecial: return "Special";
+        case EFeeKind::First: return "1st";
+        case EFeeKind::Second: return "2nd";
+        case EFeeKind::Additional: return "Addl.";
+        case EFeeKind::Hhp: return "HHP";
+        case EFeeKind::Special: return "Special";
         default: return "";
     }
 }
@@ -91,7 +91,7 @@ CExhibitorInfoDlg::CExhibitorInfoDlg(CHost& host, const std::vector<CCat*>& entr
       m_list(scale.lineHeight + 4, WidthsFor(scale.scale).list, scale.font, true) {
     const CCat* first = nullptr;
     for (const CCat* entry : m_entries)
-        if (entry && entry->FeeKind() == kFeeFirst) {
+        if (entry && entry->FeeKind() == EFeeKind::First) {
             first = entry;
             break;
         }
@@ -270,9 +270,10 @@ std::vector<CExhibitorInfoDlg::CPlacedText> CExhibitorInfoDlg::Texts() const {
     };
 
     const std::uint16_t code = entry->ClassCode();
-    const std::int32_t defaultColor = Breeds().DefaultColorOf(code);
-    const std::string breed = Breeds().BreedName(-1);
-    const int effective = entry->EffectiveClass();
+    const CClassPlace classRow = Breeds().ClassRowOf(code);
+    const std::int32_t defaultColor = classRow.color;
+    const std::string breed = Breeds().BreedName(classRow.breed);
+    const EClass effective = entry->EffectiveClass();
     line(Format("CLASS %4.4u%s%s - %s (%s) %s", ClassNumber(code), ClassLetterText(code), entry->ClassKindLetter(),
                 Colors().GetColorName(defaultColor).c_str(), breed.c_str(), entry->SexNameByClass()));
 
@@ -280,7 +281,7 @@ std::vector<CExhibitorInfoDlg::CPlacedText> CExhibitorInfoDlg::Texts() const {
     if (entry->CatalogNumber() != 0) texts.push_back({at(31), y, Format("%d", entry->CatalogNumber()), 0});
     y += L;
 
-    if (effective != kClassHhp) {
+    if (effective != EClass::Hhp) {
         const std::string registration = RegistrationText(*entry);
         if (!registration.empty()) texts.push_back({x0, y, registration, 0});
     }
@@ -292,7 +293,7 @@ std::vector<CExhibitorInfoDlg::CPlacedText> CExhibitorInfoDlg::Texts() const {
     texts.push_back({at(31), y, CCat::ClassAbbreviation(effective), 0});
     y += L;
 
-    if (effective == kClassHhp) {
+    if (effective == EClass::Hhp) {
         line(OwnerLine(*entry, "O: "));
     } else {
         const std::string sire = entry->Sire();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/cat.h"
+#include "model/money.h"
 #include "platform/format.h"
 
 namespace {
@@ -18,7 +19,11 @@ CPaymentAnswer Refuse(std::string_view answer) {
 }
 }  // namespace
 
-std::int64_t CentsOf(float amount) { return std::llround(static_cast<double>(amount) * 100.0); }
+// As the amount prints, so that totals equal the sums of printed amounts.
+std::int64_t CentsOf(float amount) {
+    const CMoney money = CMoney::FromAmount(amount);
+    return money.IsExact() ? money.Cents() : 0;
+}
 
 std::string MoneyText(std::int64_t cents) { return Format("%3.2f", static_cast<double>(cents) / 100.0); }
 

@@ -272,7 +272,7 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
 
     // The entry's texts, on the line above each rule.
     const int d = T - 260;
-    const int cls = m_fields.competitiveClass;
+    const EClass cls = m_fields.competitiveClass;
     text(m_data, kLeft, d, field(1));
     text(m_data, kLeft, d + 400, field(2));
     text(m_data, 4500, d + 400, field(3));
@@ -288,7 +288,7 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
         centred(m_condensed, 7900, T + 610, field(10));
     text(m_data, kLeft, d + 1200, field(11));
     text(m_data, kLeft, d + 1600, field(12));
-    text(m_data, kLeft, d + 2000, field(13).empty() && cls != kClassHhp ? field(15) : field(13));
+    text(m_data, kLeft, d + 2000, field(13).empty() && cls != EClass::Hhp ? field(15) : field(13));
     text(m_data, 5400, d + 1980, field(14));
     text(m_data, kLeft, d + 2400, field(15));
     text(m_data, 7350, d + 2400, field(16));
@@ -318,23 +318,22 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
     centred(m_condensed, 8700, R + 1180, field(29));
 
     switch (m_fields.sendTo) {
-        case kSendToOwner: text(m_condensed, 5305, B + 70, "X"); break;
-        case kSendToAgent: text(m_condensed, 6705, B + 70, "X"); break;
-        case kSendToEmail: text(m_condensed, 7605, B + 70, "X"); break;
-        default: break;
+        case ESendTo::Owner: text(m_condensed, 5305, B + 70, "X"); break;
+        case ESendTo::Agent: text(m_condensed, 6705, B + 70, "X"); break;
+        case ESendTo::Email: text(m_condensed, 7605, B + 70, "X"); break;
     }
 
     struct CClassMark {
-        int cls;
+        EClass cls;
         int x;
         int dy;
     };
     static const CClassMark kClassMarks[] = {
-        {kClassKitten, 530, 0},       {kClassProvisional, 530, 250}, {kClassMiscellaneous, 530, 500},
-        {kClassHhp, 530, 750},        {kClassExhibition, 530, 1000}, {kClassNoviceChamp, 2930, 0},
-        {kClassOpenChamp, 2930, 250}, {kClassChampion, 2930, 500},   {kClassGrandChampion, 2930, 750},
-        {kClassOpenPrem, 5105, 0},    {kClassPremier, 5105, 250},    {kClassGrandPremier, 5105, 500},
-        {kClassAovPrem, 530, 1250},   {kClassAovChamp, 530, 1250},   {kClassAovKitten, 530, 1250},
+        {EClass::Kitten, 530, 0},       {EClass::Provisional, 530, 250}, {EClass::Miscellaneous, 530, 500},
+        {EClass::Hhp, 530, 750},        {EClass::Exhibition, 530, 1000}, {EClass::NoviceChamp, 2930, 0},
+        {EClass::OpenChamp, 2930, 250}, {EClass::Champion, 2930, 500},   {EClass::GrandChampion, 2930, 750},
+        {EClass::OpenPrem, 5105, 0},    {EClass::Premier, 5105, 250},    {EClass::GrandPremier, 5105, 500},
+        {EClass::AovPrem, 530, 1250},   {EClass::AovChamp, 530, 1250},   {EClass::AovKitten, 530, 1250},
     };
     for (const CClassMark& m : kClassMarks)
         if (m.cls == cls) text(m_condensed, m.x, B + 1500 + m.dy, "X");

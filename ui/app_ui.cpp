@@ -1,11 +1,13 @@
 #include "ui/app_ui.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
 
 #include "app/doc_commands.h"
 #include "app/document.h"
+#include "app/email_data.h"
 #include "app/recent_files.h"
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
@@ -74,6 +76,7 @@ void CAppUi::Run(EAppCommand command) {
 void CAppUi::AddMenus() {
     AddFormCommands();
     for (const CAppCommandInfo& info : kAppCommands) {
+        if (info.command == EAppCommand::PrintSetup) AddEmailDataCommand();
         if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
             m_window.Menu(info.menu)->addSeparator();
         if (info.command == EAppCommand::PrintSetup) AddEntryFormCommands(m_window, m_reports);
@@ -111,6 +114,18 @@ void CAppUi::AddMenus() {
     AddReportCommands(m_window, m_reports);
 }
 
+// The show data file to the desktop's mail program, where there is one.
+void CAppUi::AddEmailDataCommand() {
+    const std::string program = FindMailProgram();
+    QAction* action = m_window.AddCommand(kFileMenu, kEmailDataCommand, [this, program] {
+        const std::string& path = m_app.Document().PathName();
+        if (path.empty() || !EmailData(program, path))
+            m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
+    });
+    action->setStatusTip(FromLatin1(kEmailDataStatusText));
+    action->setEnabled(!program.empty());
+}
+
 // The form's own commands stand first on their menus; a command with more
 // than one key takes them all.
 void CAppUi::AddFormCommands() {
@@ -131,10 +146,14 @@ void CAppUi::AddScalingMenu() {
     QMenu* settings = m_window.Menu(kSettingsMenu);
     QMenu* scaling = m_window.SubMenu(kSettingsMenu, kScalingMenu);
     settings->insertMenu(settings->actions().value(0), scaling);
+    // One exclusive group: choosing the scale in use leaves its mark on.
+    auto* group = new QActionGroup(scaling);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int scale = 1; scale <= kScaleCount; ++scale) {
         QAction* action = m_window.AddCommandTo(scaling, kScaleCommands[scale - 1],
                                                 [this, scale] { m_mainWindow.OnScaleCommand(scale); });
         action->setCheckable(true);
+        group->addAction(action);
     }
 }
 

@@ -53,6 +53,7 @@ protected:
 private:
     void AddMenus();
     void AddScalingMenu();
+    void AddEmailDataCommand();
     void AddFormCommands();
     void Run(EAppCommand command);
     void ReadPendingMasterFile();

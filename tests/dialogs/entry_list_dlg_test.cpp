@@ -25,13 +25,17 @@ protected:
         m_doc.People().Add(*MakePerson({"Lee, Ann", 1}));
         m_doc.People().Add(*MakePerson({"Smith, Bob", 2}));
         Add({.owner = 2, .exhibitorNumber = 5, .name = "zephyr"});
-        Add({.owner = 1, .feeKind = kFeeSecond, .exhibitorNumber = 4, .name = "Amber"});
+        Add({.owner = 1, .feeKind = EFeeKind::Second, .exhibitorNumber = 4, .name = "Amber"});
         Add({.owner = 1, .exhibitorNumber = 4, .name = "", .deleted = true});
         Add({.owner = 9, .name = "MILO"});
-        Add({.owner = 1, .feeKind = kFeeNone, .exhibitorNumber = 4, .name = "amber"});
+        Add({.owner = 1, .feeKind = EFeeKind::None, .exhibitorNumber = 4, .name = "amber"});
     }
     CCat& Add(const CEntrySpec& spec) { return m_doc.Entries().Append(MakeEntry(spec)); }
-    std::vector<CCat*> All() const { return {m_doc.Entries().begin(), m_doc.Entries().end()}; }
+    std::vector<CCat*> All() {
+        std::vector<CCat*> all;
+        for (std::size_t i = 0; i < m_doc.Entries().Size(); ++i) all.push_back(&m_doc.Entries().At(i));
+        return all;
+    }
 };
 
 TEST_F(EntryListTest, SortsByNameIgnoringCaseOrByFeeKindKeepingListOrderForTies) {

@@ -161,11 +161,11 @@ TEST_F(ExhibitorInfoDlgTest, ARefusedAnswerIsToldAndChangesNothing) {
 }
 
 TEST_F(ExhibitorInfoDlgTest, TheExhibitorOwnsTheFirstFirstEntryAndTheListIsInFeeKindOrder) {
-    Add({.owner = 2, .feeKind = kFeeAdditional, .name = "C ADDL"});
-    Add({.owner = 1, .feeKind = kFeeFirst, .name = "A FIRST"});
-    Add({.owner = 2, .feeKind = kFeeNone, .name = "D NONE"});
-    Add({.owner = 1, .feeKind = kFeeHhp, .name = "B HHP"});
-    Add({.owner = 1, .feeKind = kFeeSecond, .name = "E SECOND"});
+    Add({.owner = 2, .feeKind = EFeeKind::Additional, .name = "C ADDL"});
+    Add({.owner = 1, .feeKind = EFeeKind::First, .name = "A FIRST"});
+    Add({.owner = 2, .feeKind = EFeeKind::None, .name = "D NONE"});
+    Add({.owner = 1, .feeKind = EFeeKind::Hhp, .name = "B HHP"});
+    Add({.owner = 1, .feeKind = EFeeKind::Second, .name = "E SECOND"});
     CExhibitorInfoDlg dialog(m_host, m_entries, m_doc.People(), m_doc, DialogScaleFor(2));
     ASSERT_TRUE(dialog.Found());
     EXPECT_EQ(std::string(dialog.Exhibitor()->Name()), "Lee, Ann");
@@ -206,7 +206,7 @@ TEST_F(ExhibitorInfoDlgTest, TheSelectedEntryIsDescribedLineByLine) {
          {"CLASS 0180 - Chocolate Point (Birman) Male", "0181-004567", "5-12-24", "1/9", "OPN", "GC Sire x GC Dam",
           "B/O: Ann Lee (6)     late", "1st entry, double cage", "Paid: $10.00, Due: $50.50    "}},
         {"breeder differs, owner missing, plain note",
-         {.owner = 9, .feeKind = kFeeSecond, .note = "call", .breeder = "Kim, Jo", .serial = 0},
+         {.owner = 9, .feeKind = EFeeKind::Second, .note = "call", .breeder = "Kim, Jo", .serial = 0},
          {"CLASS 0180 - Chocolate Point (Birman) Male", "0181-", "5-12-24", "1/9", "OPN", "GC Sire x GC Dam",
           "B: Jo Kim", "O: ??? (6)     ", "2nd entry", "Paid: $0.00, Due: $0.00    call"}},
     };

@@ -36,7 +36,7 @@ std::vector<std::string> PrintForm(const CEntryFormFields& fields, bool preview,
     CScriptedHost host;
     CReportFrame frame;
     CReportRequest request;
-    request.kind = kReportEntryForm;
+    request.kind = EReportKind::EntryForm;
     request.preview = preview;
     CReportJob job(frame, source, ui, host);
     if (!job.Begin(request)) return {};
@@ -51,7 +51,7 @@ bool Has(const std::vector<std::string>& record, const std::string& line) {
 
 std::string Text(int x, int y, const std::string& text) { return Format("text %d %d ", U(x), U(y)) + text; }
 
-CEntryFormFields Grand(int competitiveClass) {
+CEntryFormFields Grand(EClass competitiveClass) {
     CEntryFormFields f;
     f.field[1] = "SUNNY DAYS";
     f.field[10] = "SEAL POINT";
@@ -59,7 +59,7 @@ CEntryFormFields Grand(int competitiveClass) {
     f.field[15] = "Ann Lee";
     f.field[30] = "YES";
     f.competitiveClass = competitiveClass;
-    f.sendTo = kSendToAgent;
+    f.sendTo = ESendTo::Agent;
     f.region = 6;
     f.hasSavedEntry = true;
     f.exhibitorNumber = 12;
@@ -73,7 +73,7 @@ TEST(EntryFormTest, RulesAnchorsAndMarksSitWhereTheLayoutPutsThem) {
     CDeviceCaps legal = CRecordingDevice::LetterCaps(kDpi);
     legal.physicalHeight = kDpi * 14;
     legal.printableHeightMm = 350;
-    const std::vector<std::string> record = PrintForm(Grand(kClassGrandPremier), true, legal);
+    const std::vector<std::string> record = PrintForm(Grand(EClass::GrandPremier), true, legal);
     ASSERT_FALSE(record.empty());
     const int T = 3400, A = 7200, B = 8425, R = B + 1525;
     EXPECT_EQ(CEntryFormPage::AgentRule(false), A);
@@ -105,7 +105,7 @@ TEST(EntryFormTest, ClassesColorsAndTheClerkBoxFollowTheEntry) {
     const int B = CEntryFormPage::LowerRule(true);
     EXPECT_EQ(B, 3200 + 3650 + 1225);
 
-    CEntryFormFields aov = Grand(kClassAovPrem);
+    CEntryFormFields aov = Grand(EClass::AovPrem);
     aov.field[10] = std::string(30, 'C');
     std::vector<std::string> record = PrintForm(aov, false, letter);
     ASSERT_FALSE(record.empty());
@@ -122,7 +122,7 @@ TEST(EntryFormTest, ClassesColorsAndTheClerkBoxFollowTheEntry) {
     EXPECT_EQ(*at, Format("text %d %d ", U(7900) - 30 * 85 / 2, U(3200 + 610)) + color);
 
     // A household pet without a breeder leaves the breeder line empty.
-    CEntryFormFields hhp = Grand(kClassHhp);
+    CEntryFormFields hhp = Grand(EClass::Hhp);
     record = PrintForm(hhp, false, letter);
     EXPECT_FALSE(Has(record, Text(525, 3200 - 260 + 2000, "Ann Lee")));
     EXPECT_TRUE(Has(record, Text(530, B + 1500 + 750, "X")));

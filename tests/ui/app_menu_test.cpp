@@ -5,17 +5,20 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
 
 #include "app/document.h"
+#include "app/email_data.h"
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
@@ -80,9 +83,9 @@ protected:
 
 TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
-                           "Pre&view Form\tCtrl+Shft+P", "&Print Form\tCtrl+P", "P&rint Setup...", "-", "&1 show.rsk",
-                           "-", "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...",
+                           "&Email Data...", "-", "Pre&view Form\tCtrl+Shft+P", "&Print Form\tCtrl+P",
+                           "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
     // The menu's "Shft" is not Qt's spelling; the key is set apart.
     EXPECT_EQ(m_window.FindCommand("Pre&view Form\tCtrl+Shft+P")->shortcut(), QKeySequence("Ctrl+Shift+P"));
     EXPECT_EQ(m_window.FindCommand("&Print Form\tCtrl+P")->shortcut(), QKeySequence("Ctrl+P"));
@@ -94,6 +97,8 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
+    // Offered only where the desktop's mail program is installed.
+    EXPECT_EQ(Command("&Email Data...")->isEnabled(), !FindMailProgram().empty());
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
     EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");
 
@@ -115,7 +120,11 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
     const struct {
         const char* command;
         int width, height;  // client area below the menu bar, before the status bar's third
-    } cases[] = {{"&XGA", 912, 624}, {"&SXGA", 1236, 832}, {"&SVGA", 760, 520}, {"&VGA", 618, 416}};
+    } cases[] = {{"&XGA", 912, 624},
+                 {"&SXGA", 1236, 832},
+                 {"&SVGA", 760, 520},
+                 {"&VGA", 618, 416},  // the scale in use chosen again: its mark stays
+                 {"&VGA", 618, 416}};
     for (const auto& test : cases) {
         Command(test.command)->trigger();
         QApplication::processEvents();
@@ -129,6 +138,37 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
             << test.command;
     }
     EXPECT_EQ(m_settings.GetInt("Settings", "Scaling", 0), 1);
+    // Radio marks, as one exclusive group.
+    QActionGroup* group = Command("&VGA")->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    EXPECT_EQ(group->actions().size(), 4);
+}
+
+TEST_F(AppMenuTest, EveryReportCommandSaysOnTheStatusBarWhatItPrints) {
+    const struct {
+        const char* command;
+        const char* prompt;  // nullptr: any text of its own
+    } cases[] = {
+        {"&Exhibitor List", "Print exhibitor list"},
+        {"&Address List", "Print full exhibitor list with addresses"},
+        {"&Funds", "Print payments report"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Command(c.command)->statusTip(), c.prompt);
+    QMenu* reports = TopMenu(m_window, "&Reports");
+    ASSERT_NE(reports, nullptr);
+    QStringList tips;
+    for (QAction* action : reports->actions()) {
+        if (action->isSeparator()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_FALSE(action->statusTip().isEmpty());
+        EXPECT_FALSE(tips.contains(action->statusTip())) << "each its own text";
+        tips << action->statusTip();
+        // What hovering does: the text stands on the window's status bar.
+        action->showStatusText(&m_window);
+        EXPECT_EQ(m_window.statusBar()->currentMessage(), action->statusTip());
+    }
+    EXPECT_GE(tips.size(), 10);
 }
 
 TEST_F(AppMenuTest, LockSaveAndTheReloadQuestion) {
