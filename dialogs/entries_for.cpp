@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/confirm_list.h"
 #include "app/document.h"
 #include "dialogs/entry_list_dlg.h"
 #include "dialogs/exhibitor_info_dlg.h"
@@ -43,4 +44,14 @@ CEntriesForAnswer ShowEntriesFor(CHost& host, CRoskDoc& document, const CDialogS
     answer.opened = true;
     answer.chosen = dialog.Chosen();
     return answer;
+}
+
+bool PutAllInConfirmList(CHost& host, CConfirmList& confirmList, const std::vector<CCat*>& lookUp) {
+    if (!confirmList.IsEmpty()) {
+        host.MessageBox(kConfirmListNotEmpty, EButtons::Ok, EIcon::Stop);
+        return false;
+    }
+    for (CCat* entry : lookUp)
+        if (entry) confirmList.Append(*entry);
+    return true;
 }

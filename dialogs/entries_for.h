@@ -11,6 +11,7 @@
 
 class CCat;
 class CCatList;
+class CConfirmList;
 class CHost;
 class CRoskDoc;
 
@@ -33,3 +34,11 @@ struct CEntriesForAnswer {
 CEntriesForAnswer ShowEntriesFor(CHost& host, CRoskDoc& document, const CDialogScale& scale,
                                  const std::vector<CCat*>& lookUp, std::int32_t person, EEntriesForChoice choice,
                                  bool formModified, std::function<bool()> save = {});
+
+inline constexpr const char* kConfirmListNotEmpty = "Entries in Confirm list. Please Clear or Group them first.";
+
+// "&All" of the exhibitor information: an empty confirm list takes every
+// entry of lookUp (true; the form then asks its question and clears
+// itself); a list that already holds entries is left alone and the clerk
+// is told (false).
+bool PutAllInConfirmList(CHost& host, CConfirmList& confirmList, const std::vector<CCat*>& lookUp);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/confirm_list.h"
 #include "app/doc_fixture.h"
 #include "dialogs/entries_for.h"
 #include "model/cat.h"
@@ -91,6 +92,20 @@ TEST_F(EntryListTest, PickingARowChoosesItsEntryAndOneEntryNeedsNoWindow) {
     answer = ShowEntriesFor(m_host, m_doc, DialogScaleFor(2), milo, 9, EEntriesForChoice::ExhibitorInfo, false);
     EXPECT_FALSE(answer.opened);
     EXPECT_EQ(answer.chosen, nullptr);
+}
+
+TEST_F(EntryListTest, AllFillsOnlyAnEmptyConfirmList) {
+    const std::vector<CCat*> lee = EntriesFor(m_doc.Entries(), 1, 0);
+    CConfirmList confirm;
+    EXPECT_TRUE(PutAllInConfirmList(m_host, confirm, lee));
+    EXPECT_EQ(std::vector<CCat*>(confirm.begin(), confirm.end()), lee);
+    EXPECT_TRUE(m_host.Messages().empty());
+
+    EXPECT_FALSE(PutAllInConfirmList(m_host, confirm, EntriesFor(m_doc.Entries(), 9, 0)));
+    EXPECT_EQ(confirm.Size(), lee.size());
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(m_host.Messages()[0].text, "Entries in Confirm list. Please Clear or Group them first.");
+    EXPECT_EQ(m_host.Messages()[0].icon, EIcon::Stop);
 }
 
 TEST_F(EntryListTest, RowsShowDeletedEntriesInLightRedAndCutLongNamesVisibly) {
