@@ -36,6 +36,30 @@ inline constexpr CImplementerText kSummaryCredits[4] = {
     {"Summary Credit 4", "On the web: www.showrite.example"},
 };
 
+// The three paragraphs of the printed entry form, one setting a line; "&b"
+// switches bold on and off.
+inline constexpr CImplementerText kEntryFormWarning[7] = {
+    {"Entry Form Warning 1", "&bWARNING:&b The exhibitor is answerable for entering each cat under its exact"},
+    {"Entry Form Warning 2",
+     "registered name, with its true ownership and in the class it is eligible for. Check every"},
+    {"Entry Form Warning 3", "line against the cat's registration papers before signing; the show cannot correct"},
+    {"Entry Form Warning 4", "mistakes it is not told about. &bCats entered in the championship, premiership,"},
+    {"Entry Form Warning 5", "provisional, AOV and miscellaneous classes must carry the association's registration"},
+    {"Entry Form Warning 6", "number on this form.&b Without it, or with a wrong one, any awards the cat earns at"},
+    {"Entry Form Warning 7", "this show may be withdrawn."},
+};
+inline constexpr CImplementerText kEntryFormAgentRule[2] = {
+    {"Entry Form Agent Rule 1", "An exhibitor who will not be at the show names &bone agent for all entries&b; the"},
+    {"Entry Form Agent Rule 2", "agent receives the confirmation and acts for the exhibitor."},
+};
+inline constexpr CImplementerText kEntryFormDeclaration[4] = {
+    {"Entry Form Declaration 1", "I enter the cat above at my own risk, under the association's show rules, which I"},
+    {"Entry Form Declaration 2", "have read and agree to keep, and I accept the decisions of the show's officials."},
+    {"Entry Form Declaration 3",
+     "The show rules are available from the association's office and from the show's entry clerk."},
+    {"Entry Form Declaration 4", "The information given on this form is true to the best of my knowledge."},
+};
+
 // The setting when there is one, otherwise the built-in value.
 std::string ImplementerText(const CSettingsStore& settings, const CImplementerText& text);
 int ImplementerNumber(const CSettingsStore& settings, const CImplementerNumber& number);

@@ -7,6 +7,7 @@
 #include "reports/checkin_labels.h"
 #include "reports/checkin_sheets.h"
 #include "reports/confirmation.h"
+#include "reports/entry_form.h"
 #include "reports/exhibitor_list.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
@@ -36,6 +37,7 @@ constexpr CReportKindRow kReportKinds[] = {
     {EReportKind::Lists, &MakeExhibitorListPage},
     {EReportKind::FundsByEntry, &MakeFundsByEntryPage},
     {EReportKind::FundsByExhibitor, &MakeFundsByExhibitorPage},
+    {EReportKind::EntryForm, &MakeEntryFormPage},
 };
 // clang-format on
 

@@ -8,17 +8,20 @@
 // the main window and the command-line tool hand to CReportJob: it numbers
 // the catalog into a list the page routines read and makes each kind's
 // page routine the first time a job asks for it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 #include "reports/report_kind.h"
 
 #include "app/confirm_list.h"
+#include "app/entry_form_fields.h"
 #include "model/cat_list.h"
 #include "reports/report_command.h"
 #include "reports/report_page.h"
 #include "reports/show_report_source.h"
 
+class CDIB;
 class CHost;
 class CRoskDoc;
 class CSettingsStore;
@@ -44,10 +47,22 @@ public:
     CConfirmList& ConfirmList() const { return *m_confirmList; }
     void SetConfirmList(CConfirmList& list) { m_confirmList = &list; }
 
+    // The printed entry form's view of the form and its logo, set by
+    // whoever owns the form (not owned).
+    using CEntryFormSource = std::function<CEntryFormFields()>;
+    void SetEntryForm(CEntryFormSource source, const CDIB* logo) {
+        m_entryForm = std::move(source);
+        m_logo = logo;
+    }
+    const CEntryFormSource& EntryFormSource() const { return m_entryForm; }
+    const CDIB* Logo() const { return m_logo; }
+
 private:
     CRoskDoc& m_document;
     CHost& m_host;
     const CSettingsStore& m_settings;
+    CEntryFormSource m_entryForm;
+    const CDIB* m_logo = nullptr;
     CCatList m_catalog{EOwnership::Referring};
     CConfirmList m_noEntries;
     CConfirmList* m_confirmList = &m_noEntries;

@@ -11,6 +11,7 @@
 #include "app/recent_files.h"
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/show_info_command.h"
+#include "form/entry_form_fields.h"
 #include "form/form_view.h"
 #include "reports/report_registry.h"
 #include "ui/form_widget.h"
@@ -79,6 +80,7 @@ void CAppUi::AddMenus() {
         if (info.command == EAppCommand::PrintSetup) AddEmailDataCommand();
         if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
             m_window.Menu(info.menu)->addSeparator();
+        if (info.command == EAppCommand::PrintSetup) AddEntryFormCommands(m_window, m_reports);
         if (info.command == EAppCommand::Exit) {
             // The recent files stand between Print Setup and Exit.
             for (int i = 0; i < kRecentFileCount; ++i) {
@@ -178,6 +180,7 @@ void CAppUi::BeforeReload() { m_view->BeforeReload(); }
 void CAppUi::DocumentChanged() {
     m_view->DocumentChanged();
     m_source = std::make_unique<CDocumentReportSource>(m_app.Document(), m_window.Host(), m_settings);
+    m_source->Data().SetEntryForm([this] { return EntryFormFieldsOf(*m_view); }, &m_view->Logo());
     ShowTitle();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "reports/report_job.h"
+#include "reports/report_kind.h"
 #include "reports/report_prompt.h"
 #include "reports/report_registry.h"
 #include "ui/main_window.h"
@@ -85,6 +86,17 @@ void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
             action = window.AddCommand("&Reports", info.menuText, [&reports, command] { reports.RunCommand(command); });
         }
         action->setStatusTip(QString::fromLatin1(ReportPrompt(command)));
+    }
+}
+
+void AddEntryFormCommands(CMainWindowQt& window, CReportUi& reports) {
+    if (!HasReportPage(EReportKind::EntryForm)) return;
+    for (EReportCommand command : {EReportCommand::PreviewForm, EReportCommand::PrintForm}) {
+        const CReportCommandInfo& info = ReportCommandInfo(command);
+        QAction* action =
+            window.AddCommand("&File", info.menuText, [&reports, command] { reports.RunCommand(command); });
+        // The menu spells the key "Shft", which Qt does not read.
+        if (command == EReportCommand::PreviewForm) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     }
 }
 

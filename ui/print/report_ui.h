@@ -54,4 +54,6 @@ private:
 // the commands table; "&Funds" asks which of its two lists to print.
 void AddReportCommands(CMainWindowQt& window, CReportUi& reports);
 // "P&rint Setup..." on the "&File" menu.
+// "Pre&view Form" and "&Print Form" on the "&File" menu.
+void AddEntryFormCommands(CMainWindowQt& window, CReportUi& reports);
 void AddPrintSetupCommand(CMainWindowQt& window, CReportUi& reports);

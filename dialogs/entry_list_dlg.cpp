@@ -1,0 +1,44 @@
+#include "dialogs/entry_list_dlg.h"
+
+int EntryListWidthFor(int scale) {
+    switch (scale) {
+        case 2: return 312;
+        case 3: return 400;
+        case 4: return 500;
+        default: return 280;
+    }
+}
+
+CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale)
+    : m_title(std::move(title)),
+      m_scale(scale),
+      m_list(scale.lineHeight + 4, EntryListWidthFor(scale.scale), scale.font),
+      m_listRect{0, 0, EntryListWidthFor(scale.scale), 10 * (scale.lineHeight + 4) + 4} {
+    m_list.AddEntries(entries);
+}
+
+void CEntryListDlg::Select(int row) {
+    if (!IsOpen()) return;
+    m_chosen = m_list.At(row);
+    if (m_chosen) Close(EDialogResult::Ok);
+}
+
+void CEntryListDlg::OnCancel() {
+    m_chosen = nullptr;
+    Close(EDialogResult::Cancel);
+}
+
+bool CEntryListDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) {
+    switch (answer.kind) {
+        case CDialogAnswer::EKind::Pick:
+            if (answer.row < 1 || answer.row > m_list.Count()) return false;
+            Select(answer.row - 1);
+            break;
+        case CDialogAnswer::EKind::Cancel: OnCancel(); break;
+        case CDialogAnswer::EKind::Ok:
+        case CDialogAnswer::EKind::Text:
+        case CDialogAnswer::EKind::Button: return false;
+    }
+    result = Result();
+    return true;
+}

@@ -1,0 +1,124 @@
+#include "dialogs/entry_list_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/confirm_list.h"
+#include "app/doc_fixture.h"
+#include "dialogs/entries_for.h"
+#include "model/cat.h"
+#include "platform/recording_device.h"
+#include "support/show_builder.h"
+
+namespace {
+
+std::vector<std::string> Names(const CEntryListBox& box) {
+    std::vector<std::string> names;
+    for (const CCat* entry : box.Rows()) names.push_back(entry->Name());
+    return names;
+}
+
+class EntryListTest : public CDocTest {
+protected:
+    EntryListTest() {
+        m_doc.People().Add(*MakePerson({"Lee, Ann", 1}));
+        m_doc.People().Add(*MakePerson({"Smith, Bob", 2}));
+        Add({.owner = 2, .exhibitorNumber = 5, .name = "zephyr"});
+        Add({.owner = 1, .feeKind = EFeeKind::Second, .exhibitorNumber = 4, .name = "Amber"});
+        Add({.owner = 1, .exhibitorNumber = 4, .name = "", .deleted = true});
+        Add({.owner = 9, .name = "MILO"});
+        Add({.owner = 1, .feeKind = EFeeKind::None, .exhibitorNumber = 4, .name = "amber"});
+    }
+    CCat& Add(const CEntrySpec& spec) { return m_doc.Entries().Append(MakeEntry(spec)); }
+    std::vector<CCat*> All() {
+        std::vector<CCat*> all;
+        for (std::size_t i = 0; i < m_doc.Entries().Size(); ++i) all.push_back(&m_doc.Entries().At(i));
+        return all;
+    }
+};
+
+TEST_F(EntryListTest, SortsByNameIgnoringCaseOrByFeeKindKeepingListOrderForTies) {
+    const CEntryListBox byName = [&] {
+        CEntryListBox box(17, 280, {});
+        box.AddEntries(All());
+        return box;
+    }();
+    EXPECT_EQ(Names(byName), (std::vector<std::string>{"", "Amber", "amber", "MILO", "zephyr"}));
+    CEntryListBox byKind(17, 280, {}, true);
+    byKind.AddEntries(All());
+    EXPECT_EQ(Names(byKind), (std::vector<std::string>{"amber", "zephyr", "", "MILO", "Amber"}));
+}
+
+TEST_F(EntryListTest, LookUpsFindByExhibitorNumberOrByOwnerInListOrder) {
+    struct SCase {
+        std::int32_t person;
+        int number;
+        std::vector<std::string> names;
+    } const cases[] = {
+        {1, 0, {"Amber", "", "amber"}},
+        {2, 4, {"Amber", "", "amber"}},
+        {9, 0, {"MILO"}},
+        {3, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.person);
+        std::vector<std::string> names;
+        for (const CCat* entry : EntriesFor(m_doc.Entries(), c.person, c.number)) names.push_back(entry->Name());
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+TEST_F(EntryListTest, PickingARowChoosesItsEntryAndOneEntryNeedsNoWindow) {
+    const std::vector<CCat*> lee = EntriesFor(m_doc.Entries(), 1, 0);
+    m_host.QueueDialogAnswer(CDialogAnswer::Pick(2));
+    CEntriesForAnswer answer =
+        ShowEntriesFor(m_host, m_doc, DialogScaleFor(2), lee, 1, EEntriesForChoice::EntryList, false);
+    EXPECT_TRUE(answer.opened);
+    EXPECT_EQ(answer.chosen, lee[0]);  // "Amber" sorts second after the empty name
+    EXPECT_EQ(m_host.Dialogs().back(), "Entries for Ann Lee");
+
+    const std::vector<CCat*> milo = EntriesFor(m_doc.Entries(), 9, 0);
+    answer = ShowEntriesFor(m_host, m_doc, DialogScaleFor(2), milo, 9, EEntriesForChoice::EntryList, false);
+    EXPECT_FALSE(answer.opened);
+    EXPECT_EQ(answer.chosen, milo[0]);
+    // A changed form still shows the list, and Cancel chooses nothing.
+    answer = ShowEntriesFor(m_host, m_doc, DialogScaleFor(2), milo, 9, EEntriesForChoice::EntryList, true);
+    EXPECT_TRUE(answer.opened);
+    EXPECT_EQ(answer.chosen, nullptr);
+    EXPECT_EQ(m_host.Dialogs().back(), "Entries for ");
+    // An owner missing from the people list has no exhibitor information.
+    answer = ShowEntriesFor(m_host, m_doc, DialogScaleFor(2), milo, 9, EEntriesForChoice::ExhibitorInfo, false);
+    EXPECT_FALSE(answer.opened);
+    EXPECT_EQ(answer.chosen, nullptr);
+}
+
+TEST_F(EntryListTest, AllFillsOnlyAnEmptyConfirmList) {
+    const std::vector<CCat*> lee = EntriesFor(m_doc.Entries(), 1, 0);
+    CConfirmList confirm;
+    EXPECT_TRUE(PutAllInConfirmList(m_host, confirm, lee));
+    EXPECT_EQ(std::vector<CCat*>(confirm.begin(), confirm.end()), lee);
+    EXPECT_TRUE(m_host.Messages().empty());
+
+    EXPECT_FALSE(PutAllInConfirmList(m_host, confirm, EntriesFor(m_doc.Entries(), 9, 0)));
+    EXPECT_EQ(confirm.Size(), lee.size());
+    ASSERT_EQ(m_host.Messages().size(), 1u);
+    EXPECT_EQ(m_host.Messages()[0].text, "Entries in Confirm list. Please Clear or Group them first.");
+    EXPECT_EQ(m_host.Messages()[0].icon, EIcon::Stop);
+}
+
+TEST_F(EntryListTest, RowsShowDeletedEntriesInLightRedAndCutLongNamesVisibly) {
+    Add({.name = std::string(200, 'W')});
+    CEntryListDlg dialog("Entries in Show", All(), DialogScaleFor(1));
+    CRecordingDevice device({});
+    const CRect row{0, 0, dialog.ListRect().Width(), dialog.List().ItemHeight()};
+    for (int i = 0; i < dialog.List().Count(); ++i) dialog.List().DrawRow(device, row, i, i == 1);
+    const std::string drawn = device.Text();
+    EXPECT_NE(drawn.find("color #6060ff"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("(no name)"), std::string::npos);
+    EXPECT_NE(drawn.find("WWW..."), std::string::npos);
+    EXPECT_EQ(drawn.find(std::string(200, 'W')), std::string::npos);
+}
+
+}  // namespace
