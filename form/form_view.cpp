@@ -70,21 +70,6 @@ void CRoskView::DocumentChanged() {
     ClearForm();
 }
 
-void CRoskView::ClearForm() {
-    HideCaret();
-    for (int field = 1; field <= 34; ++field) Field(field).SetText(std::string());
-    m_entry = CCat();
-    m_owner = CPerson();
-    m_savedEntry = nullptr;
-    m_ownerRecord = nullptr;
-    m_classField = kNoClassField;
-    m_regionField = 0;
-    m_current = kFirstCycleField;
-    Field(m_current).Enter();
-    m_formModified = false;
-    Repaint();
-}
-
 void CRoskView::GoToField(int field) {
     if (!IsDefined(field)) return;
     HideCaret();
@@ -109,11 +94,6 @@ int CRoskView::CommitField(int target) {
     m_formModified = true;
     field.SetModified(false);
     return StoreField(m_current, target);
-}
-
-void CRoskView::RunFieldAction(int field) {
-    if (Field(field).Is(kFieldHidden)) return;
-    if (field == 63) ClearForm();
 }
 
 void CRoskView::HideCaret() {
@@ -258,5 +238,6 @@ void CRoskView::RunCommand(EFormCommand command) {
             PlaceCaret();
             return;
         case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + m_current); return;
+        default: RunEntryCommand(command, 0); return;
     }
 }
