@@ -271,7 +271,8 @@ void CRoskView::ChooseColor() {
     CColorListDialog dialog(m_app.ColorCategories());
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
-    int pick = dialog.List().Result();
+    // A list still open was closed by the window without a pick.
+    int pick = dialog.List().IsOpen() ? 0 : dialog.List().Result();
     if (pick == kColorCustom) {
         const std::string answer = AskText(m_host, "Enter custom color:", "Custom Color");
         std::size_t start = 0;
