@@ -10,6 +10,7 @@
 #include "model/colors.h"
 #include "platform/format.h"
 #include "support/form_keys.h"
+#include "support/run_cli.h"
 
 namespace {
 
@@ -460,6 +461,86 @@ TEST(FormColor, CustomColorTakesTheTextAfterItsDigits) {
         EXPECT_EQ(std::string(form.View().WorkingEntry().CustomColor()), c.color) << c.answer;
         EXPECT_EQ(form.View().WorkingEntry().Color(), *c.color ? kColorCustom : 0) << c.answer;
     }
+}
+
+// Ten entries keyed, saved to the file and read back by the command line.
+TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
+    CFormKeys form;
+    auto make = [](int serial, const char* name, const char* classPath) {
+        CEntryKeys e;
+        e.reg = Format("0101-%06d", serial);
+        e.name = name;
+        e.classPath = classPath;
+        return e;
+    };
+    auto knownOwner = [](CEntryKeys e, const char* area, const char* phone) {
+        e.area = area;
+        e.phone = phone;
+        e.owner.clear();
+        e.street.clear();
+        e.city.clear();
+        e.zip.clear();
+        return e;
+    };
+    std::vector<CEntryKeys> entries = {
+        make(201, "one", "Open (champ)"),
+        make(202, "two", "Champion"),
+        make(203, "three", "Grand Champion"),
+        make(204, "four", "Premier"),
+        make(205, "five", "Open (prem)"),
+        make(206, "six", "Provisional"),
+        make(207, "seven", "Miscellaneous"),
+        make(208, "eight", "Exhibition"),
+        make(209, "nine", "Kitten"),
+        make(210, "ten", "HHP"),
+    };
+    entries[8].month = "12";  // five months at the show
+    entries[8].year = "00";
+    entries[9].reg.clear();
+    entries[9].code = "8000";
+    entries[9].sire.clear();
+    entries[9].dam.clear();
+    entries[9].marks += "{pick 1}{pick 1}{menu Form/Color...}";
+    // A known owner of the show, the new owner again once saved, an agent.
+    entries[1] = knownOwner(entries[1], "614", "555-0000");
+    entries[2] = knownOwner(entries[2], "419", "555-7777");
+    entries[3].marks += "{click 22}joe agent{click 23}614{click 24}555-1111{click 62}";
+    entries[4].owner = "bea new";
+    entries[4].phone = "555-3333";
+
+    for (const CEntryKeys& e : entries) {
+        form.Keys(e.Script());
+        form.Keys("{F3}");
+        ASSERT_FALSE(form.View().IsFormModified()) << e.name;
+        form.Keys("{F2}");
+    }
+    CRoskDoc& document = form.View().Document();
+    const CPerson* ann = document.People().FindByNames("Lee, Ann", 0).at(0);
+    EXPECT_EQ(document.People().FindByNames("Lee, Ann", 0).size(), 1u);
+    EXPECT_EQ(document.Entries().At(document.Entries().Size() - 8).Owner(), ann->Id());  // "three"
+    EXPECT_EQ(std::string(document.Entries().At(document.Entries().Size() - 7).AgentName()), "Agent, Joe");
+    form.Keys("{menu File/Save}");
+    EXPECT_FALSE(document.IsModified());
+
+    const CCliRun check = RunShowriteCli({"check", form.ShowPath()});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    for (int counter = 0; counter < kShowCounterCount; ++counter)
+        EXPECT_NE(check.out.find(Format("counter%d=%d\n", counter, document.Counter(counter))), std::string::npos)
+            << counter << "\n"
+            << check.out;
+    EXPECT_NE(check.out.find(Format("paid=%.2f\n", static_cast<double>(document.PaidSum()))), std::string::npos);
+    const CCliRun order = RunShowriteCli({"order", form.ShowPath()});
+    ASSERT_EQ(order.exitCode, 0) << order.err;
+    for (const CEntryKeys& e : entries) {
+        std::string upper = e.name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(order.out.find("|" + upper + "|"), std::string::npos) << e.name << "\n" << order.out;
+    }
+    // The file read back holds the people as keyed.
+    CFormKeys reopened;
+    reopened.Session().App().Document().Open(form.ShowPath());
+    EXPECT_EQ(reopened.View().Document().People().FindByNames("New, Bea", 0).size(), 1u);
+    EXPECT_EQ(reopened.View().Document().Entries().Size(), document.Entries().Size());
 }
 
 }  // namespace
