@@ -483,16 +483,11 @@ TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
         return e;
     };
     std::vector<CEntryKeys> entries = {
-        make(201, "one", "Open (champ)"),
-        make(202, "two", "Champion"),
-        make(203, "three", "Grand Champion"),
-        make(204, "four", "Premier"),
-        make(205, "five", "Open (prem)"),
-        make(206, "six", "Provisional"),
-        make(207, "seven", "Miscellaneous"),
-        make(208, "eight", "Exhibition"),
-        make(209, "nine", "Kitten"),
-        make(210, "ten", "HHP"),
+        make(201, "one", "Open (champ)"),     make(202, "two", "Champion"),
+        make(203, "three", "Grand Champion"), make(204, "four", "Premier"),
+        make(205, "five", "Open (prem)"),     make(206, "six", "Provisional"),
+        make(207, "seven", "Miscellaneous"),  make(208, "eight", "Exhibition"),
+        make(209, "nine", "Kitten"),          make(210, "ten", "HHP"),
     };
     entries[8].month = "12";  // five months at the show
     entries[8].year = "00";
