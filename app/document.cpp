@@ -18,8 +18,8 @@ namespace {
 bool ChecksDisagree(std::uint32_t stored, std::uint32_t computed) { return stored != 0 && stored != computed; }
 }  // namespace
 
-CRoskDoc::CRoskDoc(CHost& host, CDocSettings& settings)
-    : m_host(host), m_settings(settings), m_show(settings.DefaultClubName()) {
+CRoskDoc::CRoskDoc(CHost& host, CDocSettings& settings, const CClock& clock)
+    : m_host(host), m_settings(settings), m_clock(clock), m_show(settings.DefaultClubName()) {
     m_entries.SetFormat(ECatFormat::Show);
 }
 
@@ -58,7 +58,7 @@ void CRoskDoc::Load(std::string_view bytes) {
     // Past a damaged show section the rest would be read out of step.
     if (m_show.LoadError() != 0) return;
     LoadPeople(in, m_people);
-    LoadEntries(in, m_entries);
+    LoadEntries(in, m_entries, m_clock);
 }
 
 std::string CRoskDoc::LoadMessage() const {
@@ -101,7 +101,7 @@ EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message)
     // only the people marked used.
     for (CCat* entry : m_entries) {
         if (CPerson* owner = m_people.FindById(entry->Owner())) owner->MarkUsed();
-        m_counters.Add(*entry, false);
+        AddToCounters(*entry, false);
     }
     if (CPerson* clerk = m_people.FindById(m_show.EntryClerk())) clerk->MarkUsed();
     m_locked = m_show.Locked();
@@ -160,6 +160,11 @@ bool CRoskDoc::IsChangedOnDisk() const {
 
 void CRoskDoc::RememberFileTime(const std::string& path) {
     m_fileTime = FileModificationTime(path.empty() ? m_path : path);
+}
+
+void CRoskDoc::AddToCounters(CCat& entry, bool remove) {
+    if (!entry.Deleted()) entry.NormaliseClass();
+    m_counters.Add(entry, remove);
 }
 
 int CRoskDoc::EntryAgeInMonths(const CCat& entry) const { return AgeInMonths(entry, ShowDate()); }

@@ -10,6 +10,7 @@
 #include "model/catalog_order.h"
 #include "model/people.h"
 #include "model/show.h"
+#include "platform/clock.h"
 
 class CCat;
 class CDocSettings;
@@ -21,9 +22,10 @@ enum class EOpenStatus { Opened, Unreadable, Refused };
 
 class CRoskDoc {
 public:
-    // The document tells the clerk through host and takes its backup path
-    // and the settings it writes back from settings; both outlive it.
-    CRoskDoc(CHost& host, CDocSettings& settings);
+    // The document tells the clerk through host, takes its backup path and
+    // the settings it writes back from settings, and dates the changes of
+    // its entries by clock; all three outlive it.
+    CRoskDoc(CHost& host, CDocSettings& settings, const CClock& clock = SystemClock());
     CRoskDoc(const CRoskDoc&) = delete;
     CRoskDoc& operator=(const CRoskDoc&) = delete;
 
@@ -61,11 +63,12 @@ public:
 
     // Whole months at the first show day; -1 without a birth year.
     int EntryAgeInMonths(const CCat& entry) const;
-    // Counts an entry in, or with remove takes its old contribution back.
-    void AddToCounters(CCat& entry, bool remove) { m_counters.Add(entry, remove); }
+    // Counts an entry in, or with remove takes its old contribution back;
+    // the entry keeps the class it is counted in.
+    void AddToCounters(CCat& entry, bool remove);
     int Counter(int index) const { return m_counters.Counter(index); }
-    float PaidSum() const { return m_counters.PaidSum(); }
-    float DueSum() const { return m_counters.DueSum(); }
+    CMoney PaidSum() const { return m_counters.PaidSum(); }
+    CMoney DueSum() const { return m_counters.DueSum(); }
     int ShowMonth() const { return m_show.ShowMonth(); }
     int ShowDay() const { return m_show.ShowDay(); }
     int ShowYear() const { return m_show.ShowYear(); }
@@ -75,6 +78,9 @@ public:
     // and so stored with it; setting it does not mark the document modified.
     bool IsLocked() const { return m_locked; }
     void SetLocked(bool locked);
+
+    // The clock that dates entries made for this show and their changes.
+    const CClock& Clock() const { return m_clock; }
 
     CShow& Show() { return m_show; }
     CPeople& People() { return m_people; }
@@ -94,6 +100,7 @@ private:
 
     CHost& m_host;
     CDocSettings& m_settings;
+    const CClock& m_clock;
     CShow m_show;
     CPeople m_people;
     CCatList m_entries;

@@ -25,7 +25,7 @@ CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost)
 
 CRoskApp::~CRoskApp() { End(); }
 
-bool CRoskApp::StartUp(const std::string& commandLineFile) {
+bool CRoskApp::StartUp(const std::string& commandLineFile, EMasterLoad masterLoad) {
     if (!TakeInstanceLock()) return false;
     // What saves that died half-way left in the work folder.
     RemoveStaleTemporaryFiles(WorkFolderPath(""), "");
@@ -34,7 +34,9 @@ bool CRoskApp::StartUp(const std::string& commandLineFile) {
     ReadPrinterSettings();
     m_settings.Read();
     SetScale(m_settings.StoredScaling());
-    ReadMasterFile();
+    m_masterPlain = m_host.IsShiftDown();
+    m_masterPending = true;
+    if (masterLoad == EMasterLoad::Now) ReadMasterFileIfPending();
     OpenFirstShow(commandLineFile);
     ShowCheckMarks();
     m_started = true;
@@ -64,9 +66,15 @@ void CRoskApp::ReadPrinterSettings() {
     if (!name.empty()) m_appHost->SelectPrinterNamed(name);
 }
 
+void CRoskApp::ReadMasterFileIfPending() {
+    if (!m_masterPending) return;
+    m_masterPending = false;
+    ReadMasterFile();
+}
+
 void CRoskApp::ReadMasterFile() {
     // Shift held at start-up reads a master data file kept as plain text.
-    const bool plain = m_host.IsShiftDown();
+    const bool plain = m_masterPlain;
     const auto load = ReadMasterDataFile(kMasterFileName, m_settings.Store(), plain, m_masterPeople, m_masterEntries);
     if (!load) {
         m_host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);

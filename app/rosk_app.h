@@ -29,6 +29,10 @@ class CSettingsStore;
 inline constexpr const char* kProgramName = "Showrite";
 inline constexpr const char* kBackupBaseName = "BACKUP00.rsk";
 
+// When start-up reads the master data file: at once, or when the window has
+// been shown (ReadMasterFileIfPending).
+enum class EMasterLoad { Now, Later };
+
 class CRoskApp : public CDocSettings {
 public:
     // host and store outlive the object; appHost may be nullptr (no
@@ -41,7 +45,12 @@ public:
     // Start-up in the current directory. commandLineFile is the show data
     // file named on the command line, or empty. False when the program must
     // end (another copy holds the lock and Ctrl was not held).
-    bool StartUp(const std::string& commandLineFile);
+    bool StartUp(const std::string& commandLineFile, EMasterLoad masterLoad = EMasterLoad::Now);
+    // Reads the master data file when start-up left it for later; nothing
+    // when it has been read. The window calls it once it is on the screen,
+    // so the clerk sees the form while the file is read.
+    void ReadMasterFileIfPending();
+    bool IsMasterFilePending() const { return m_masterPending; }
     // The end of the run; the destructor does it when nobody did.
     void End();
 
@@ -112,5 +121,8 @@ private:
     std::unique_ptr<CRoskDoc> m_document;
     std::unique_ptr<CDocCommands> m_docCommands;
     bool m_started = false;
+    bool m_masterPending = false;
+    // Shift at start-up, not when the deferred read runs, asks for plain text.
+    bool m_masterPlain = false;
     bool m_ended = false;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/money.h"
+
 class CCat;
 
 enum EShowCounter {
@@ -34,17 +36,18 @@ public:
     void Reset();
     // Adds a live entry's contribution, or with remove takes it back. A
     // deleted entry counts nowhere.
-    void Add(CCat& entry, bool remove);
+    void Add(const CCat& entry, bool remove);
 
     // 0 for an index outside the counters.
     int Counter(int index) const;
-    float PaidSum() const { return m_paid; }
-    float DueSum() const { return m_due; }
+    // Exact sums of the amounts as printed.
+    CMoney PaidSum() const { return m_paid; }
+    CMoney DueSum() const { return m_due; }
 
 private:
     void Count(EShowCounter counter, int step);
 
     std::array<std::int16_t, kShowCounterCount> m_counters{};
-    float m_paid = 0;
-    float m_due = 0;
+    CMoney m_paid;
+    CMoney m_due;
 };

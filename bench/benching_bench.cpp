@@ -92,14 +92,14 @@ public:
         : CShowReportSource(show.show, CPageSettings{}), m_routine(routine) {}
     bool IsConfirmListEmpty() const override { return true; }
     void NumberCatalog() override {}
-    CReportPage* PageRoutine(int) override { return &m_routine; }
+    CReportPage* PageRoutine(EReportKind) override { return &m_routine; }
 
 private:
     CReportPage& m_routine;
 };
 
 // A whole print job: preparation, the pages a job may print, drawn.
-void PrintJob(benchmark::State& state, CMaker make, int kind, EPaper paper) {
+void PrintJob(benchmark::State& state, CMaker make, EReportKind kind, EPaper paper) {
     CLargeShow& show = LargeShow();
     std::unique_ptr<CReportPage> routine = make(show);
     CLargeShowSource source(show, *routine);
@@ -125,16 +125,16 @@ void BM_LayOutCheckinLabels(benchmark::State& state) { LayOutAll(state, &Make<CC
 void BM_LayOutCheckinSheets(benchmark::State& state) { LayOutAll(state, &Make<CCheckinSheetsPage>, EPaper::Letter); }
 
 void BM_PrintBenchingList(benchmark::State& state) {
-    PrintJob(state, &Make<CBenchingPage>, kReportBenching, EPaper::Letter);
+    PrintJob(state, &Make<CBenchingPage>, EReportKind::Benching, EPaper::Letter);
 }
 void BM_PrintBenchingLabels(benchmark::State& state) {
-    PrintJob(state, &Make<CBenchingLabelsPage>, kReportBenchingLabels, EPaper::Fanfold12);
+    PrintJob(state, &Make<CBenchingLabelsPage>, EReportKind::BenchingLabels, EPaper::Fanfold12);
 }
 void BM_PrintCheckinLabels(benchmark::State& state) {
-    PrintJob(state, &Make<CCheckinLabelsPage>, kReportCheckinLabels, EPaper::Fanfold12);
+    PrintJob(state, &Make<CCheckinLabelsPage>, EReportKind::CheckinLabels, EPaper::Fanfold12);
 }
 void BM_PrintCheckinSheets(benchmark::State& state) {
-    PrintJob(state, &Make<CCheckinSheetsPage>, kReportCheckinSheets, EPaper::Letter);
+    PrintJob(state, &Make<CCheckinSheetsPage>, EReportKind::CheckinSheets, EPaper::Letter);
 }
 
 BENCHMARK(BM_LayOutBenchingList)->Unit(benchmark::kMillisecond);

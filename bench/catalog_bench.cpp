@@ -23,8 +23,8 @@ void FillShow(CCatList& entries, int count) {
         std::uint16_t code = rows[static_cast<std::size_t>(pick(0, static_cast<int>(rows.size()) - 1))].code;
         if (pick(0, 1)) code &= ~1u;
         entry->SetClassCode(code);
-        entry->SetCompetitiveClass(pick(1, 15));
-        entry->SetSex(pick(0, 3));
+        entry->SetCompetitiveClass(static_cast<EClass>(pick(1, 15)));
+        entry->SetSex(static_cast<ESex>(pick(0, 3)));
         entry->SetBirthYear(pick(1995, 2001));
         entry->SetBirthMonth(pick(1, 12));
         entry->SetBirthDay(pick(1, 28));

@@ -89,7 +89,7 @@ public:
         m_large.entries.NumberCatalog(m_catalog,
                                       {m_large.show.ShowMonth(), m_large.show.ShowDay(), m_large.show.ShowYear()});
     }
-    CReportPage* PageRoutine(int) override { return &m_page; }
+    CReportPage* PageRoutine(EReportKind) override { return &m_page; }
 
 private:
     CLargeShow& m_large;
@@ -98,7 +98,7 @@ private:
     CCatalogPage m_page;
 };
 
-void LayOutCatalog(benchmark::State& state, int kind) {
+void LayOutCatalog(benchmark::State& state, EReportKind kind) {
     CLargeShow& large = LargeShow();
     CBenchSource source(large);
     CScriptedHost host;
@@ -111,7 +111,7 @@ void LayOutCatalog(benchmark::State& state, int kind) {
         CReportFrame frame;
         CReportRequest request;
         request.kind = kind;
-        request.variant = kind == kReportCatalogFull ? 1 : 0;
+        request.variant = kind == EReportKind::CatalogFull ? 1 : 0;
         RunReportJob(frame, source, ui, host, request);
         pages = device.pages;
         benchmark::DoNotOptimize(device.texts);
@@ -120,8 +120,8 @@ void LayOutCatalog(benchmark::State& state, int kind) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(large.entries.Size()));
 }
 
-void BM_CatalogFull10000(benchmark::State& state) { LayOutCatalog(state, kReportCatalogFull); }
-void BM_CatalogMasterClerk10000(benchmark::State& state) { LayOutCatalog(state, kReportCatalogMaster); }
+void BM_CatalogFull10000(benchmark::State& state) { LayOutCatalog(state, EReportKind::CatalogFull); }
+void BM_CatalogMasterClerk10000(benchmark::State& state) { LayOutCatalog(state, EReportKind::CatalogMaster); }
 
 BENCHMARK(BM_CatalogFull10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogMasterClerk10000)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/show_file.h"
+#include "platform/clock.h"
 #include "tools/generated_files.h"
 #include "tools/generator.h"
 #include "tools/random.h"
@@ -52,7 +53,7 @@ void BM_LoadShowFile(benchmark::State& state) {
         auto people = std::make_unique<CPeople>();
         auto cats = std::make_unique<CCatList>();
         CLineReader in(file);
-        LoadShowFile(in, *show, *people, *cats);
+        LoadShowFile(in, *show, *people, *cats, SystemClock());
         std::fclose(file);
         if (show->LoadError() != 0) state.SkipWithError("show section did not read");
         entries = cats->Size();
@@ -74,9 +75,9 @@ void BM_StoreShowFile(benchmark::State& state) {
     CCatList cats;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     CLineReader in(file);
-    LoadShowFile(in, show, people, cats);
+    LoadShowFile(in, show, people, cats, SystemClock());
     std::fclose(file);
-    for (auto& person : people) person->MarkUsed();
+    for (CPerson* person : people) person->MarkUsed();
     std::size_t size = 0;
     for (auto _ : state) {
         std::string bytes;

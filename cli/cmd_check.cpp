@@ -31,8 +31,8 @@ public:
         for (int counter = 0; counter < kShowCounterCount; ++counter) {
             PrintValue(context.out, Format("counter%d", counter).c_str(), static_cast<long>(document.Counter(counter)));
         }
-        PrintMoney(context.out, "paid", document.PaidSum());
-        PrintMoney(context.out, "due", document.DueSum());
+        PrintMoney(context.out, "paid", document.PaidSum().Dollars());
+        PrintMoney(context.out, "due", document.DueSum().Dollars());
         return kExitOk;
     }
 };

@@ -34,14 +34,12 @@ public:
                 "class: '" + args[0] + "' is not a color class code (four digits and an optional letter M, T or S)");
         }
         const std::uint16_t code = ParseClassCode(args[0]);
-        CBreeds& breeds = Breeds();
-        const int row = breeds.CatalogPosition(code, true);
-        const int breed = breeds.LastBreed();
-        const long color = breeds.LastColor();
-        PrintValue(context.out, "row", static_cast<long>(row));
-        PrintValue(context.out, "code", ClassCodeText(breeds.RowCode(row)));
-        PrintValue(context.out, "breed", static_cast<long>(breed));
-        PrintValue(context.out, "color", color);
+        const CBreeds& breeds = Breeds();
+        const CClassPlace place = breeds.CatalogPosition(code, true);
+        PrintValue(context.out, "row", static_cast<long>(place.row));
+        PrintValue(context.out, "code", ClassCodeText(breeds.RowCode(place.row)));
+        PrintValue(context.out, "breed", static_cast<long>(place.breed));
+        PrintValue(context.out, "color", static_cast<long>(place.color));
         PrintValue(context.out, "default", static_cast<long>(breeds.DefaultColorOf(code)));
         return kExitOk;
     }

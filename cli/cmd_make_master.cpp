@@ -22,6 +22,7 @@
 #include "persistence/master_file.h"
 #include "persistence/people_section.h"
 #include "persistence/show_file.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/settings_store.h"
 
@@ -145,7 +146,7 @@ private:
         CCatList cats;
         LoadPeople(in, people);
         cats.SetFormat(ECatFormat::Master);
-        LoadEntries(in, cats);
+        LoadEntries(in, cats, SystemClock());
         if (!SectionChecksAgree(people.ComputedCheck(), people.StoredCheck()))
             return Refuse(context, Format("Error reading names in '%s'", path.c_str()));
         if (!SectionChecksAgree(cats.ComputedCheck(), cats.StoredCheck()))

@@ -1,12 +1,13 @@
 // showrite-cli master FILE.cdm [--plain]: reads a master data file as
 // start-up does (plain text with --plain, as with Shift held) and prints
-// what it holds; a damaged file gives the text log's message and the
-// message box text.
+// what it holds; a damaged file gives the text log's message, which also
+// goes to the text log of the work folder, and the message box text.
 #include <ostream>
 
 #include "app/master_data.h"
 #include "cli/command.h"
 #include "persistence/master_file.h"
+#include "persistence/text_log.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -42,9 +43,10 @@ public:
         PrintValue(context.out, "people", static_cast<long>(people.Size()));
         PrintValue(context.out, "entries", static_cast<long>(cats.Size()));
         if (load->error == EMasterError::None) return kExitOk;
-        // What start-up would write to the text log and show.
+        // As at start-up, the detail goes to the text log ("trace.txt" in the
+        // work folder), which the message names; it is also printed here.
         PrintValue(context.err, "log", load->logText);
-        context.host.MessageBox(load->message, EButtons::Ok, EIcon::Stop);
+        ReportMasterLoad(*load, context.host);
         // A file that was not read at all is an I/O error, not refused data.
         return load->error == EMasterError::Unreadable ? kExitUsage : kExitRefused;
     }

@@ -27,7 +27,8 @@ public:
         for (CCat* entry : catalog) {
             context.out << Format("%d|%s|%s|%d|%d|%s|%d", entry->CatalogNumber(),
                                   entry->RegistrationNumberText().c_str(), entry->Name().c_str(), entry->Section(),
-                                  entry->Key(), ClassCodeText(entry->ClassCode()).c_str(), entry->EffectiveClass())
+                                  entry->Key(), ClassCodeText(entry->ClassCode()).c_str(),
+                                  static_cast<int>(entry->EffectiveClass()))
                         << '\n';
         }
         return kExitOk;

@@ -11,8 +11,11 @@
 #include <sstream>
 #include <utility>
 
+#include "app/confirm_list.h"
+#include "cli/cli_confirm_list.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
+#include "cli/pending_file.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/paper.h"
@@ -70,6 +73,7 @@ struct CReportOptions {
     std::optional<std::string> pdfPath;
     std::optional<std::string> recordPath;
     std::optional<CPageRange> pages;
+    std::optional<std::string> entries;
     int dpi = kDefaultDpi;
     EPaper paper = EPaper::Letter;
 };
@@ -119,7 +123,7 @@ public:
     const char* Name() const override { return "report"; }
     const char* Usage() const override {
         return "KIND FILE.rsk [--text OUT] [--pdf OUT] [--record OUT] [--pages A-B] [--dpi N] "
-               "[--paper letter|legal|fanfold12]";
+               "[--paper letter|legal|fanfold12] [--entries N,N,...]";
     }
     const char* Summary() const override {
         static const std::string summary = "lay out a report of a show (kinds: " + KindNames() + ")";
@@ -141,13 +145,26 @@ public:
 
         CMemorySettingsStore settings;
         CDocumentReportSource source(show.Document(), context.host, settings);
+        // The confirmations' entries, as Confirm Entry would have listed them.
+        CConfirmList confirmList;
+        if (options.entries) {
+            std::string error;
+            if (!FillConfirmList(*options.entries, show.Document(), confirmList, error))
+                return UsageError(context, "report: " + error);
+        }
+        source.SetConfirmList(confirmList);
 
+        // The PDF and the text copy reach their names only when the job ends well.
+        std::optional<CPendingFile> pdfFile;
+        std::optional<CPendingFile> textFile;
         std::optional<CPdfDevice> pdf;
         std::optional<CRecordingDevice> record;
         CPrintDevice* device = nullptr;
         if (options.pdfPath) {
             if (!StartPaintApplication()) return UsageError(context, "report: the embedded fonts could not be loaded");
-            device = &pdf.emplace(*options.pdfPath, options.dpi, options.paper);
+            if (pdfFile.emplace(*options.pdfPath).TempPath().empty())
+                return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+            device = &pdf.emplace(pdfFile->TempPath(), options.dpi, options.paper);
         } else {
             CDeviceCaps caps = PaperCaps(options.paper, options.dpi);
             caps.deviceName = "Recording";
@@ -160,10 +177,11 @@ public:
         request.preview = false;
         request.textCopy = options.textPath.has_value();
         if (options.textPath) {
-            LogStart(*options.textPath);
+            const std::string& copyPath = textFile.emplace(*options.textPath).TempPath();
+            if (!copyPath.empty()) LogStart(copyPath);
             // The log drops what it cannot write; a copy asked for must not be lost so.
             std::error_code error;
-            if (!std::filesystem::exists(*options.textPath, error) || error) {
+            if (copyPath.empty() || !std::filesystem::exists(copyPath, error) || error) {
                 LogResetName();
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
             }
@@ -180,7 +198,7 @@ public:
                 return Refuse(context, "the report was stopped before it started");
             }
             // A kind may keep its text copy in a file of its own.
-            if (options.textPath && LogFileName() != *options.textPath) copyLog = LogFileName();
+            if (textFile && LogFileName() != textFile->TempPath()) copyLog = LogFileName();
             printed = job.Print(options.pages);
             // (A one-page kind never lays out a page past its first.)
             if (printed == 0 && options.pages) lastPage = job.IsLastPageKnown() ? job.LastPage() : job.Pages().to;
@@ -193,10 +211,13 @@ public:
 
         if (options.textPath && !copyLog.empty()) {
             std::string text;
-            if (!ReadFileText(copyLog, text) || !WriteFileText(*options.textPath, text))
+            if (!ReadFileText(copyLog, text) || !WriteFileText(textFile->TempPath(), text))
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         }
-        if (pdf && !pdf->Finish()) return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+        if (pdf && (!pdf->Finish() || !pdfFile->Commit()))
+            return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+        if (textFile && !textFile->Commit())
+            return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         if (record && options.recordPath && !WriteFileText(*options.recordPath, record->Text()))
             return UsageError(context, "report: cannot write the record " + *options.recordPath);
         PrintValue(context.out, "pages", static_cast<long>(printed));
@@ -218,6 +239,8 @@ private:
                 options.textPath = value;
             } else if (arg == "--pdf") {
                 options.pdfPath = value;
+            } else if (arg == "--entries") {
+                options.entries = value;
             } else if (arg == "--record") {
                 options.recordPath = value;
             } else if (arg == "--pages") {

@@ -12,30 +12,39 @@
 
 #include "cli/cli_host.h"
 #include "cli/command.h"
+#include "cli/help_text.h"
+#include "cli/runtime_dir.h"
 
 namespace {
 void PrintHelp(std::ostream& out) {
     out << "usage: showrite-cli [-C DIR] [--answer yes|no] COMMAND ARGS...\n\n"
-           "  -C DIR          work in DIR, as the program works in its current directory\n"
-           "  --answer yes|no answer every question so instead of with its default\n\n"
+           "  -C DIR           work in DIR, as the program works in its current directory\n"
+           "  --answer yes|no  answer every question yes or no instead of taking its\n"
+           "                   default answer\n"
+           "  The options may also follow the command.\n\n"
            "commands:\n";
     for (CCliCommand* command : CliCommands()) {
-        std::string line = std::string("  ") + command->Name() + " " + command->Usage();
-        if (line.size() < 40) line.resize(40, ' ');
-        out << line << " " << command->Summary() << "\n";
+        out << WrapHelp(std::string(command->Name()) + " " + command->Usage(), 2, 4);
+        out << WrapHelp(command->Summary(), 6, 6);
     }
-    out << "\nexit status: 0 success, 1 data refused (error=... on standard error), 2 usage or I/O error\n";
+    out << "\nexit status: 0 success, 1 data refused (error=... on standard error),\n"
+           "2 usage or I/O error\n";
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+struct CGlobalOptions {
     std::optional<bool> answer;
-    size_t i = 0;
-    for (; i < args.size(); ++i) {
+    bool help = false;
+};
+
+// Takes -C DIR and --answer yes|no out of args wherever they stand, so that
+// they may come before or after the command name. Gives kExitOk, or the
+// usage error's status after saying what is wrong.
+int TakeGlobalOptions(std::vector<std::string>& args, CGlobalOptions& options) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp(std::cout);
+        if (rest.empty() && (arg == "--help" || arg == "-h")) {
+            options.help = true;
             return kExitOk;
         }
         if (arg == "-C") {
@@ -55,20 +64,34 @@ int main(int argc, char** argv) {
                 std::cerr << "showrite-cli: --answer needs yes or no\n";
                 return kExitUsage;
             }
-            answer = args[++i] == "yes";
+            options.answer = args[++i] == "yes";
             continue;
         }
-        break;
+        rest.push_back(arg);
     }
-    if (i >= args.size()) {
+    args = std::move(rest);
+    return kExitOk;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CGlobalOptions options;
+    if (const int status = TakeGlobalOptions(args, options); status != kExitOk) return status;
+    if (options.help) {
+        PrintHelp(std::cout);
+        return kExitOk;
+    }
+    if (args.empty()) {
         PrintHelp(std::cerr);
         return kExitUsage;
     }
-    const std::string name = args[i];
-    std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
+    const std::string name = args[0];
+    std::vector<std::string> rest(args.begin() + 1, args.end());
     for (CCliCommand* command : CliCommands()) {
         if (name != command->Name()) continue;
-        CCliHost host(std::cerr, answer);
+        const CPrivateRuntimeDir runtimeDir;
+        CCliHost host(std::cerr, options.answer);
         CCliContext context{std::cout, std::cerr, host};
         // The readers catch what they expect; anything else still ends as
         // an I/O error with a message rather than an abort.

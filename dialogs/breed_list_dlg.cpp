@@ -2,7 +2,7 @@
 
 #include "model/breeds.h"
 
-CBreedListDlg::CBreedListDlg(CBreeds& breeds, std::int32_t color) : m_breeds(breeds), m_color(color) {
+CBreedListDlg::CBreedListDlg(const CBreeds& breeds, std::int32_t color) : m_breeds(breeds), m_color(color) {
     for (int breed : m_breeds.PickList()) m_items.emplace_back(m_breeds.BreedName(breed));
 }
 

@@ -12,7 +12,7 @@ class CBreedListDlg {
 public:
     static constexpr const char* kTemplate = "BreedsList";
 
-    CBreedListDlg(CBreeds& breeds, std::int32_t color);
+    CBreedListDlg(const CBreeds& breeds, std::int32_t color);
 
     // The list's rows: display names without their division digits.
     const std::vector<std::string>& Items() const { return m_items; }
@@ -29,7 +29,7 @@ public:
     std::uint16_t ClassCode() const { return m_classCode; }
 
 private:
-    CBreeds& m_breeds;
+    const CBreeds& m_breeds;
     std::int32_t m_color;
     std::vector<std::string> m_items;
     bool m_closed = false;

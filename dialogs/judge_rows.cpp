@@ -8,22 +8,22 @@
 #include "model/show.h"
 #include "platform/format.h"
 
-std::vector<CPerson*> JudgeList(const CPeople& master, const CPeople& show) {
-    std::vector<CPerson*> judges;
+std::vector<const CPerson*> JudgeList(const CPeople& master, const CPeople& show) {
+    std::vector<const CPerson*> judges;
     for (const auto& person : master)
-        if (IsJudgeId(person->Id())) judges.push_back(person.get());
+        if (IsJudgeId(person->Id())) judges.push_back(person);
     const std::size_t fromMaster = judges.size();
     for (const auto& person : show) {
         if (!IsJudgeId(person->Id())) continue;
         const auto end = judges.begin() + static_cast<std::ptrdiff_t>(fromMaster);
         if (std::none_of(judges.begin(), end, [&](const CPerson* j) { return j->Id() == person->Id(); }))
-            judges.push_back(person.get());
+            judges.push_back(person);
     }
     return judges;
 }
 
 namespace {
-int JudgeItem(const std::vector<CPerson*>& judges, std::int32_t id) {
+int JudgeItem(const std::vector<const CPerson*>& judges, std::int32_t id) {
     if (!IsJudgeId(id)) return 0;
     for (std::size_t i = 0; i < judges.size(); ++i)
         if (judges[i]->Id() == id) return static_cast<int>(i) + 1;
@@ -46,7 +46,7 @@ void StoreHalves(CRing& ring, int longhairSlot, int item, std::int32_t judge) {
 }
 }  // namespace
 
-CFilledRows FillJudgeRows(const CShow& show, const std::vector<CPerson*>& judges, CJudgeRows& rows) {
+CFilledRows FillJudgeRows(const CShow& show, const std::vector<const CPerson*>& judges, CJudgeRows& rows) {
     rows = CJudgeRows{};
     CFilledRows filled;
     for (int number = 1; number <= show.NumberOfRings() && filled.count < kJudgeRows; ++number) {
@@ -108,7 +108,7 @@ CFilledRows FillJudgeRows(const CShow& show, const std::vector<CPerson*>& judges
     return filled;
 }
 
-int StoreJudgeRows(CShow& show, const std::vector<CPerson*>& judges, const CJudgeRows& rows, int lastRing,
+int StoreJudgeRows(CShow& show, const std::vector<const CPerson*>& judges, const CJudgeRows& rows, int lastRing,
                    const std::function<void(const CPerson&)>& takeIn) {
     for (int number = 1; number <= std::min(lastRing, kMaxRings); ++number) show.Ring(number)->Reset();
     int highest = 0;

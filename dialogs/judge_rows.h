@@ -38,7 +38,7 @@ using CJudgeRows = std::array<CJudgeRow, kJudgeRows>;
 
 // Judges offered: the master list's judges in its order, then the show's
 // judges the master list lacks, in the show's order.
-std::vector<CPerson*> JudgeList(const CPeople& master, const CPeople& show);
+std::vector<const CPerson*> JudgeList(const CPeople& master, const CPeople& show);
 
 struct CFilledRows {
     int count = 0;     // rows filled
@@ -47,11 +47,11 @@ struct CFilledRows {
 
 // Ring by ring up to the number of rings, each distinct judge of a ring in
 // slot order of first appearance, until the rows are full.
-CFilledRows FillJudgeRows(const CShow& show, const std::vector<CPerson*>& judges, CJudgeRows& rows);
+CFilledRows FillJudgeRows(const CShow& show, const std::vector<const CPerson*>& judges, CJudgeRows& rows);
 
 // Resets rings 1 to lastRing, then stores the rows top to bottom; a later
 // row overwrites an earlier one's slots. takeIn is told of each judge
 // stored, so that one the show's people lack is taken into the show. Gives
 // the highest ring number among rows numbered 1 to 8, or 0.
-int StoreJudgeRows(CShow& show, const std::vector<CPerson*>& judges, const CJudgeRows& rows, int lastRing,
+int StoreJudgeRows(CShow& show, const std::vector<const CPerson*>& judges, const CJudgeRows& rows, int lastRing,
                    const std::function<void(const CPerson&)>& takeIn);

@@ -74,8 +74,8 @@ bool CPeopleListDlg::Admits(const CPerson& person) const {
 void CPeopleListDlg::Fill() {
     m_rows.clear();
     if (m_people) {
-        for (const auto& person : *m_people)
-            if (Admits(*person)) m_rows.push_back(person.get());
+        for (CPerson* person : *m_people)
+            if (Admits(*person)) m_rows.push_back(person);
     } else {
         for (CPerson* person : m_refs)
             if (person && Admits(*person)) m_rows.push_back(person);

@@ -20,7 +20,7 @@ private:
 
 class CBreedListDialog : public CDialog {
 public:
-    CBreedListDialog(CBreeds& breeds, std::int32_t color) : m_list(breeds, color) {}
+    CBreedListDialog(const CBreeds& breeds, std::int32_t color) : m_list(breeds, color) {}
     std::string Title() const override { return "Breeds"; }
     bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) override;
     CBreedListDlg& List() { return m_list; }

@@ -114,7 +114,7 @@ private:
     std::array<std::string, kFeeCount> m_fees;
     std::array<bool, static_cast<std::size_t>(EShowInfoCheck::Count)> m_checks{};
     std::int32_t m_clerkId = 0;
-    std::vector<CPerson*> m_judges;
+    std::vector<const CPerson*> m_judges;
     CJudgeRows m_rows;
     CFilledRows m_filled;
     CShowInfoTabs m_tabs;

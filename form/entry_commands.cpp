@@ -46,7 +46,8 @@ void CRoskView::ClearForm() {
     HideCaret();
     m_savedEntry = nullptr;
     m_ownerRecord = nullptr;
-    m_entry = CCat();
+    // The entry dates its changes by the show's clock.
+    m_entry = CCat(Document().Clock());
     m_owner = CPerson();
     // What the clerk was typing goes with the rest.
     Field(m_current).SetModified(false);
@@ -62,7 +63,7 @@ void CRoskView::ClearForm() {
     m_formModified = false;
     UpdateConfirmTotals(0, 0, nullptr);
     Repaint();
-    const int waiting = static_cast<int>(m_confirmList.size());
+    const int waiting = static_cast<int>(m_confirmList.Size());
     if (waiting == 0)
         StatusText("No entries waiting to be printed.");
     else if (waiting == 1)
@@ -178,7 +179,7 @@ bool CRoskView::SaveEntry() {
     const bool hasSerial = m_entry.RegistrationSerial() != 0;
     bool required = false;
     if (box == 47) {
-        required = !hasSerial && Breeds().RowColor(Breeds().CatalogPosition(m_entry.ClassCode(), true)) == kAovColor;
+        required = !hasSerial && Breeds().CatalogPosition(m_entry.ClassCode(), true).color == kAovColor;
     } else if (box == 49 || box == 50 || IsBetween(box, 52, 59)) {
         required = !hasSerial;
     } else if (box == 61) {
@@ -241,7 +242,7 @@ void CRoskView::ConfirmEntry() {
     SaveEntry();
     if (m_formModified) return;
     if (!m_savedEntry) return;
-    m_confirmList.push_back(m_savedEntry);
+    m_confirmList.Append(*m_savedEntry);
     UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
     ClearForm();
 }

@@ -77,18 +77,19 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     Field(29).SetText(ToFirstLast(m_entry.BenchWith()));
     m_regionField = -1;  // so that the region is drawn anew
     SelectRegion(34 + m_entry.Region());
-    int shown = m_entry.EffectiveClass();
-    if (shown == kClassAovKitten) shown = kClassKitten;
+    EClass shown = m_entry.EffectiveClass();
+    if (shown == EClass::AovKitten) shown = EClass::Kitten;
     m_classField = -1;
-    SelectClass(shown ? 46 + shown : kNoClassField);
+    SelectClass(shown != EClass::None ? 46 + static_cast<int>(shown) : kNoClassField);
     SetFlagText(30, m_entry.DoubleCage(), "XXX");
     SetFlagText(31, m_entry.SalesCage(), "XXX");
     SetFlagText(32, m_entry.GroomingSpace(), "XXX");
     SetFlagText(33, m_entry.EndOfRow(), "XXX");
     SetFlagText(34, m_entry.Signed(), Field(15).Text().empty() ? std::string("x") : Field(15).Text());
-    ClearGroup(44, 46, 44 + m_entry.SendTo());
+    ClearGroup(44, 46, 44 + static_cast<int>(m_entry.SendTo()));
     if (inShow) {
-        ClearGroup(89, 93, m_entry.FeeKind() ? 88 + m_entry.FeeKind() : 0);
+        const int kind = static_cast<int>(m_entry.FeeKind());
+        ClearGroup(89, 93, kind ? 88 + kind : 0);
         SetFlagText(94, m_entry.Club(), "x");
         SetFlagText(95, m_entry.EarlyBird(), "x");
         SetFlagText(96, m_entry.Email(), "x");
@@ -98,7 +99,7 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
         SetFlagText(101, m_entry.Substitution(), "x");
         SetFlagText(100, m_entry.SecurityCage(), "x");
     } else {
-        m_entry.SetDateReceived(TodayText());
+        m_entry.SetDateReceived(TodayText(Document().Clock()));
         m_entry.SetExhibitorNumber(0);
     }
     m_entry.SetPaid(paid);
@@ -212,14 +213,18 @@ void CRoskView::ParseRegistrationNumber(const std::string& text) {
 }
 
 void CRoskView::LookUpColorClass(unsigned code) {
-    CBreeds& breeds = Breeds();
+    const CBreeds& breeds = Breeds();
     std::uint16_t given = static_cast<std::uint16_t>(code);
-    if (m_entry.ClassCode() != 0)
-        breeds.CatalogClassForTwoCodes(m_entry.ClassCode(), given);
-    else
-        given = breeds.ConvertClass(0, given);
-    const int breed = breeds.LastBreed();
-    const std::int32_t color = breeds.LastColor();
+    CClassPlace place;
+    if (m_entry.ClassCode() != 0) {
+        place = breeds.CatalogClassForTwoCodes(m_entry.ClassCode(), given);
+    } else {
+        const CConvertedClass converted = breeds.ConvertClass(0, given);
+        given = converted.code;
+        place = converted.place;
+    }
+    const int breed = place.breed;
+    const std::int32_t color = place.color;
     if ((given & 0x3FFF) >= 100) m_entry.SetClassCode(given);
     if (m_entry.ClassCode() == 0) {
         Field(8).SetText(std::string());

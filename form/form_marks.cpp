@@ -10,6 +10,7 @@
 #include "model/breeds.h"
 #include "model/colors.h"
 #include "model/fee_schedule.h"
+#include "model/money.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -38,14 +39,14 @@ int ToggleFee(int field, bool& discount) {
 
 bool IsToggle(int field) { return (field >= 30 && field <= 34) || (field >= 94 && field <= 101); }
 
-int ClassBox(int competitiveClass) {
-    if (competitiveClass == kClassAovKitten) return 47;
-    return competitiveClass == kClassNone ? kNoClassField : 46 + competitiveClass;
+int ClassBox(EClass competitiveClass) {
+    if (competitiveClass == EClass::AovKitten) return 47;
+    return competitiveClass == EClass::None ? kNoClassField : 46 + static_cast<int>(competitiveClass);
 }
 
-bool IsPremiershipClass(int competitiveClass) {
-    return competitiveClass == kClassOpenPrem || competitiveClass == kClassPremier ||
-           competitiveClass == kClassGrandPremier || competitiveClass == kClassAovPrem;
+bool IsPremiershipClass(EClass competitiveClass) {
+    return competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
+           competitiveClass == EClass::GrandPremier || competitiveClass == EClass::AovPrem;
 }
 }  // namespace
 
@@ -110,8 +111,8 @@ void CRoskView::SetMark(int n, const std::string& text) {
         const int fee = ToggleFee(n, discount);
         if (fee != kNoFee) amount = discount ? -show.Fee(fee) : show.Fee(fee);
     } else if (n >= 44 && n <= 46) {
-        m_entry.SetSendTo(n - 44);
-        if (m_savedEntry) m_savedEntry->SetSendTo(n - 44);
+        m_entry.SetSendTo(static_cast<ESendTo>(n - 44));
+        if (m_savedEntry) m_savedEntry->SetSendTo(static_cast<ESendTo>(n - 44));
         if (!wasSet) ClearGroup(44, 46, n);
     } else if (n >= 89 && n <= 93) {
         const float first = show.Fee(kFeeFirstEntry);
@@ -127,7 +128,7 @@ void CRoskView::SetMark(int n, const std::string& text) {
         }
         if (g == 0) return;
         amount = g - CheckedEntryFee();
-        m_entry.SetFeeKind(n - 88);
+        m_entry.SetFeeKind(static_cast<EFeeKind>(n - 88));
         if (!wasSet) ClearGroup(89, 93, n);
         // The new type's fee replaces the old one's: never taken back here.
         if (amount != 0) {
@@ -136,11 +137,12 @@ void CRoskView::SetMark(int n, const std::string& text) {
         }
         return;
     } else if ((n >= 47 && n <= 61) || n == kNoClassField) {
-        m_entry.SetCompetitiveClass(n == kNoClassField ? kClassNone : n - 46);
-        m_classField = ClassBox(m_entry.EffectiveClass());
+        m_entry.SetCompetitiveClass(n == kNoClassField ? EClass::None : static_cast<EClass>(n - 46));
+        m_entry.NormaliseClass();
+        m_classField = ClassBox(m_entry.CompetitiveClass());
         if (!wasSet) ClearGroup(47, 61, m_classField);
     } else if (n == kNoneBox) {
-        m_entry.SetFeeKind(kFeeNone);
+        m_entry.SetFeeKind(EFeeKind::None);
         ClearGroup(89, 93, 0);
     } else {
         Field(n).SetText(text);
@@ -173,13 +175,16 @@ void CRoskView::UpdateConfirmTotals(float paid, float due, const CCat* entry) {
         paid = entry->Paid();
         due = entry->Due();
     }
+    // Sums in whole cents, as the panel and the confirm list add them.
+    CMoney paidSum = CMoney::FromAmount(paid);
+    CMoney dueSum = CMoney::FromAmount(due);
     for (const CCat* confirmed : m_confirmList) {
-        paid += confirmed->Paid();
-        due += confirmed->Due();
+        paidSum += CMoney::FromAmount(confirmed->Paid());
+        dueSum += CMoney::FromAmount(confirmed->Due());
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.size())));
-    Field(105).SetText(MoneyText(paid));
-    Field(106).SetText(MoneyText(due));
+    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
+    Field(105).SetText(Format("$%3.2f", paidSum.Dollars()));
+    Field(106).SetText(Format("$%3.2f", dueSum.Dollars()));
     RedrawFields(102, 106);
 }
 
@@ -224,13 +229,13 @@ void CRoskView::SelectRegion(int n) {
 void CRoskView::DeriveSex() {
     const int p = m_entry.ClassCode() & 1;
     const int altered = p + 2;
-    const int cls = m_entry.EffectiveClass();
+    const EClass cls = m_entry.EffectiveClass();
     int sex = p;
-    if (cls == kClassHhp)
-        sex = m_entry.Sex() == kSexMale ? altered : m_entry.Sex();
+    if (cls == EClass::Hhp)
+        sex = m_entry.Sex() == ESex::Male ? altered : static_cast<int>(m_entry.Sex());
     else if (IsPremiershipClass(cls))
         sex = altered;
-    m_entry.SetSex(sex);
+    m_entry.SetSex(static_cast<ESex>(sex));
     ShowSex();
 }
 
@@ -241,10 +246,10 @@ void CRoskView::ShowSex() {
 
 void CRoskView::SetSex(int sex) {
     const int code = m_entry.ClassCode();
-    if (code < 3 || sex == m_entry.Sex()) return;
-    if (m_entry.EffectiveClass() != kClassHhp && m_entry.RegistrationSerial() != 0) return;
+    if (code < 3 || sex == static_cast<int>(m_entry.Sex())) return;
+    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
     GoToField(6);
-    m_entry.SetSex(sex);
+    m_entry.SetSex(static_cast<ESex>(sex));
     if ((code & 1) == (sex & 1)) {
         ShowSex();
     } else {
@@ -323,7 +328,7 @@ bool CRoskView::IsCommandChecked(const CFormCommandInfo& info) const {
         case EFormCommand::Mark: return !Field(info.field).Text().empty();
         case EFormCommand::Class: return m_classField == info.field;
         case EFormCommand::Region: return m_regionField == info.field;
-        case EFormCommand::Sex: return !Field(6).Text().empty() && m_entry.Sex() == info.field;
+        case EFormCommand::Sex: return !Field(6).Text().empty() && static_cast<int>(m_entry.Sex()) == info.field;
         default: return false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/document.h"
 #include "form/form_view.h"
+#include "model/money.h"
 #include "platform/format.h"
 
 namespace {
@@ -113,6 +114,8 @@ constexpr CTypeCaption kTypeCaptions[] = {
 };
 
 std::string Money(float amount) { return Format("$%3.2f", static_cast<double>(amount)); }
+// Sums are exact in cents, so a total is the sum of the amounts as shown.
+std::string Money(const CMoney& sum) { return Format("$%3.2f", sum.Dollars()); }
 }  // namespace
 
 void CRoskView::WithCanvas(const std::function<void(CCanvas&)>& draw) {
@@ -234,13 +237,13 @@ void CRoskView::SetPanelTexts() {
     // What the clerk is typing into Paid or Due stays until it is stored.
     if (m_current != 102) Field(102).SetText(Money(m_entry.Paid()));
     if (m_current != 103) Field(103).SetText(Money(m_entry.Due()));
-    float paid = m_entry.Paid();
-    float due = m_entry.Due();
+    CMoney paid = CMoney::FromAmount(m_entry.Paid());
+    CMoney due = CMoney::FromAmount(m_entry.Due());
     for (const CCat* entry : m_confirmList) {
-        paid += entry->Paid();
-        due += entry->Due();
+        paid += CMoney::FromAmount(entry->Paid());
+        due += CMoney::FromAmount(entry->Due());
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.size())));
+    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
     Field(105).SetText(Money(paid));
     Field(106).SetText(Money(due));
 }

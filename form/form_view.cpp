@@ -61,10 +61,10 @@ void CRoskView::OnActivateView(bool active) {
     m_app.OnActivate();
 }
 
-void CRoskView::BeforeReload() { m_confirmList.clear(); }
+void CRoskView::BeforeReload() { m_confirmList.Clear(); }
 
 void CRoskView::DocumentChanged() {
-    m_confirmList.clear();
+    m_confirmList.Clear();
     LayOut();
     m_formModified = false;
     ClearForm();
@@ -191,7 +191,7 @@ void CRoskView::RecallSameOwner() {
         GoToField(phone.Next());
         return;
     }
-    if (!m_confirmList.empty()) {
+    if (!m_confirmList.IsEmpty()) {
         LoadOwner(m_lastOwnerId);
         GoToField(29);
         return;

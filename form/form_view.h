@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/confirm_list.h"
 #include "app/dib.h"
 #include "app/document_view.h"
 #include "form/form_commands.h"
@@ -151,7 +152,7 @@ public:
     void SetSavedEntry(CCat* entry) { m_savedEntry = entry; }
     CPerson* OwnerRecord() const { return m_ownerRecord; }
     void SetOwnerRecord(CPerson* person) { m_ownerRecord = person; }
-    std::vector<CCat*>& ConfirmList() { return m_confirmList; }
+    CConfirmList& ConfirmList() { return m_confirmList; }
     const CDIB& Logo() const { return m_logo; }
 
     CRoskApp& App() { return m_app; }
@@ -214,7 +215,7 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
-    std::vector<CCat*> m_confirmList;
+    CConfirmList m_confirmList;
     CDIB m_logo;
 
     bool m_active = true;

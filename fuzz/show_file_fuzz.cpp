@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Open keeps the people the entries use; here every person is kept, so
     // the people section goes round as well.
-    for (auto& person : doc.People()) person->MarkUsed();
+    for (CPerson* person : doc.People()) person->MarkUsed();
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CRoskDoc again(world.host, world.settings);
     again.Load(stored);
     if (!again.LoadMessage().empty()) std::abort();  // what we wrote, we must read
-    for (auto& person : again.People()) person->MarkUsed();
+    for (CPerson* person : again.People()) person->MarkUsed();
     if (again.Store() != stored) std::abort();  // and it must come back unchanged
     return 0;
 }

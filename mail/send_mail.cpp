@@ -72,7 +72,7 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (withPartHeader) {
         SendLine("-----1997-----");
-        SendLine("Content-Type: text/plain; charset=us-ascii");
+        SendLine("Content-Type: text/plain; charset=ISO-8859-1");
         AddLine("Content-Disposition: attachment; filename=\"%s\"", OneLine(name).c_str());
         SendLine("");
     }
@@ -223,7 +223,8 @@ bool CSendMail::Open(bool attachmentMode) {
             SendLine("This is a multi-part message in MIME format.");
             SendLine("-----1997-----");
         }
-        SendLine("Content-Type: text/plain; charset=us-ascii");
+        // Names and addresses are Latin-1 bytes, as the show data file keeps them.
+        SendLine("Content-Type: text/plain; charset=ISO-8859-1");
         SendLine("");
     }
     if (!m_ok) LogFailure();

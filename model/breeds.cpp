@@ -7,34 +7,34 @@
 
 namespace {
 
-struct SBreedText {
+struct CBreedText {
     const char* display;  // division digit, then the name
     const char* upper;
 };
 
-constexpr SBreedText kBreedTexts[] = {
+constexpr CBreedText kBreedTexts[] = {
 #include "model/data/breeds_names.inc"
 };
 static_assert(std::size(kBreedTexts) == CBreeds::kBreedCount);
 
-struct SClassRowText {
+struct CClassRowText {
     const char* code;
     std::int16_t breed;
     std::int32_t defaultColor;
 };
 
-constexpr SClassRowText kClassRowTexts[] = {
+constexpr CClassRowText kClassRowTexts[] = {
 #include "model/data/breeds_classes.inc"
 };
 static_assert(std::size(kClassRowTexts) == CBreeds::kRowCount);
 
-struct SClassGroupText {
+struct CClassGroupText {
     const char* source;
     const char* target;
     std::int32_t color;
 };
 
-constexpr SClassGroupText kClassGroupTexts[] = {
+constexpr CClassGroupText kClassGroupTexts[] = {
 #include "model/data/class_groups.inc"
 };
 
@@ -51,12 +51,12 @@ std::uint16_t WithSexBit(unsigned code) { return static_cast<std::uint16_t>(code
 
 // A code that is neither a catalog class nor grouped is moved by the
 // hundreds of its class number to the class that stands for its family.
-struct SConversion {
+struct CConversion {
     std::uint16_t code;
     bool tryGroups;
 };
 
-SConversion Convert(std::uint16_t code) {
+CConversion Convert(std::uint16_t code) {
     const unsigned number = ClassNumber(code) & ~1u;
     const unsigned hundreds = number / 100;
     const unsigned letter = code & ~kClassNumberMask;
@@ -86,9 +86,9 @@ SConversion Convert(std::uint16_t code) {
 }  // namespace
 
 CBreeds::CBreeds() : m_rowOfCode(kCodeSpace, -1), m_groupOfSource(kCodeSpace, -1) {
-    for (const SClassRowText& text : kClassRowTexts) m_rows.push_back({Code(text.code), text.breed, text.defaultColor});
+    for (const CClassRowText& text : kClassRowTexts) m_rows.push_back({Code(text.code), text.breed, text.defaultColor});
     m_rows.push_back({0, 0, 0});
-    for (const SClassGroupText& text : kClassGroupTexts) {
+    for (const CClassGroupText& text : kClassGroupTexts) {
         m_groups.push_back({Code(text.source), Code(text.target), text.color});
     }
     // Walk backwards so that the first row of a code is the one kept.
@@ -101,10 +101,7 @@ CBreeds::CBreeds() : m_rowOfCode(kCodeSpace, -1), m_groupOfSource(kCodeSpace, -1
     m_pickList.insert(m_pickList.end(), std::begin(kPickListTail), std::end(kPickListTail));
 }
 
-int CBreeds::ValidBreed(int breed) const {
-    if (breed < 0) breed = m_lastBreed;
-    return breed < kBreedCount ? breed : 0;
-}
+int CBreeds::ValidBreed(int breed) const { return breed >= 0 && breed < kBreedCount ? breed : 0; }
 
 const char* CBreeds::BreedName(int breed) const { return kBreedTexts[ValidBreed(breed)].display + 1; }
 
@@ -116,59 +113,50 @@ std::span<const std::int16_t> CBreeds::LonghairList() const { return kLonghairLi
 
 std::span<const std::int16_t> CBreeds::ShorthairList() const { return kShorthairList; }
 
-const CBreeds::SClassRow& CBreeds::Row(int row) const {
-    if (row < 0) row = m_lastRow;
-    return m_rows[row >= 0 && row < kRowCount ? row : kNoRow];
-}
+const CBreeds::CClassRow& CBreeds::Row(int row) const { return m_rows[row >= 0 && row < kRowCount ? row : kNoRow]; }
 
 int CBreeds::FindRow(std::uint16_t code) const {
     const int row = m_rowOfCode[code];
     return row < 0 ? kNoRow : row;
 }
 
-const CBreeds::SClassGroup* CBreeds::FindGroup(std::uint16_t source) const {
+const CBreeds::CClassGroup* CBreeds::FindGroup(std::uint16_t source) const {
     const int at = m_groupOfSource[source];
     return at < 0 ? nullptr : &m_groups[at];
 }
 
-void CBreeds::RecordRow(int row) {
-    m_lastRow = row >= 0 && row < kRowCount ? row : kNoRow;
-    m_lastBreed = m_rows[m_lastRow].breed;
+CClassPlace CBreeds::PlaceOfRow(int row, std::int32_t color) const {
+    const int valid = row >= 0 && row < kRowCount ? row : kNoRow;
+    return {valid, m_rows[valid].breed, color};
 }
 
-int CBreeds::Place(int row) {
-    RecordRow(row);
-    if (m_lastColor == 0) m_lastColor = m_rows[m_lastRow].defaultColor;
-    return m_lastRow;
+CClassPlace CBreeds::ClassRowOf(std::uint16_t code) const {
+    const int row = FindRow(WithSexBit(code));
+    return PlaceOfRow(row, m_rows[row].defaultColor);
 }
 
-std::int32_t CBreeds::DefaultColorOf(std::uint16_t code) {
-    RecordRow(FindRow(WithSexBit(code)));
-    return m_rows[m_lastRow].defaultColor;
-}
-
-int CBreeds::CatalogPosition(std::uint16_t code, bool useDefault) {
-    m_lastColor = 0;
+CClassPlace CBreeds::CatalogPosition(std::uint16_t code, bool useDefault) const {
     if (useDefault) {
-        m_lastColor = DefaultColorOf(code);
-        if (m_lastColor != 0) return m_lastRow;
+        const CClassPlace own = ClassRowOf(code);
+        if (own.color != 0) return own;
     }
+    std::int32_t color = 0;
     std::uint16_t looked = WithSexBit(code);
-    if (const SClassGroup* group = FindGroup(looked)) {
+    if (const CClassGroup* group = FindGroup(looked)) {
         looked = WithSexBit(group->target);
-        m_lastColor = group->color;
+        color = group->color;
     }
     int row = FindRow(looked);
     if (row == kNoRow) {
-        SConversion converted = Convert(looked);
+        CConversion converted = Convert(looked);
         if (converted.tryGroups) {
-            if (const SClassGroup* group = FindGroup(converted.code)) {
+            if (const CClassGroup* group = FindGroup(converted.code)) {
                 converted.code = WithSexBit(group->target);
-                m_lastColor = group->color;
+                color = group->color;
             } else if (ClassLetterFlag(converted.code) != 0) {
                 // The plain number's group still gives the class, but the
                 // color it names need not be this lettered code's.
-                if (const SClassGroup* plain = FindGroup(WithoutLetter(converted.code))) {
+                if (const CClassGroup* plain = FindGroup(WithoutLetter(converted.code))) {
                     converted.code = WithSexBit(plain->target);
                 }
             }
@@ -176,27 +164,28 @@ int CBreeds::CatalogPosition(std::uint16_t code, bool useDefault) {
         row = FindRow(converted.code);
         if (row == kNoRow) row = FindRow(WithoutLetter(converted.code));
     }
-    RecordRow(row);
-    return m_lastRow;
+    return PlaceOfRow(row, color);
 }
 
-std::uint16_t CBreeds::ConvertClass(int row, std::uint16_t code) {
-    if (row == 0) row = CatalogPosition(code, false);
-    const SClassRow& found = m_rows[Place(row)];
-    return static_cast<std::uint16_t>((found.code & ~1u) | (code & 1u));
+CConvertedClass CBreeds::ConvertClass(int row, std::uint16_t code) const {
+    CClassPlace place = row == 0 ? CatalogPosition(code, false) : PlaceOfRow(row, 0);
+    if (place.color == 0) place.color = m_rows[place.row].defaultColor;
+    const auto converted = static_cast<std::uint16_t>((m_rows[place.row].code & ~1u) | (code & 1u));
+    return {converted, place};
 }
 
-int CBreeds::CatalogClassForTwoCodes(std::uint16_t first, std::uint16_t second) {
-    int row = CatalogPosition(second, false);
-    if (m_rows[row].breed == 0) row = CatalogPosition(first, true);
-    return Place(row);
+CClassPlace CBreeds::CatalogClassForTwoCodes(std::uint16_t first, std::uint16_t second) const {
+    CClassPlace place = CatalogPosition(second, false);
+    if (place.breed == 0) place = CatalogPosition(first, true);
+    if (place.color == 0) place.color = m_rows[place.row].defaultColor;
+    return place;
 }
 
 std::uint16_t CBreeds::RowCode(int row) const { return Row(row).code; }
 
-int CBreeds::RowBreed(int row) const { return row < 0 ? m_lastBreed : Row(row).breed; }
+int CBreeds::RowBreed(int row) const { return Row(row).breed; }
 
-std::int32_t CBreeds::RowColor(int row) const { return row < 0 ? m_lastColor : Row(row).defaultColor; }
+std::int32_t CBreeds::RowColor(int row) const { return Row(row).defaultColor; }
 
 std::string CBreeds::RowColorName(int row) const { return Colors().GetColorName(RowColor(row)); }
 
@@ -204,7 +193,7 @@ const char* CBreeds::ClassLetter(std::uint16_t code) { return ClassLetterText(co
 
 std::uint16_t CBreeds::ClassForBreedAndColor(int breed, std::int32_t color) const {
     if (color == 0) return 0;
-    for (const SClassGroup& group : m_groups) {
+    for (const CClassGroup& group : m_groups) {
         if (group.color != color) continue;
         const int row = FindRow(WithSexBit(group.target));
         if (row != kNoRow && m_rows[row].breed == breed) return group.source;
@@ -212,7 +201,7 @@ std::uint16_t CBreeds::ClassForBreedAndColor(int breed, std::int32_t color) cons
     std::uint16_t result = 0;
     std::uint16_t anyOther = 0;
     for (int row = 0; row < kRowCount; ++row) {
-        const SClassRow& candidate = m_rows[row];
+        const CClassRow& candidate = m_rows[row];
         if (candidate.breed != breed) continue;
         if (candidate.defaultColor == color) return candidate.code;
         if (candidate.defaultColor == kColorAllColors && result == 0) result = candidate.code;
@@ -223,7 +212,7 @@ std::uint16_t CBreeds::ClassForBreedAndColor(int breed, std::int32_t color) cons
     return result != 0 ? result : anyOther;
 }
 
-CBreeds& Breeds() {
+const CBreeds& Breeds() {
     static CBreeds breeds;
     return breeds;
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct SClassText {
+struct CClassText {
     const char* menuText;
     const char* kindLetter;
     const char* abbreviation;
 };
 
-constexpr SClassText kClassTexts[] = {
+constexpr CClassText kClassTexts[] = {
     {"", "", ""},
     {"&Kitten", "K", "KIT"},
     {"&HHP", "", "HHP"},
@@ -34,7 +34,7 @@ constexpr SClassText kClassTexts[] = {
     {"", "K", "AOV"},
     {"&Novice (champ)", "", "NOV"},
 };
-static_assert(std::size(kClassTexts) == kLastClass + 1);
+static_assert(std::size(kClassTexts) == kClassCount);
 
 // Reports of a show with one ring call the exhibition class by this name.
 constexpr const char* kJudgingAbbreviation = "JRS";
@@ -69,8 +69,8 @@ char UpperByte(char c) {
 
 }  // namespace
 
-CCat::CCat() {
-    const std::string today = TodayText();
+CCat::CCat(const CClock& clock) : m_clock(&clock) {
+    const std::string today = TodayText(clock);
     m_texts.Set(kTextDateReceived, today);
     m_texts.Set(kTextDateChanged, today);
 }
@@ -83,7 +83,7 @@ void CCat::Touch() {
 
 void CCat::SetModified(bool value) {
     m_modified = value ? 1 : 0;
-    if (value) m_texts.Set(kTextDateChanged, TodayText());
+    if (value && m_clock) m_texts.Set(kTextDateChanged, TodayText(*m_clock));
 }
 
 void CCat::SetName(std::string_view value) {
@@ -91,37 +91,40 @@ void CCat::SetName(std::string_view value) {
     Touch();
 }
 
-int CCat::EffectiveClass() {
-    if (m_competitiveClass <= kClassNone || m_competitiveClass > kLastClass) {
-        m_competitiveClass = kClassNone;
-    } else if (m_classCode != 0 && m_competitiveClass <= kClassAovChamp &&
-               Breeds().DefaultColorOf(m_classCode) == kColorAov) {
-        switch (m_competitiveClass) {
-            case kClassKitten: m_competitiveClass = kClassAovKitten; break;
-            case kClassOpenChamp:
-            case kClassChampion:
-            case kClassGrandChampion: m_competitiveClass = kClassAovChamp; break;
-            case kClassOpenPrem:
-            case kClassPremier:
-            case kClassGrandPremier: m_competitiveClass = kClassAovPrem; break;
-            default: break;
-        }
+EClass CCat::EffectiveClass() const {
+    const int stored = m_competitiveClass;
+    if (stored <= 0 || stored >= kClassCount) return EClass::None;
+    const auto competitiveClass = static_cast<EClass>(stored);
+    if (m_classCode == 0 || competitiveClass > EClass::AovChamp || Breeds().DefaultColorOf(m_classCode) != kColorAov) {
+        return competitiveClass;
     }
-    return m_competitiveClass;
+    switch (competitiveClass) {
+        case EClass::Kitten: return EClass::AovKitten;
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion: return EClass::AovChamp;
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier: return EClass::AovPrem;
+        default: return competitiveClass;
+    }
 }
 
-const char* CCat::ClassKindLetter() { return kClassTexts[EffectiveClass()].kindLetter; }
+const char* CCat::ClassKindLetter() const { return kClassTexts[static_cast<int>(EffectiveClass())].kindLetter; }
 
-const char* CCat::ClassAbbreviation(int competitiveClass, int alternate) {
-    if (competitiveClass == kClassExhibition && alternate == 1) return kJudgingAbbreviation;
-    if (competitiveClass == kLastClass + 1) return kJudgingAbbreviation;
-    if (competitiveClass < 0 || competitiveClass > kLastClass) return "";
-    return kClassTexts[competitiveClass].abbreviation;
+const char* CCat::ClassAbbreviation(EClass competitiveClass, int alternate) {
+    const int number = static_cast<int>(competitiveClass);
+    if (competitiveClass == EClass::Exhibition && alternate == 1) return kJudgingAbbreviation;
+    // The table's row after the last class.
+    if (number == kClassCount) return kJudgingAbbreviation;
+    if (number < 0 || number >= kClassCount) return "";
+    return kClassTexts[number].abbreviation;
 }
 
-const char* CCat::ClassMenuText(int competitiveClass) {
-    if (competitiveClass < 0 || competitiveClass > kLastClass) return "";
-    return kClassTexts[competitiveClass].menuText;
+const char* CCat::ClassMenuText(EClass competitiveClass) {
+    const int number = static_cast<int>(competitiveClass);
+    if (number < 0 || number >= kClassCount) return "";
+    return kClassTexts[number].menuText;
 }
 
 const char* CCat::RegionMenuText(int region) {
@@ -134,11 +137,13 @@ const char* CCat::SexName() const {
     return kSexNames[m_sex];
 }
 
-const char* CCat::SexNameByClass() {
-    const int competitiveClass = EffectiveClass();
-    const bool altered = kClassTexts[competitiveClass].kindLetter[0] == 'P' || competitiveClass == kClassHhp;
-    if (altered) return IsFemale(m_sex) ? kSexNames[kSexSpay] : kSexNames[kSexNeuter];
-    return IsFemale(m_sex) ? kSexNames[kSexFemale] : kSexNames[kSexMale];
+const char* CCat::SexNameByClass() const {
+    const EClass competitiveClass = EffectiveClass();
+    const bool altered =
+        kClassTexts[static_cast<int>(competitiveClass)].kindLetter[0] == 'P' || competitiveClass == EClass::Hhp;
+    const ESex named =
+        altered ? (IsFemale(m_sex) ? ESex::Spay : ESex::Neuter) : (IsFemale(m_sex) ? ESex::Female : ESex::Male);
+    return kSexNames[static_cast<int>(named)];
 }
 
 std::string CCat::ColorName(bool upperCase) const {

@@ -4,8 +4,8 @@
 // data file holds known cats in the same record.
 //
 // Setters of stored fields mark the entry modified and stamp the date of
-// change with today; a file reader sets fields inside a CCat::CLoadScope,
-// where they change nothing else.
+// change with today by the clock the entry was given; a file reader sets
+// fields inside a CCat::CLoadScope, where they change nothing else.
 //
 // The texts are packed into one block (model/text_pack.h): a text getter
 // gives a view of it, valid until one of the entry's texts next changes.
@@ -13,7 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/competitive_class.h"
 #include "model/text_pack.h"
+
+class CClock;
 
 // A value that belongs to one pass over a list (file check, catalog order),
 // not to the entry: a copy starts it at zero and an assignment keeps the
@@ -34,45 +37,33 @@ private:
     T m_value{};
 };
 
-enum ESex : std::int16_t { kSexMale = 0, kSexFemale = 1, kSexNeuter = 2, kSexSpay = 3 };
+// The numbers are those of the show data file.
+enum class ESex : std::int16_t { Male = 0, Female = 1, Neuter = 2, Spay = 3 };
 
-enum ESendTo : std::int16_t { kSendToOwner = 0, kSendToAgent = 1, kSendToEmail = 2 };
+// Where the confirmation goes.
+enum class ESendTo : std::int16_t { Owner = 0, Agent = 1, Email = 2 };
 
-// Competitive classes.
-enum EClass : std::int16_t {
-    kClassNone = 0,
-    kClassKitten = 1,
-    kClassHhp = 2,
-    kClassProvisional = 3,
-    kClassMiscellaneous = 4,
-    kClassExhibition = 5,
-    kClassOpenChamp = 6,
-    kClassChampion = 7,
-    kClassGrandChampion = 8,
-    kClassOpenPrem = 9,
-    kClassPremier = 10,
-    kClassGrandPremier = 11,
-    kClassAovPrem = 12,
-    kClassAovChamp = 13,
-    kClassAovKitten = 14,
-    kClassNoviceChamp = 15,
-};
-constexpr int kLastClass = kClassNoviceChamp;
-
-enum EFeeKind : std::int16_t {
-    kFeeNone = 0,
-    kFeeFirst = 1,
-    kFeeSecond = 2,
-    kFeeAdditional = 3,
-    kFeeHhp = 4,
-    kFeeSpecial = 5,
+// Which entry fee of the show's schedule the entry pays.
+enum class EFeeKind : std::int16_t {
+    None = 0,
+    First = 1,
+    Second = 2,
+    Additional = 3,
+    Hhp = 4,
+    Special = 5,
 };
 
 class CCat {
 public:
-    // An empty entry received and changed today.
-    CCat();
-    // Copies every field but the file check and the catalog section and key.
+    // An empty record without dates or clock: its changes mark it modified
+    // but date nothing until it is given a clock (a record being read, a
+    // record built in a test).
+    CCat() = default;
+    // An empty entry received and changed today by clock, which dates its
+    // changes from then on and must outlive it.
+    explicit CCat(const CClock& clock);
+    // Copies every field but the file check and the catalog section and
+    // key; the copy dates its changes by the same clock.
     CCat(const CCat& other) = default;
     CCat& operator=(const CCat& other) = default;
     // Moves the texts into the arena of the list that holds this entry; see
@@ -98,16 +89,20 @@ public:
     // in model/class_code.h.
     static std::uint16_t ParseClassCode(std::string_view text, std::size_t* next = nullptr);
 
-    // Brings the class into 0 to 15 and moves kittens, champions and
-    // premiers of an AOV color class into the matching AOV class; stores
-    // and returns the result.
-    int EffectiveClass();
+    // The class brought into 0 to 15, with kittens, champions and premiers
+    // of an AOV color class moved into the matching AOV class.
+    EClass EffectiveClass() const;
+    // Stores EffectiveClass() as the class without marking the entry
+    // modified. The document does so for every entry it counts and the
+    // catalog numbering for every entry it numbers, so that a saved file
+    // holds the class the entry was counted and listed in.
+    void NormaliseClass() { m_competitiveClass = static_cast<std::int16_t>(EffectiveClass()); }
     // "K", "P" or "" for the effective class.
-    const char* ClassKindLetter();
+    const char* ClassKindLetter() const;
     // The abbreviation for reports; class 5 with `alternate` 1 is "JRS".
-    static const char* ClassAbbreviation(int competitiveClass, int alternate = 0);
+    static const char* ClassAbbreviation(EClass competitiveClass, int alternate = 0);
     // The class's text on the Class menu ("" for none and the AOV kitten).
-    static const char* ClassMenuText(int competitiveClass);
+    static const char* ClassMenuText(EClass competitiveClass);
     // The region's text on the Region menu ("" for none).
     static const char* RegionMenuText(int region);
 
@@ -115,7 +110,7 @@ public:
     const char* SexName() const;
     // The form catalogs print: altered names for a premiership or household
     // pet class, whole names otherwise, whatever the stored value says.
-    const char* SexNameByClass();
+    const char* SexNameByClass() const;
 
     // The custom text for the custom color, else the color table's name;
     // upper-cased for reports with a leading "Mc" kept readable.
@@ -139,8 +134,13 @@ public:
     CTextRef Dam() const { return m_texts.Get(kTextDam); }
     void SetDam(std::string_view value) { ChangeText(kTextDam, value); }
 
+    // The clock that dates this entry's changes; nullptr for none.
+    const CClock* DatingClock() const { return m_clock; }
+    void SetDatingClock(const CClock* clock) { m_clock = clock; }
+
     bool IsModified() const { return m_modified != 0; }
-    // Setting the flag stamps the date of change; clearing it changes no date.
+    // Setting the flag stamps the date of change (with a clock); clearing it
+    // changes no date.
     void SetModified(bool value);
     // Not stored: only the clerk's confirmation in this session.
     bool ColorConfirmed() const { return m_colorConfirmed != 0; }
@@ -168,8 +168,8 @@ public:
     std::int32_t Owner() const { return m_owner; }
     void SetOwner(std::int32_t value) { Change(m_owner, value); }
     // The stored class as given; EffectiveClass() normalises it.
-    int CompetitiveClass() const { return m_competitiveClass; }
-    void SetCompetitiveClass(int value) { Change(m_competitiveClass, static_cast<std::int16_t>(value)); }
+    EClass CompetitiveClass() const { return static_cast<EClass>(m_competitiveClass); }
+    void SetCompetitiveClass(EClass value) { Change(m_competitiveClass, static_cast<std::int16_t>(value)); }
 
     CTextRef AgentName() const { return m_texts.Get(kTextAgentName); }
     void SetAgentName(std::string_view value) { ChangeText(kTextAgentName, value); }
@@ -192,8 +192,8 @@ public:
     void SetBirthDay(int value) { Change(m_birthDay, static_cast<std::int16_t>(value)); }
     int BirthYear() const { return m_birthYear; }
     void SetBirthYear(int value) { Change(m_birthYear, static_cast<std::int16_t>(value)); }
-    int Sex() const { return m_sex; }
-    void SetSex(int value) { Change(m_sex, static_cast<std::int16_t>(value)); }
+    ESex Sex() const { return static_cast<ESex>(m_sex); }
+    void SetSex(ESex value) { Change(m_sex, static_cast<std::int16_t>(value)); }
     CTextRef EyeColor() const { return m_texts.Get(kTextEyeColor); }
     void SetEyeColor(std::string_view value) { ChangeText(kTextEyeColor, value); }
     std::uint16_t ClassCode() const { return m_classCode; }
@@ -210,8 +210,8 @@ public:
     void SetBenchWith(std::string_view value) { ChangeText(kTextBenchWith, value); }
     CTextRef Note() const { return m_texts.Get(kTextNote); }
     void SetNote(std::string_view value) { ChangeText(kTextNote, value); }
-    int SendTo() const { return m_sendTo; }
-    void SetSendTo(int value) { Change(m_sendTo, static_cast<std::int16_t>(value)); }
+    ESendTo SendTo() const { return static_cast<ESendTo>(m_sendTo); }
+    void SetSendTo(ESendTo value) { Change(m_sendTo, static_cast<std::int16_t>(value)); }
 
     bool DoubleCage() const { return m_doubleCage != 0; }
     void SetDoubleCage(bool value) { ChangeFlag(m_doubleCage, value); }
@@ -228,8 +228,8 @@ public:
     void SetPaid(float value) { Change(m_paid, value); }
     float Due() const { return m_due; }
     void SetDue(float value) { Change(m_due, value); }
-    int FeeKind() const { return m_feeKind; }
-    void SetFeeKind(int value) { Change(m_feeKind, static_cast<std::int16_t>(value)); }
+    EFeeKind FeeKind() const { return static_cast<EFeeKind>(m_feeKind); }
+    void SetFeeKind(EFeeKind value) { Change(m_feeKind, static_cast<std::int16_t>(value)); }
 
     bool Club() const { return m_club != 0; }
     void SetClub(bool value) { ChangeFlag(m_club, value); }
@@ -327,4 +327,5 @@ private:
 
     // Not part of the record: set while a reader fills this entry.
     CPassValue<bool> m_loading;
+    const CClock* m_clock = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <new>
+#include <utility>
 
 #include "model/cat.h"
 #include "model/name_text.h"
@@ -56,19 +57,23 @@ void CCatList::IndexRegistrations() {
     m_indexed = true;
 }
 
-CCat* CCatList::FindByRegistration(std::uint16_t prefix, std::int32_t serial) const {
+const CCat* CCatList::FindByRegistration(std::uint16_t prefix, std::int32_t serial) const {
     if (m_indexed) {
         const auto found = m_bySerial.find(serial);
         if (found == m_bySerial.end()) return nullptr;
-        for (CCat* entry : found->second)
+        for (const CCat* entry : found->second)
             if (serial > kSerialUniqueAbove || entry->RegistrationPrefix() == prefix) return entry;
         return nullptr;
     }
-    for (CCat* entry : m_entries) {
+    for (const CCat* entry : m_entries) {
         if (entry->RegistrationSerial() != serial) continue;
         if (serial > kSerialUniqueAbove || entry->RegistrationPrefix() == prefix) return entry;
     }
     return nullptr;
+}
+
+CCat* CCatList::FindByRegistration(std::uint16_t prefix, std::int32_t serial) {
+    return const_cast<CCat*>(std::as_const(*this).FindByRegistration(prefix, serial));
 }
 
 namespace {
@@ -142,7 +147,9 @@ void CCatList::NumberCatalog(CCatList& catalog, const CShowDate& showDate) {
     std::vector<CCat*> live;
     live.reserve(m_entries.size());
     for (CCat* entry : m_entries) {
-        if (!entry->Deleted()) live.push_back(entry);
+        if (entry->Deleted()) continue;
+        entry->NormaliseClass();
+        live.push_back(entry);
     }
     SortIntoCatalogOrder(live, showDate);
     int number = 0;

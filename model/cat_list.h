@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/catalog_order.h"
+#include "model/element_iterator.h"
 #include "model/record_arena.h"
 
 class CCat;
@@ -32,10 +33,17 @@ public:
     // The entries in list order.
     std::size_t Size() const { return m_entries.size(); }
     bool IsEmpty() const { return m_entries.empty(); }
-    CCat& At(std::size_t index) const { return *m_entries[index]; }
-    CCat* Last() const { return m_entries.empty() ? nullptr : m_entries.back(); }
-    std::vector<CCat*>::const_iterator begin() const { return m_entries.begin(); }
-    std::vector<CCat*>::const_iterator end() const { return m_entries.end(); }
+    // A const list gives const entries.
+    CCat& At(std::size_t index) { return *m_entries[index]; }
+    const CCat& At(std::size_t index) const { return *m_entries[index]; }
+    CCat* Last() { return m_entries.empty() ? nullptr : m_entries.back(); }
+    const CCat* Last() const { return m_entries.empty() ? nullptr : m_entries.back(); }
+    using iterator = CElementIterator<CCat, std::vector<CCat*>::const_iterator>;
+    using const_iterator = CElementIterator<const CCat, std::vector<CCat*>::const_iterator>;
+    iterator begin() { return iterator(m_entries.cbegin()); }
+    iterator end() { return iterator(m_entries.cend()); }
+    const_iterator begin() const { return const_iterator(m_entries.cbegin()); }
+    const_iterator end() const { return const_iterator(m_entries.cend()); }
 
     // Adds at the end. An owning list takes the entry over; the reference
     // form is for lists that only refer to entries.
@@ -49,7 +57,8 @@ public:
     void AddInNameOrder(CCat& entry);
     // The first entry with this serial and, for serials up to 50000, this
     // prefix too; nullptr when none.
-    CCat* FindByRegistration(std::uint16_t prefix, std::int32_t serial) const;
+    CCat* FindByRegistration(std::uint16_t prefix, std::int32_t serial);
+    const CCat* FindByRegistration(std::uint16_t prefix, std::int32_t serial) const;
     // Indexes the entries by registration serial, for a list that then
     // stays as it is (the master entry list): FindByRegistration no longer
     // walks the list. Adding or removing entries drops the index; changing

@@ -11,7 +11,7 @@ constexpr int kAdultMonths = 8;
 
 // Everything the order compares, taken from the entry once. Smaller sorts
 // first; the birth date is negated so that the younger cat is smaller.
-struct SOrderKey {
+struct COrderKey {
     int section;
     int key;
     unsigned code;
@@ -19,17 +19,17 @@ struct SOrderKey {
     long negatedBirth;
     CCat* entry;
 
-    bool operator<(const SOrderKey& other) const {
+    bool operator<(const COrderKey& other) const {
         return std::tie(section, key, code, classRank, negatedBirth) <
                std::tie(other.section, other.key, other.code, other.classRank, other.negatedBirth);
     }
 };
 
-SOrderKey KeyOf(CCat& entry) {
-    const int competitiveClass = entry.CompetitiveClass();
+COrderKey KeyOf(CCat& entry) {
+    const EClass competitiveClass = entry.EffectiveClass();
     const long birth = entry.BirthYear() * 10000L + entry.BirthMonth() * 100L + entry.BirthDay();
-    // Novice sorts before every other class.
-    const int classRank = competitiveClass == kClassNoviceChamp ? -1 : competitiveClass;
+    // Novice sorts before every other class, the others by their number.
+    const int classRank = competitiveClass == EClass::NoviceChamp ? -1 : static_cast<int>(competitiveClass);
     return {entry.Section(), entry.Key(), entry.ClassCode(), classRank, -birth, &entry};
 }
 }  // namespace
@@ -43,40 +43,40 @@ std::int16_t AgeInMonths(const CCat& entry, const CShowDate& showDate) {
     return static_cast<std::int16_t>(age);
 }
 
-int CatalogSectionOf(CCat& entry, const CShowDate& showDate) {
+int CatalogSectionOf(const CCat& entry, const CShowDate& showDate) {
     switch (entry.EffectiveClass()) {
-        case kClassKitten:
-        case kClassAovKitten: return 1;
-        case kClassProvisional:
+        case EClass::Kitten:
+        case EClass::AovKitten: return 1;
+        case EClass::Provisional:
             if (AgeInMonths(entry, showDate) < kAdultMonths) return 2;
-            return entry.Sex() == kSexNeuter || entry.Sex() == kSexSpay ? 4 : 3;
-        case kClassMiscellaneous: return 5;
-        case kClassOpenChamp:
-        case kClassChampion:
-        case kClassGrandChampion:
-        case kClassAovChamp:
-        case kClassNoviceChamp: return 6;
-        case kClassOpenPrem:
-        case kClassPremier:
-        case kClassGrandPremier:
-        case kClassAovPrem: return 7;
-        case kClassHhp: return 8;
-        case kClassExhibition: return 9;
+            return entry.Sex() == ESex::Neuter || entry.Sex() == ESex::Spay ? 4 : 3;
+        case EClass::Miscellaneous: return 5;
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion:
+        case EClass::AovChamp:
+        case EClass::NoviceChamp: return 6;
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier:
+        case EClass::AovPrem: return 7;
+        case EClass::Hhp: return 8;
+        case EClass::Exhibition: return 9;
         default: return 0;
     }
 }
 
 void SortIntoCatalogOrder(std::vector<CCat*>& entries, const CShowDate& showDate) {
-    CBreeds& breeds = Breeds();
+    const CBreeds& breeds = Breeds();
     for (CCat* entry : entries) {
         const int section = CatalogSectionOf(*entry, showDate);
         if (section != 0) entry->SetSection(section);
-        entry->SetKey(breeds.CatalogPosition(entry->ClassCode(), true));
+        entry->SetKey(breeds.CatalogPosition(entry->ClassCode(), true).row);
     }
     // Each entry of the catalog goes in front of the entries it ties with
     // that came before it, so ties end up in reverse input order: a stable
     // sort of the reversed input gives exactly that.
-    std::vector<SOrderKey> keys;
+    std::vector<COrderKey> keys;
     keys.reserve(entries.size());
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) keys.push_back(KeyOf(**at));
     std::stable_sort(keys.begin(), keys.end());

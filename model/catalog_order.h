@@ -21,7 +21,7 @@ std::int16_t AgeInMonths(const CCat& entry, const CShowDate& showDate);
 
 // The catalog section 1 to 9 for the entry's effective class (which it
 // stores); 0 for an entry without a class 1 to 15.
-int CatalogSectionOf(CCat& entry, const CShowDate& showDate);
+int CatalogSectionOf(const CCat& entry, const CShowDate& showDate);
 
 // Sets each entry's catalog section (an entry without a class keeps the one
 // it had) and catalog key, then puts the entries into catalog order. Of two

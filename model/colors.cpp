@@ -9,7 +9,7 @@
 
 namespace {
 
-struct SGroupData {
+struct CGroupData {
     ColorNumber number;
     std::span<const ColorNumber> members;
 };
@@ -31,7 +31,7 @@ bool NameLess(const char* a, const char* b) { return std::strcmp(a, b) < 0; }
 }  // namespace
 
 CColors::CColors() : m_categoryList(std::begin(kCategoryList), std::end(kCategoryList)) {
-    for (const SGroupData& group : kGroupData) {
+    for (const CGroupData& group : kGroupData) {
         m_groups.push_back({group.number, {group.members.begin(), group.members.end()}});
     }
     m_generic.set(kColorUndefined);
@@ -64,7 +64,7 @@ bool CColors::NeedsColorCheck(int color) const { return InTable(color) && m_conf
 const std::vector<ColorNumber>* CColors::GetColorGroup(int color) const {
     if (color == kColorCustom) return nullptr;
     if (color == kColorAll) return &m_allColors;
-    for (const SGroup& group : m_groups) {
+    for (const CGroup& group : m_groups) {
         if (group.number == color) return &group.members;
     }
     return &m_categoryList;
@@ -73,7 +73,7 @@ const std::vector<ColorNumber>* CColors::GetColorGroup(int color) const {
 bool CColors::IsCategory(int color) const {
     if (color == kColorAll) return true;
     return std::any_of(m_groups.begin(), m_groups.end(),
-                       [color](const SGroup& group) { return group.number == color; });
+                       [color](const CGroup& group) { return group.number == color; });
 }
 
 const CColors& Colors() {

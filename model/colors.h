@@ -49,14 +49,14 @@ public:
     bool IsCategory(int color) const;
 
 private:
-    struct SGroup {
+    struct CGroup {
         ColorNumber number;
         std::vector<ColorNumber> members;
     };
 
     std::vector<ColorNumber> m_categoryList;
     std::vector<ColorNumber> m_allColors;
-    std::vector<SGroup> m_groups;
+    std::vector<CGroup> m_groups;
     std::bitset<kColorSlots> m_generic;
     std::bitset<kColorSlots> m_confirm;
 };

@@ -4,12 +4,14 @@
 #include <limits>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "model/name_text.h"
 
 namespace {
 
-bool Contains(const CPersonRefs& refs, const CPerson* person) {
+template <class Refs>
+bool Contains(const Refs& refs, const CPerson* person) {
     return std::find(refs.begin(), refs.end(), person) != refs.end();
 }
 
@@ -103,7 +105,7 @@ void CPeople::IdChanged(CPerson& person, std::int32_t oldId) {
     IndexId(person);
 }
 
-CPerson* CPeople::FindById(std::int32_t id) const {
+const CPerson* CPeople::FindById(std::int32_t id) const {
     if (m_sharedIds.contains(id)) {
         Settle();
         for (const auto& person : m_people)
@@ -114,12 +116,10 @@ CPerson* CPeople::FindById(std::int32_t id) const {
     return found == m_byId.end() ? nullptr : found->second;
 }
 
-CPersonRefs CPeople::FindByPhone(int areaCode, const std::string& number) const {
-    CPersonRefs found;
-    return FindByPhone(areaCode, number, found);
-}
+CPerson* CPeople::FindById(std::int32_t id) { return const_cast<CPerson*>(std::as_const(*this).FindById(id)); }
 
-CPersonRefs& CPeople::FindByPhone(int areaCode, const std::string& number, CPersonRefs& into) const {
+template <class Refs>
+Refs& CPeople::CollectByPhone(int areaCode, const std::string& number, Refs& into) const {
     Settle();
     for (const auto& person : m_people)
         if (person->AreaCode() == areaCode && EqualsNoCase(person->Phone(), number) && !Contains(into, person.get()))
@@ -127,12 +127,8 @@ CPersonRefs& CPeople::FindByPhone(int areaCode, const std::string& number, CPers
     return into;
 }
 
-CPersonRefs CPeople::FindByNames(const std::string& names, int region) const {
-    CPersonRefs found;
-    return FindByNames(names, region, found);
-}
-
-CPersonRefs& CPeople::FindByNames(const std::string& names, int region, CPersonRefs& into) const {
+template <class Refs>
+Refs& CPeople::CollectByNames(const std::string& names, int region, Refs& into) const {
     Settle();
     std::string_view rest = names;
     while (true) {
@@ -145,6 +141,42 @@ CPersonRefs& CPeople::FindByNames(const std::string& names, int region, CPersonR
         if (slash == std::string_view::npos) return into;
         rest.remove_prefix(slash + 1);
     }
+}
+
+CPersonRefs CPeople::FindByPhone(int areaCode, const std::string& number) {
+    CPersonRefs found;
+    return CollectByPhone(areaCode, number, found);
+}
+
+CPersonRefs& CPeople::FindByPhone(int areaCode, const std::string& number, CPersonRefs& into) {
+    return CollectByPhone(areaCode, number, into);
+}
+
+CConstPersonRefs CPeople::FindByPhone(int areaCode, const std::string& number) const {
+    CConstPersonRefs found;
+    return CollectByPhone(areaCode, number, found);
+}
+
+CConstPersonRefs& CPeople::FindByPhone(int areaCode, const std::string& number, CConstPersonRefs& into) const {
+    return CollectByPhone(areaCode, number, into);
+}
+
+CPersonRefs CPeople::FindByNames(const std::string& names, int region) {
+    CPersonRefs found;
+    return CollectByNames(names, region, found);
+}
+
+CPersonRefs& CPeople::FindByNames(const std::string& names, int region, CPersonRefs& into) {
+    return CollectByNames(names, region, into);
+}
+
+CConstPersonRefs CPeople::FindByNames(const std::string& names, int region) const {
+    CConstPersonRefs found;
+    return CollectByNames(names, region, found);
+}
+
+CConstPersonRefs& CPeople::FindByNames(const std::string& names, int region, CConstPersonRefs& into) const {
+    return CollectByNames(names, region, into);
 }
 
 void CPeople::DeleteAll() {

@@ -9,11 +9,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/element_iterator.h"
 #include "model/person.h"
 #include "model/record_arena.h"
 
-// Look-up results refer to people that some list owns.
+// Look-up results refer to people that some list owns; a const list gives
+// const people.
 using CPersonRefs = std::vector<CPerson*>;
+using CConstPersonRefs = std::vector<const CPerson*>;
 
 class CPeople {
 public:
@@ -25,17 +28,32 @@ public:
     // In name order.
     std::size_t Size() const { return m_people.size() + m_pending.size(); }
     bool IsEmpty() const { return Size() == 0; }
-    CPerson& At(std::size_t index) const {
+    // A const list gives const people.
+    CPerson& At(std::size_t index) {
         Settle();
         return *m_people[index];
     }
-    std::vector<std::unique_ptr<CPerson>>::const_iterator begin() const {
+    const CPerson& At(std::size_t index) const {
         Settle();
-        return m_people.begin();
+        return *m_people[index];
     }
-    std::vector<std::unique_ptr<CPerson>>::const_iterator end() const {
+    using iterator = CElementIterator<CPerson, std::vector<std::unique_ptr<CPerson>>::const_iterator>;
+    using const_iterator = CElementIterator<const CPerson, std::vector<std::unique_ptr<CPerson>>::const_iterator>;
+    iterator begin() {
         Settle();
-        return m_people.end();
+        return iterator(m_people.cbegin());
+    }
+    iterator end() {
+        Settle();
+        return iterator(m_people.cend());
+    }
+    const_iterator begin() const {
+        Settle();
+        return const_iterator(m_people.cbegin());
+    }
+    const_iterator end() const {
+        Settle();
+        return const_iterator(m_people.cend());
     }
 
     // Inserts before the first person whose name compares greater ignoring
@@ -50,19 +68,24 @@ public:
     CPerson& AddAsRead(const CPersonFields& fields);
 
     // The first person with the id; nullptr when none.
-    CPerson* FindById(std::int32_t id) const;
+    CPerson* FindById(std::int32_t id);
+    const CPerson* FindById(std::int32_t id) const;
 
     // Everybody with the area code and the number (ignoring case). The second
     // form adds to the caller's list whoever is not in it yet.
-    CPersonRefs FindByPhone(int areaCode, const std::string& number) const;
-    CPersonRefs& FindByPhone(int areaCode, const std::string& number, CPersonRefs& into) const;
+    CPersonRefs FindByPhone(int areaCode, const std::string& number);
+    CPersonRefs& FindByPhone(int areaCode, const std::string& number, CPersonRefs& into);
+    CConstPersonRefs FindByPhone(int areaCode, const std::string& number) const;
+    CConstPersonRefs& FindByPhone(int areaCode, const std::string& number, CConstPersonRefs& into) const;
 
     // names may hold several names separated by "/": everybody (of the
     // region, unless it is 0) one of whose "/" name parts equals one of them,
     // ignoring case. The second form adds to the caller's list whoever is not
     // in it yet, and gives it back even when it stays empty.
-    CPersonRefs FindByNames(const std::string& names, int region) const;
-    CPersonRefs& FindByNames(const std::string& names, int region, CPersonRefs& into) const;
+    CPersonRefs FindByNames(const std::string& names, int region);
+    CPersonRefs& FindByNames(const std::string& names, int region, CPersonRefs& into);
+    CConstPersonRefs FindByNames(const std::string& names, int region) const;
+    CConstPersonRefs& FindByNames(const std::string& names, int region, CConstPersonRefs& into) const;
 
     void DeleteAll();
     // Room for count people in all, so that a large load neither moves the
@@ -99,6 +122,10 @@ private:
     // of moving the tail of the list for each of them.
     void Settle() const;
     std::size_t InsertPosition(std::string_view name) const;
+    template <class Refs>
+    Refs& CollectByPhone(int areaCode, const std::string& number, Refs& into) const;
+    template <class Refs>
+    Refs& CollectByNames(const std::string& names, int region, Refs& into) const;
     std::unique_ptr<CPerson> TakeOut(const CPerson& person);
     void IndexId(CPerson& person);
 

@@ -51,9 +51,9 @@ std::string MarkText(const CCat& cat) {
     std::string marks(kMarkCount, ' ');
     // Only the values the form can set have a mark character; anything else
     // could put a "|" or a line end on the line.
-    int sendTo = cat.SendTo();
+    const int sendTo = static_cast<int>(cat.SendTo());
     marks[kSendToPosition] = static_cast<char>(' ' + (sendTo >= 0 && sendTo <= 2 ? sendTo : 0));
-    int feeKind = cat.FeeKind();
+    const int feeKind = static_cast<int>(cat.FeeKind());
     marks[kFeeKindPosition] = static_cast<char>('0' + (feeKind >= 0 && feeKind <= 9 ? feeKind : 0));
     for (const CFlagMark& mark : kFlagMarks)
         if ((cat.*mark.get)()) marks[static_cast<std::size_t>(mark.position)] = mark.letter;
@@ -63,9 +63,9 @@ std::string MarkText(const CCat& cat) {
 void DecodeMarks(CCat& cat, std::string& marks) {
     // A short mark text reads as unset marks.
     if (marks.size() < kMarkCount) marks.resize(kMarkCount, ' ');
-    cat.SetSendTo(static_cast<unsigned char>(marks[kSendToPosition]) - ' ');
+    cat.SetSendTo(static_cast<ESendTo>(static_cast<unsigned char>(marks[kSendToPosition]) - ' '));
     char feeKind = marks[kFeeKindPosition];
-    cat.SetFeeKind(feeKind == ' ' ? 0 : static_cast<unsigned char>(feeKind) - '0');
+    cat.SetFeeKind(static_cast<EFeeKind>(feeKind == ' ' ? 0 : static_cast<unsigned char>(feeKind) - '0'));
     for (const CFlagMark& mark : kFlagMarks) (cat.*mark.set)(marks[static_cast<std::size_t>(mark.position)] != ' ');
 }
 
@@ -134,8 +134,9 @@ void StoreEntry(CLineWriter& out, const CCat& cat) {
     AppendBirthDate(line, cat);
     AppendFieldBlank(line, cat.EyeColor());
     for (std::int64_t number :
-         {std::int64_t{cat.Sex()}, std::int64_t{cat.ClassCode()}, std::int64_t{cat.Owner()}, std::int64_t{cat.Region()},
-          std::int64_t{cat.CompetitiveClass()}, std::int64_t{cat.ExhibitorNumber()}}) {
+         {static_cast<std::int64_t>(cat.Sex()), std::int64_t{cat.ClassCode()}, std::int64_t{cat.Owner()},
+          std::int64_t{cat.Region()}, static_cast<std::int64_t>(cat.CompetitiveClass()),
+          std::int64_t{cat.ExhibitorNumber()}}) {
         AppendNumber(line, number);
         line += '|';
     }
@@ -190,11 +191,11 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     cat.SetBirthDay(v.day);
     cat.SetBirthYear(BirthYearAsRead(v.month, v.day, v.year));
     cat.SetEyeColor(TrimBlanks(t.eyeColor));
-    cat.SetSex(v.sex);
+    cat.SetSex(static_cast<ESex>(v.sex));
     cat.SetClassCode(v.classCode);
     cat.SetOwner(v.owner);
     cat.SetRegion(v.region);
-    cat.SetCompetitiveClass(v.competitiveClass);
+    cat.SetCompetitiveClass(static_cast<EClass>(v.competitiveClass));
     cat.SetExhibitorNumber(v.exhibitor);
     cat.SetPaid(AmountAsRead(v.paid, "paid", cat.Name()));
     cat.SetDue(AmountAsRead(v.due, "due", cat.Name()));

@@ -38,7 +38,7 @@ void StoreEntries(CLineWriter& out, CCatList& list) {
     list.SetFileChecks(out.FileCheck(), out.FileCheck());
 }
 
-void LoadEntries(CLineReader& in, CCatList& list) {
+void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     in.StartFileCheck();
     const bool showFormat = list.IsShowFormat();
     int highest = 0;
@@ -47,7 +47,7 @@ void LoadEntries(CLineReader& in, CCatList& list) {
     // scratch record is reset from a fresh one (making one dates it), keeps
     // the room of its texts from entry to entry, and the list keeps a copy
     // in its own room.
-    const CCat fresh;
+    const CCat fresh(clock);
     CCat scratch;
     for (;;) {
         scratch = fresh;

@@ -5,6 +5,7 @@
 // of writing.
 #include "model/cat_list.h"
 
+class CClock;
 class CLineReader;
 class CLineWriter;
 
@@ -19,4 +20,5 @@ void StoreEntries(CLineWriter& out, CCatList& list);
 // highest one read. Turns the scrambler off and reads the trailer. The list
 // keeps the computed and the stored file check for the caller to compare,
 // and is left unmodified.
-void LoadEntries(CLineReader& in, CCatList& list);
+// Each entry read dates its later changes by clock.
+void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock);

@@ -47,11 +47,7 @@ std::uint16_t MasterClassOf(std::uint16_t code, std::uint16_t prefix) {
 }
 
 // The color a registration prefix stands for, as the breed table places it.
-std::int32_t PrefixColor(std::uint16_t prefix) {
-    CBreeds& breeds = Breeds();
-    breeds.ConvertClass(0, prefix);
-    return breeds.RowColor(-1);
-}
+std::int32_t PrefixColor(std::uint16_t prefix) { return Breeds().ConvertClass(0, prefix).place.color; }
 
 // The date of change as "%d-%d-%2.2d": no leading zeros in month and day.
 void AppendShortDate(std::string& line, const std::string& date) {
@@ -80,7 +76,7 @@ void StoreMasterEntry(CLineWriter& out, CCat& cat) {
     AppendField(line, cat.Name());
     AppendBirthDate(line, cat);
     for (std::int64_t number :
-         {std::int64_t{cat.Owner()}, std::int64_t{cat.Region()}, std::int64_t{cat.CompetitiveClass()}}) {
+         {std::int64_t{cat.Owner()}, std::int64_t{cat.Region()}, static_cast<std::int64_t>(cat.CompetitiveClass())}) {
         AppendNumber(line, number);
         line += '|';
     }
@@ -128,9 +124,13 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetBirthYear(BirthYearAsRead(month, day, year));
     cat.SetOwner(owner);
     cat.SetRegion(region);
-    cat.SetCompetitiveClass(competitiveClass);
+    cat.SetCompetitiveClass(static_cast<EClass>(competitiveClass));
+    cat.NormaliseClass();
     cat.SetDateChanged(TrimTrailingBlanks(changed));
-    cat.SetSex(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0));
+    // The master format keeps no sex: the code's sex bit, altered in a
+    // premiership class.
+    cat.SetSex(
+        static_cast<ESex>(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0)));
 
     // Line 1's views end here: the next read reuses the line.
     in.ReadLine(line);

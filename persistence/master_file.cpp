@@ -11,6 +11,7 @@
 #include "persistence/read_limits.h"
 #include "persistence/scrambler.h"
 #include "persistence/show_file.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 
 namespace {
@@ -55,7 +56,9 @@ CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plai
     // The entry section's key starts afresh, as it was written.
     scrambler.SetUp(!plain);
     cats.SetFormat(ECatFormat::Master);
-    LoadEntries(in, cats);
+    // The master lists are the program's own: the machine's clock dates
+    // whatever changes them (a class converted as they are written).
+    LoadEntries(in, cats, SystemClock());
     scrambler.SetUp(false);
     in.SetScrambler(nullptr);
     return CheckSections(people, cats);

@@ -11,11 +11,11 @@ void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatLis
     StoreEntries(out, entries);
 }
 
-void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entries) {
+void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entries, const CClock& clock) {
     entries.SetFormat(ECatFormat::Show);
     LoadShow(in, show);
     if (show.LoadError() != 0) return;
     LoadPeople(in, people);
     if (!SectionChecksAgree(people.ComputedCheck(), people.StoredCheck())) return;
-    LoadEntries(in, entries);
+    LoadEntries(in, entries, clock);
 }

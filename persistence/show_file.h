@@ -5,6 +5,7 @@
 #include "model/people.h"
 #include "model/show.h"
 
+class CClock;
 class CLineReader;
 class CLineWriter;
 
@@ -15,7 +16,8 @@ void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatLis
 // section that went wrong (a show load error, or a people section whose
 // stored check is not 0 and differs from the computed one), so that the
 // lists hold only what was read before the damaged line.
-void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entries);
+// The entries date their later changes by clock.
+void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entries, const CClock& clock);
 
 // A section's checks agree: a stored check of 0 turns the comparison off.
 inline bool SectionChecksAgree(std::uint32_t computed, std::uint32_t stored) {

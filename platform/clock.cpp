@@ -17,7 +17,11 @@ CClock& Clock() { return *g_clock; }
 
 void SetClock(CClock* clock) { g_clock = clock ? clock : &g_systemClock; }
 
-std::string TodayText() {
-    std::tm now = Clock().Local(Clock().Now());
+const CClock& SystemClock() { return g_systemClock; }
+
+std::string TodayText(const CClock& clock) {
+    std::tm now = clock.Local(clock.Now());
     return Format("%02d-%02d-%02d", now.tm_mon + 1, now.tm_mday, now.tm_year % 100);
 }
+
+std::string TodayText() { return TodayText(Clock()); }

@@ -29,6 +29,12 @@ private:
     std::time_t m_time;
 };
 
+// The machine's clock, for whoever is given no other.
+const CClock& SystemClock();
+
+// Today as "%m-%d-%y" by the given clock.
+std::string TodayText(const CClock& clock);
+
 // The clock in use; the system clock unless a test installed another.
 CClock& Clock();
 void SetClock(CClock* clock);  // nullptr restores the system clock

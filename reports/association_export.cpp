@@ -22,8 +22,9 @@ namespace {
 // The association's class letters by effective class 0 to 15.
 constexpr char kClassLetters[] = " AJCDKDEFGHIGDAN";
 
-char ClassLetter(int effectiveClass) {
-    return effectiveClass >= 0 && effectiveClass <= 15 ? kClassLetters[effectiveClass] : ' ';
+char ClassLetter(EClass effectiveClass) {
+    const int number = static_cast<int>(effectiveClass);
+    return number >= 0 && number < kClassCount ? kClassLetters[number] : ' ';
 }
 
 std::string Cut(const std::string& text, std::size_t width) { return text.substr(0, width); }
@@ -43,7 +44,7 @@ class CExhibitors {
 public:
     explicit CExhibitors(const CCatList& entries) {
         for (const CCat* entry : entries) {
-            if (entry->Deleted() || entry->FeeKind() != 1 || entry->ExhibitorNumber() == 0) continue;
+            if (entry->Deleted() || entry->FeeKind() != EFeeKind::First || entry->ExhibitorNumber() == 0) continue;
             m_owners.emplace(entry->ExhibitorNumber(), entry->Owner());
         }
     }
@@ -56,13 +57,13 @@ private:
     std::unordered_map<int, std::int32_t> m_owners;
 };
 
-std::vector<std::string> RecordLines(CCat& entry, const CExhibitors& exhibitors, const CPeople& people) {
+std::vector<std::string> RecordLines(const CCat& entry, const CExhibitors& exhibitors, const CPeople& people) {
     const CPerson* owner = people.FindById(entry.Owner());
     // An unknown owner leaves the owner's and the exhibitor's fields empty.
     const CPerson* exhibitor = owner ? people.FindById(exhibitors.Of(entry)) : nullptr;
     const std::string ownerName = owner ? ToFirstLast(owner->Name()) : std::string();
     const CExhibitorName split = exhibitor ? SplitExhibitorName(exhibitor->Name()) : CExhibitorName{};
-    const int effectiveClass = entry.EffectiveClass();
+    const EClass effectiveClass = entry.EffectiveClass();
 
     std::vector<std::string> lines;
     lines.reserve(21);
@@ -130,7 +131,7 @@ CExhibitorName SplitExhibitorName(std::string_view name) {
     return split;
 }
 
-std::vector<std::string> OsrRecordLines(CCat& entry, const CCatList& entries, const CPeople& people) {
+std::vector<std::string> OsrRecordLines(const CCat& entry, const CCatList& entries, const CPeople& people) {
     return RecordLines(entry, CExhibitors(entries), people);
 }
 

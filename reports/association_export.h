@@ -35,7 +35,7 @@ CExhibitorName SplitExhibitorName(std::string_view name);
 
 // The 21 lines of one entry, without line ends. entries is the show's
 // entry list in document order, where the entry's exhibitor is found.
-std::vector<std::string> OsrRecordLines(CCat& entry, const CCatList& entries, const CPeople& people);
+std::vector<std::string> OsrRecordLines(const CCat& entry, const CCatList& entries, const CPeople& people);
 
 // The whole "OSR.txt" for a numbered catalog list: the records, the closing
 // lines and the forwarding note, each line ended by a carriage return and a

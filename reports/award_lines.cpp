@@ -18,9 +18,9 @@ constexpr int kHhpPlacings = 10;
 constexpr int kFinalsWidth = 67;
 constexpr int kFinalsTitleSize = 12;
 
-bool HasNoAwardLines(int competitiveClass) {
-    return competitiveClass == kClassProvisional || competitiveClass == kClassMiscellaneous ||
-           competitiveClass == kClassExhibition;
+bool HasNoAwardLines(EClass competitiveClass) {
+    return competitiveClass == EClass::Provisional || competitiveClass == EClass::Miscellaneous ||
+           competitiveClass == EClass::Exhibition;
 }
 
 void PrintHouseholdPetFinals(CEntryListing& listing) {
@@ -54,7 +54,7 @@ void PrintHouseholdPetFinals(CEntryListing& listing) {
     frame.PrintText("____");
     frame.NewLine();
     // Counted and printed once per group.
-    listing.State().competitiveClass = kClassExhibition;
+    listing.State().competitiveClass = EClass::Exhibition;
 }
 
 void PrintBreedAwards(CEntryListing& listing) {
@@ -110,13 +110,13 @@ int AwardLineCount(const CEntryListing& listing, int minimumBBWins) {
     int wins = std::max(minimumBBWins, 1);
     if (wins < 2 && entries > 1) wins = 2;
 
-    const int competitiveClass = state.competitiveClass;
-    if (competitiveClass < kClassKitten || competitiveClass > kLastClass) return 2 * entries;
-    if (competitiveClass == kClassHhp) return entries <= kHhpPlacings ? 2 * entries + 6 : 2 * kHhpPlacings + 6;
+    const EClass competitiveClass = state.competitiveClass;
+    if (competitiveClass < EClass::Kitten || competitiveClass > kLastClass) return 2 * entries;
+    if (competitiveClass == EClass::Hhp) return entries <= kHhpPlacings ? 2 * entries + 6 : 2 * kHhpPlacings + 6;
     if (HasNoAwardLines(competitiveClass)) return 0;
 
     int lines = 2 * std::min(wins, entries);
-    const bool kitten = competitiveClass == kClassKitten || competitiveClass == kClassAovKitten;
+    const bool kitten = competitiveClass == EClass::Kitten || competitiveClass == EClass::AovKitten;
     if (!kitten && (state.group.champions != 0 || state.group.premiers != 0)) lines += 2;
     if (!fullCatalog) lines += 2;
     return lines;
@@ -124,7 +124,7 @@ int AwardLineCount(const CEntryListing& listing, int minimumBBWins) {
 
 void PrintAwardLines(CEntryListing& listing, int minimumBBWins) {
     if (AwardLineCount(listing, minimumBBWins) == 0) return;
-    if (listing.State().competitiveClass == kClassHhp)
+    if (listing.State().competitiveClass == EClass::Hhp)
         PrintHouseholdPetFinals(listing);
     else
         PrintBreedAwards(listing);
@@ -158,7 +158,7 @@ int RunLineCount(CEntryListing& listing, const CCatList& catalog, std::size_t fi
 
     int lines = 0;
     for (std::size_t i = first; i < catalog.Size(); ++i) {
-        CCat& entry = catalog.At(i);
+        const CCat& entry = catalog.At(i);
         const int breed = ClassOf(entry.ClassCode()).breed;
         if (kind == ERunKind::ByColorClass ? entry.ClassCode() != runCode : breed != runBreed) break;
         lines += EntryLineCount(listing, entry);

@@ -22,7 +22,7 @@ std::vector<std::string> LowerNameParts(std::string_view name) {
 void CBenchCluster::StartLayout() {
     m_byNamePart.clear();
     m_byEntryName.clear();
-    const CPeople& people = m_groups.People();
+    CPeople& people = m_groups.People();
     for (std::size_t i = 0; i < people.Size(); ++i) {
         CPerson& person = people.At(i);
         const int position = static_cast<int>(i);
@@ -66,7 +66,7 @@ void CBenchCluster::Relate(const std::string& name, const std::unordered_map<std
 }
 
 CPerson* CBenchCluster::NextRelated(CReportFrame& frame) {
-    const CPeople& people = m_groups.People();
+    CPeople& people = m_groups.People();
     while (!m_related.empty()) {
         CPerson& person = people.At(static_cast<std::size_t>(m_related.top()));
         // Listed people stay listed, and whether a person is an exhibitor

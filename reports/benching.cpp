@@ -9,6 +9,7 @@
 #include "model/name_order.h"
 #include "model/people.h"
 #include "reports/class_abbreviation.h"
+#include "reports/continued_line.h"
 #include "reports/report_frame.h"
 #include "reports/report_registry.h"
 
@@ -71,6 +72,7 @@ void CBenchingPage::Reset(CReportFrame& frame) {
     m_pageFresh = false;
     m_chosen = nullptr;
     m_blockLines = m_blockDone = 0;
+    m_runOnPageDue = false;
 }
 
 bool CBenchingPage::LayOutPage(CReportFrame& frame, int page) {
@@ -117,6 +119,11 @@ bool CBenchingPage::Bench(CReportFrame& frame, int page) {
                 continue;
             }
         }
+        // A block that runs on starts the next page first.
+        if (m_runOnPageDue) {
+            if (!NewBenchPage(frame, page)) return false;
+            m_runOnPageDue = false;
+        }
         int count = m_blockLines - m_blockDone;
         if (m_blockDone == 0) {
             const bool fits = Fits(frame, m_blockLines + 1);
@@ -131,6 +138,10 @@ bool CBenchingPage::Bench(CReportFrame& frame, int page) {
             // A block longer than a whole page runs on over the next ones.
             if (!fits) count = std::min(count, Room(frame));
         } else {
+            // The block runs on from the page before: the name again, marked.
+            frame.UseBold(0);
+            frame.PrintLine(ContinuedLine(m_chosen->Name()));
+            frame.UseFont(0);
             count = std::min(count, Room(frame));
         }
         BlockLines(frame, *m_chosen, m_blockDone, count, true);
@@ -138,7 +149,7 @@ bool CBenchingPage::Bench(CReportFrame& frame, int page) {
         m_pageFresh = false;
         m_lastBenchPage = frame.PageCounter();
         if (m_blockDone < m_blockLines) {
-            if (!NewBenchPage(frame, page)) return false;
+            m_runOnPageDue = true;
             continue;
         }
         m_chosen = nullptr;
@@ -200,7 +211,7 @@ void CBenchingPage::BlockLines(CReportFrame& frame, CPerson& exhibitor, int firs
             }
             continue;
         }
-        CCat& entry = *entries[static_cast<std::size_t>(line - 1)];
+        const CCat& entry = *entries[static_cast<std::size_t>(line - 1)];
         if (draw) {
             frame.UseFont(kSmallSize);
             EntryLine(frame, exhibitor, entry);
@@ -211,7 +222,7 @@ void CBenchingPage::BlockLines(CReportFrame& frame, CPerson& exhibitor, int firs
     frame.UseFont(0);
 }
 
-void CBenchingPage::EntryLine(CReportFrame& frame, const CPerson& exhibitor, CCat& entry) {
+void CBenchingPage::EntryLine(CReportFrame& frame, const CPerson& exhibitor, const CCat& entry) {
     const bool otherOwner = entry.Owner() != exhibitor.Id();
     frame.PrintTextF("%c  %4d%c%c%c%c%c%c  %s %s", otherOwner ? '*' : ' ', entry.CatalogNumber(),
                      Flag(entry.DoubleCage(), 'D'), Flag(entry.SalesCage(), 'S'), Flag(entry.GroomingSpace(), 'G'),
@@ -259,7 +270,7 @@ bool CBenchingPage::Key(CReportFrame& frame, int page) {
 bool CBenchingPage::Owners(CReportFrame& frame, int page) {
     const CCatList& catalog = m_groups.Catalog();
     for (; m_catalogCursor < catalog.Size(); ++m_catalogCursor) {
-        CCat& entry = catalog.At(m_catalogCursor);
+        const CCat& entry = catalog.At(m_catalogCursor);
         if (entry.Deleted()) continue;
         if (!Fits(frame, 2)) {
             if (frame.PageCounter() == page) return false;

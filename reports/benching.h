@@ -40,7 +40,7 @@ private:
     // Lines first to first + count of the exhibitor's block, printed with
     // draw; their entries' owners marked and names collected always.
     void BlockLines(CReportFrame& frame, CPerson& exhibitor, int first, int count, bool draw);
-    void EntryLine(CReportFrame& frame, const CPerson& exhibitor, CCat& entry);
+    void EntryLine(CReportFrame& frame, const CPerson& exhibitor, const CCat& entry);
     // False when the page asked for is finished.
     bool NewBenchPage(CReportFrame& frame, int page);
     bool Pause(CReportFrame& frame, bool ended);
@@ -60,6 +60,7 @@ private:
     CPerson* m_chosen = nullptr;
     int m_blockLines = 0;
     int m_blockDone = 0;
+    bool m_runOnPageDue = false;  // the block goes on: its next page is still to start
 };
 
 std::unique_ptr<CReportPage> MakeBenchingPage(CReportData& data);

@@ -36,7 +36,7 @@ bool CBenchingLabelsPage::LayOutPage(CReportFrame& frame, int page) {
     const CCatList& catalog = m_groups.Catalog();
     const int pitch = frame.UnitHeight(kLabelPitch);
     for (; m_cursor < catalog.Size(); ++m_cursor) {
-        CCat& entry = catalog.At(m_cursor);
+        const CCat& entry = catalog.At(m_cursor);
         if (entry.Deleted()) continue;
         if (frame.CursorY() + pitch > frame.Bottom()) {
             if (frame.PageCounter() == page) {
@@ -54,7 +54,7 @@ bool CBenchingLabelsPage::LayOutPage(CReportFrame& frame, int page) {
     return true;
 }
 
-void CBenchingLabelsPage::Label(CReportFrame& frame, CCat& entry) {
+void CBenchingLabelsPage::Label(CReportFrame& frame, const CCat& entry) {
     frame.UseFont(kNumberSize);
     std::string number = Format(" %4d", entry.CatalogNumber());
     if (entry.DoubleCage() || entry.SalesCage() || entry.GroomingSpace()) {

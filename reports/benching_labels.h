@@ -21,7 +21,7 @@ public:
     bool LayOutPage(CReportFrame& frame, int page) override;
 
 private:
-    void Label(CReportFrame& frame, CCat& entry);
+    void Label(CReportFrame& frame, const CCat& entry);
 
     CExhibitorGroups m_groups;
     CHost& m_host;

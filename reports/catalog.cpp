@@ -114,7 +114,7 @@ bool CCatalogPage::Walk(CReportFrame& frame, int page) {
     const int minimumBBWins = m_show.MinimumBBWins();
     for (;;) {
         const bool atEnd = m_cursor >= m_catalog.Size();
-        CCat* entry = atEnd ? nullptr : &m_catalog.At(m_cursor);
+        const CCat* entry = atEnd ? nullptr : &m_catalog.At(m_cursor);
         const int breed = atEnd ? 0 : ClassOf(entry->ClassCode()).breed;
 
         if (m_step == EStep::Breed || m_step == EStep::AwardsBreak) {
@@ -163,7 +163,7 @@ void CCatalogPage::PlaceAwardLines(CReportFrame& frame, int page, int lines) {
     }
 }
 
-void CCatalogPage::StartSection(CReportFrame& frame, CCat& entry, int breed) {
+void CCatalogPage::StartSection(CReportFrame& frame, const CCat& entry, int breed) {
     const CBreeds& breeds = Breeds();
     if (breeds.DivisionDigit(breed) == breeds.DivisionDigit(m_listing->State().breed)) return;
     const CCatalogSection section =
@@ -175,7 +175,7 @@ void CCatalogPage::StartSection(CReportFrame& frame, CCat& entry, int breed) {
     frame.SetCursorY(frame.Bottom());
 }
 
-int CCatalogPage::LinesToKeep(CReportFrame& frame, CCat& entry, int breed) {
+int CCatalogPage::LinesToKeep(CReportFrame& frame, const CCat& entry, int breed) {
     CEntryListing& listing = *m_listing;
     const int entryLines = EntryLineCount(listing, entry);
     if (IsFull(frame)) return entryLines;
@@ -195,7 +195,7 @@ int CCatalogPage::LinesToKeep(CReportFrame& frame, CCat& entry, int breed) {
     return entryLines;
 }
 
-void CCatalogPage::PlaceEntry(CReportFrame& frame, int page, CCat& entry) {
+void CCatalogPage::PlaceEntry(CReportFrame& frame, int page, const CCat& entry) {
     CEntryListing& listing = *m_listing;
     if (frame.PageCounter() == page) {
         PrintClassHeading(listing, entry, entry.CatalogNumber());

@@ -44,9 +44,9 @@ private:
     void PrintSummaryPage(CReportFrame& frame, int page);
     bool Walk(CReportFrame& frame, int page);
     void PlaceAwardLines(CReportFrame& frame, int page, int lines);
-    void StartSection(CReportFrame& frame, CCat& entry, int breed);
-    int LinesToKeep(CReportFrame& frame, CCat& entry, int breed);
-    void PlaceEntry(CReportFrame& frame, int page, CCat& entry);
+    void StartSection(CReportFrame& frame, const CCat& entry, int breed);
+    int LinesToKeep(CReportFrame& frame, const CCat& entry, int breed);
+    void PlaceEntry(CReportFrame& frame, int page, const CCat& entry);
     // True when the page asked for is finished and the call must return.
     bool PageBreak(CReportFrame& frame, int page);
     void CatalogNewPage(CReportFrame& frame, int page);

@@ -30,28 +30,28 @@ std::string TypeMark(const CShow& show, int ring, int slot) {
 }
 }  // namespace
 
-CCatalogSection CatalogSectionFor(int competitiveClass, char divisionDigit, int rings) {
+CCatalogSection CatalogSectionFor(EClass competitiveClass, char divisionDigit, int rings) {
     const bool longhair = divisionDigit == '1';
     switch (competitiveClass) {
-        case kClassKitten:
-        case kClassAovKitten:
+        case EClass::Kitten:
+        case EClass::AovKitten:
             return longhair ? CCatalogSection{"LONGHAIR KITTENS", kSlotKittenLonghair}
                             : CCatalogSection{"SHORTHAIR KITTENS", kSlotKittenShorthair};
-        case kClassHhp: return {"HOUSEHOLD PETS", kSlotHouseholdPets};
-        case kClassProvisional: return {"PROVISIONAL", kSlotProvisional};
-        case kClassMiscellaneous: return {"MISCELLANEOUS", kSlotMiscellaneous};
-        case kClassExhibition: return {rings == 1 ? "JUNIOR SHOWMANSHIP" : "EXHIBITION ONLY", kSlotSpecialSecond};
-        case kClassOpenChamp:
-        case kClassChampion:
-        case kClassGrandChampion:
-        case kClassAovChamp:
-        case kClassNoviceChamp:
+        case EClass::Hhp: return {"HOUSEHOLD PETS", kSlotHouseholdPets};
+        case EClass::Provisional: return {"PROVISIONAL", kSlotProvisional};
+        case EClass::Miscellaneous: return {"MISCELLANEOUS", kSlotMiscellaneous};
+        case EClass::Exhibition: return {rings == 1 ? "JUNIOR SHOWMANSHIP" : "EXHIBITION ONLY", kSlotSpecialSecond};
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion:
+        case EClass::AovChamp:
+        case EClass::NoviceChamp:
             return longhair ? CCatalogSection{"LONGHAIR CHAMPIONSHIP", kSlotChampionshipLonghair}
                             : CCatalogSection{"SHORTHAIR CHAMPIONSHIP", kSlotChampionshipShorthair};
-        case kClassOpenPrem:
-        case kClassPremier:
-        case kClassGrandPremier:
-        case kClassAovPrem:
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier:
+        case EClass::AovPrem:
             return longhair ? CCatalogSection{"LONGHAIR PREMIERSHIP", kSlotPremiershipLonghair}
                             : CCatalogSection{"SHORTHAIR PREMIERSHIP", kSlotPremiershipShorthair};
         default: return {};

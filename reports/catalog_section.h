@@ -3,6 +3,7 @@
 // with each ring's judge's initials above the ring columns, and for the
 // kitten, championship and premiership sections each ring's judging type.
 #include <string>
+#include "model/competitive_class.h"
 
 class CPeople;
 class CShow;
@@ -15,7 +16,7 @@ struct CCatalogSection {
 // The section that an entry of this class opens, in the longhair division
 // (digit '1') or another. Exhibition entries of a one-ring show are junior
 // showmanship.
-CCatalogSection CatalogSectionFor(int competitiveClass, char divisionDigit, int rings);
+CCatalogSection CatalogSectionFor(EClass competitiveClass, char divisionDigit, int rings);
 
 // Four characters from a judge's name as stored: the letters after the
 // first and second blanks, then the first letter ("Smith, John Q" gives

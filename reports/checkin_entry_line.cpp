@@ -4,6 +4,6 @@
 #include "platform/format.h"
 #include "reports/class_abbreviation.h"
 
-std::string CheckinEntryLine(const CReportFrame& frame, CCat& entry) {
+std::string CheckinEntryLine(const CReportFrame& frame, const CCat& entry) {
     return Format("%4d %s %s", entry.CatalogNumber(), ReportClassAbbreviation(frame, entry), entry.Name().c_str());
 }

@@ -6,4 +6,4 @@
 class CCat;
 class CReportFrame;
 
-std::string CheckinEntryLine(const CReportFrame& frame, CCat& entry);
+std::string CheckinEntryLine(const CReportFrame& frame, const CCat& entry);

@@ -6,6 +6,7 @@
 #include "model/people.h"
 #include "platform/format.h"
 #include "reports/checkin_entry_line.h"
+#include "reports/continued_line.h"
 #include "reports/report_frame.h"
 #include "reports/report_registry.h"
 
@@ -51,8 +52,14 @@ bool CCheckinLabelsPage::LayOutPage(CReportFrame& frame, int page) {
                 return false;
             }
             m_needPage = false;
-            // A run longer than a page goes on at the top of the next.
-            if (m_started) m_labelTop = frame.CursorY();
+            // A run longer than a page goes on at the top of the next, under
+            // the exhibitor's name marked as continued.
+            if (m_started) {
+                m_labelTop = frame.CursorY();
+                frame.UseFont(kNameSize);
+                frame.PrintLine(ContinuedLine(m_exhibitor->Name(), kNameWidth));
+                m_linesOnLabel = 1;
+            }
         }
         if (!m_exhibitor) {
             m_exhibitor = m_groups.NextExhibitor(frame, m_cursor);
@@ -91,7 +98,7 @@ bool CCheckinLabelsPage::LayOutPage(CReportFrame& frame, int page) {
                 }
                 frame.SetCursorY(m_labelTop);
             }
-            CCat& entry = *entries[m_entry];
+            const CCat& entry = *entries[m_entry];
             m_groups.MarkOwner(entry);
             std::string line = CheckinEntryLine(frame, entry);
             if (entry.Due() != 0) {

@@ -52,7 +52,7 @@ bool CCheckinSheetsPage::LayOutPage(CReportFrame& frame, int page) {
             frame.PrintLine(m_exhibitor->Name());
             frame.NewLine();
             frame.NewLine();
-            m_paid = m_due = 0;
+            m_paid = m_due = CMoney();
             m_entry = 0;
             m_step = EStep::Entries;
         }
@@ -60,11 +60,11 @@ bool CCheckinSheetsPage::LayOutPage(CReportFrame& frame, int page) {
             frame.UseFont(kEntrySize);
             for (; m_entry < entries.size(); ++m_entry) {
                 if (!Fits(frame, 1) && !NewPage(frame, page)) break;
-                CCat& entry = *entries[m_entry];
+                const CCat& entry = *entries[m_entry];
                 m_groups.MarkOwner(entry);
                 frame.PrintLine(CheckinEntryLine(frame, entry));
-                m_paid += entry.Paid();
-                m_due += entry.Due();
+                m_paid += CMoney::FromAmount(entry.Paid());
+                m_due += CMoney::FromAmount(entry.Due());
             }
             if (m_entry < entries.size()) break;
             m_step = EStep::Totals;
@@ -73,7 +73,7 @@ bool CCheckinSheetsPage::LayOutPage(CReportFrame& frame, int page) {
         if (!Fits(frame, 2) && !NewPage(frame, page)) break;
         frame.NewLine();
         frame.UseFont(kTotalsSize);
-        frame.PrintLineF("Paid: $%2.2f, Due: $%2.2f", static_cast<double>(m_paid), static_cast<double>(m_due));
+        frame.PrintLineF("Paid: $%2.2f, Due: $%2.2f", m_paid.Dollars(), m_due.Dollars());
         // Every exhibitor has a page of his or her own.
         frame.SetCursorY(frame.Bottom());
         m_exhibitor = nullptr;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "model/money.h"
 #include "reports/exhibitor_of.h"
 #include "reports/report_page.h"
 
@@ -33,8 +34,8 @@ private:
     CPerson* m_exhibitor = nullptr;
     EStep m_step = EStep::Name;
     std::size_t m_entry = 0;
-    float m_paid = 0;
-    float m_due = 0;
+    CMoney m_paid;
+    CMoney m_due;
 };
 
 std::unique_ptr<CReportPage> MakeCheckinSheetsPage(CReportData& data);

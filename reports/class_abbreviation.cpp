@@ -3,6 +3,6 @@
 #include "model/cat.h"
 #include "reports/report_frame.h"
 
-const char* ReportClassAbbreviation(const CReportFrame& frame, CCat& entry) {
+const char* ReportClassAbbreviation(const CReportFrame& frame, const CCat& entry) {
     return CCat::ClassAbbreviation(entry.EffectiveClass(), frame.Rings() == 1 ? 1 : 0);
 }

@@ -4,4 +4,4 @@
 class CCat;
 class CReportFrame;
 
-const char* ReportClassAbbreviation(const CReportFrame& frame, CCat& entry);
+const char* ReportClassAbbreviation(const CReportFrame& frame, const CCat& entry);

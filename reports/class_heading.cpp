@@ -12,12 +12,12 @@ constexpr int kBreedHeadingWidth = 67;
 constexpr int kBreedHeadingSize = 12;
 }  // namespace
 
-void PrintClassHeading(CEntryListing& listing, CCat& entry, int catalogNumber) {
+void PrintClassHeading(CEntryListing& listing, const CCat& entry, int catalogNumber) {
     CReportFrame& frame = listing.Frame();
     CListingState& state = listing.State();
     const CClassOf classOf = ClassOf(entry.ClassCode());
     const bool fullCatalog = frame.Variant() != 0;
-    const int competitiveClass = entry.EffectiveClass();
+    const EClass competitiveClass = entry.EffectiveClass();
 
     if (classOf.breed != state.breed) {
         state.breed = classOf.breed;

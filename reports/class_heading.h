@@ -8,4 +8,4 @@ class CEntryListing;
 // Brings the listing's breed, color class code and class to the entry's,
 // printing the headings that the change needs. With catalogNumber 0 (the
 // confirmations) no breed heading is printed.
-void PrintClassHeading(CEntryListing& listing, CCat& entry, int catalogNumber);
+void PrintClassHeading(CEntryListing& listing, const CCat& entry, int catalogNumber);

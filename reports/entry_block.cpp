@@ -31,13 +31,13 @@ bool BreederIsNotOwner(const CCat& entry, const CPerson* owner) {
     return !entry.Breeder().empty() && entry.Breeder() != (owner ? owner->Name() : std::string());
 }
 
-const char* FeeKindName(int feeKind) {
+const char* FeeKindName(EFeeKind feeKind) {
     switch (feeKind) {
-        case kFeeFirst: return "1st";
-        case kFeeSecond: return "2nd";
-        case kFeeAdditional: return "Addl.";
-        case kFeeHhp: return "HHP";
-        case kFeeSpecial: return "Special";
+        case EFeeKind::First: return "1st";
+        case EFeeKind::Second: return "2nd";
+        case EFeeKind::Additional: return "Addl.";
+        case EFeeKind::Hhp: return "HHP";
+        case EFeeKind::Special: return "Special";
         default: return "?";
     }
 }
@@ -63,9 +63,9 @@ void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber,
     frame.NewLine();
 }
 
-void PrintDataLine(CEntryListing& listing, CCat& entry, int size) {
+void PrintDataLine(CEntryListing& listing, const CCat& entry, int size) {
     CReportFrame& frame = listing.Frame();
-    if (listing.State().competitiveClass != kClassHhp) {
+    if (listing.State().competitiveClass != EClass::Hhp) {
         const std::string registration = RegistrationText(entry);
         if (!registration.empty()) {
             frame.UseBold(size);
@@ -94,10 +94,10 @@ std::string CatalogNote(const std::string& note) {
     return {};
 }
 
-void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber) {
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber) {
     CReportFrame& frame = listing.Frame();
     const bool fullCatalog = frame.Variant() != 0;
-    const int competitiveClass = entry.EffectiveClass();
+    const EClass competitiveClass = entry.EffectiveClass();
 
     const CPerson* owner = listing.OwnerOf(entry);
     if (!owner && frame.IsDrawing())
@@ -114,7 +114,7 @@ void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber) {
     PrintDataLine(listing, entry, size);
     frame.UseFont(0);
 
-    if (fullCatalog && competitiveClass != kClassHhp) {
+    if (fullCatalog && competitiveClass != EClass::Hhp) {
         if (entry.Sire().size() + entry.Dam().size() <= kParentsOnOneLine) {
             frame.PrintLineF("%s x %s", entry.Sire().c_str(), entry.Dam().c_str());
         } else {
@@ -125,7 +125,7 @@ void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber) {
 
     const std::string note = CatalogNote(entry.Note());
     const char region = RegionCharacter(entry.Region());
-    if (competitiveClass == kClassHhp) {
+    if (competitiveClass == EClass::Hhp) {
         frame.PrintLineF("O: %s (%c)     %s", ownerName.c_str(), region, note.c_str());
     } else if (BreederIsNotOwner(entry, owner)) {
         if (fullCatalog) frame.PrintLineF("B: %s", ToFirstLast(entry.Breeder()).c_str());
@@ -138,10 +138,10 @@ void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber) {
     listing.State().fresh = false;
 }
 
-int EntryLineCount(const CEntryListing& listing, CCat& entry) {
+int EntryLineCount(const CEntryListing& listing, const CCat& entry) {
     const CListingState& state = listing.State();
     const bool fullCatalog = listing.Frame().Variant() != 0;
-    const int competitiveClass = entry.EffectiveClass();
+    const EClass competitiveClass = entry.EffectiveClass();
     const CClassOf classOf = ClassOf(entry.ClassCode());
 
     int lines;
@@ -154,7 +154,7 @@ int EntryLineCount(const CEntryListing& listing, CCat& entry) {
 
     if (entry.Color() != classOf.defaultColor) ++lines;
     lines += 3;
-    if (fullCatalog && competitiveClass != kClassHhp) {
+    if (fullCatalog && competitiveClass != EClass::Hhp) {
         lines += entry.Sire().size() + entry.Dam().size() > kParentsOnOneLine ? 2 : 1;
         lines += BreederIsNotOwner(entry, listing.OwnerOf(entry)) ? 2 : 1;
     } else {

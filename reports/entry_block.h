@@ -11,12 +11,12 @@ class CEntryListing;
 // Catalog number 0 (confirmations, e-mail) prints neither the number nor
 // the ring columns. An entry whose owner is missing is warned about on
 // every drawing and prints with an empty owner name.
-void PrintEntryBlock(CEntryListing& listing, CCat& entry, int catalogNumber);
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber);
 
 // The lines to keep together for the entry, its headings included, as the
 // listing's state stands before PrintClassHeading (the catalog number is
 // the one the entry holds).
-int EntryLineCount(const CEntryListing& listing, CCat& entry);
+int EntryLineCount(const CEntryListing& listing, const CCat& entry);
 
 // "1st entry, w/Ann Lee, Early Bird, double cage, ...".
 std::string FlagsLineText(const CCat& entry);

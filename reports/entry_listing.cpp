@@ -5,18 +5,15 @@
 #include "model/people.h"
 #include "reports/report_frame.h"
 
-void CGroupCounters::Count(int competitiveClass) {
+void CGroupCounters::Count(EClass competitiveClass) {
     ++entries;
-    if (competitiveClass == kClassOpenChamp || competitiveClass == kClassChampion) ++champions;
-    if (competitiveClass == kClassOpenPrem || competitiveClass == kClassPremier) ++premiers;
+    if (competitiveClass == EClass::OpenChamp || competitiveClass == EClass::Champion) ++champions;
+    if (competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier) ++premiers;
 }
 
 CClassOf ClassOf(std::uint16_t code) {
-    CBreeds& breeds = Breeds();
-    CClassOf result;
-    result.defaultColor = breeds.DefaultColorOf(code);
-    result.breed = breeds.LastBreed();
-    return result;
+    const CClassPlace place = Breeds().ClassRowOf(code);
+    return {place.breed, place.color};
 }
 
 int EmphasisSize(const CReportFrame& frame) {
@@ -24,21 +21,21 @@ int EmphasisSize(const CReportFrame& frame) {
 }
 
 namespace {
-int ClassGroupOf(int competitiveClass) {
+EClass ClassGroupOf(EClass competitiveClass) {
     switch (competitiveClass) {
-        case kClassOpenChamp:
-        case kClassChampion:
-        case kClassGrandChampion:
-        case kClassNoviceChamp: return kClassOpenChamp;
-        case kClassOpenPrem:
-        case kClassPremier:
-        case kClassGrandPremier: return kClassOpenPrem;
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion:
+        case EClass::NoviceChamp: return EClass::OpenChamp;
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier: return EClass::OpenPrem;
         default: return competitiveClass;
     }
 }
 }  // namespace
 
-bool InSameClassGroup(int competitiveClass, int otherClass) {
+bool InSameClassGroup(EClass competitiveClass, EClass otherClass) {
     return ClassGroupOf(competitiveClass) == ClassGroupOf(otherClass);
 }
 

@@ -4,6 +4,7 @@
 // lines: the frame they write through, the owners, the show day for ages,
 // and the running state that decides which headings an entry needs.
 #include <cstdint>
+#include "model/competitive_class.h"
 
 #include "model/catalog_order.h"
 
@@ -19,7 +20,7 @@ struct CGroupCounters {
     int champions = 0;  // classes 6 and 7
     int premiers = 0;   // classes 9 and 10
 
-    void Count(int competitiveClass);
+    void Count(EClass competitiveClass);
 };
 
 // The heading state. A confirmation resets the class and code on every
@@ -27,7 +28,7 @@ struct CGroupCounters {
 struct CListingState {
     int breed = 0;
     std::uint16_t code = 0;
-    int competitiveClass = 0;
+    EClass competitiveClass = EClass::None;
     // Nothing printed since the last heading or page top.
     bool fresh = false;
     CGroupCounters group;
@@ -52,7 +53,7 @@ inline constexpr int kNarrowRings = 7;
 inline const char* RingBlank(int rings) { return rings < kNarrowRings ? "____" : "___"; }
 
 // Classes 6, 7, 8 and 15 share one class heading, as do 9, 10 and 11.
-bool InSameClassGroup(int competitiveClass, int otherClass);
+bool InSameClassGroup(EClass competitiveClass, EClass otherClass);
 
 class CEntryListing {
 public:
@@ -70,7 +71,7 @@ public:
     // The next entry gets its class heading.
     void ResetClass() {
         m_state.code = 0;
-        m_state.competitiveClass = 0;
+        m_state.competitiveClass = EClass::None;
     }
 
 private:

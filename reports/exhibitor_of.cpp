@@ -37,7 +37,7 @@ void CExhibitorGroups::StartLayout() {
     }
 
     m_groups.clear();
-    for (CCat* entry : m_catalog)
+    for (const CCat* entry : m_catalog)
         if (!entry->Deleted() && entry->ExhibitorNumber() != 0) m_groups[entry->ExhibitorNumber()].push_back(entry);
 }
 
@@ -50,8 +50,8 @@ int CExhibitorGroups::NumberOf(const CPerson& person) {
     return number;
 }
 
-const std::vector<CCat*>& CExhibitorGroups::EntriesOf(int number) const {
-    static const std::vector<CCat*> kNone;
+const std::vector<const CCat*>& CExhibitorGroups::EntriesOf(int number) const {
+    static const std::vector<const CCat*> kNone;
     if (number == 0) return kNone;
     auto group = m_groups.find(number);
     return group == m_groups.end() ? kNone : group->second;
@@ -83,10 +83,10 @@ CPerson* CExhibitorGroups::ExhibitorOf(CReportFrame& frame, CPerson& person, boo
     CPerson* answer = nullptr;
     bool otherEntries = false;
     for (const CCat* entry : EntriesOf(number)) {
-        const int feeKind = entry->FeeKind();
+        const EFeeKind feeKind = entry->FeeKind();
         const bool owned = entry->Owner() == person.Id();
-        if (feeKind == kFeeFirst) return owned ? &person : nullptr;
-        if ((feeKind == kFeeHhp || feeKind == kFeeSpecial) && owned)
+        if (feeKind == EFeeKind::First) return owned ? &person : nullptr;
+        if ((feeKind == EFeeKind::Hhp || feeKind == EFeeKind::Special) && owned)
             answer = &person;
         else
             otherEntries = true;

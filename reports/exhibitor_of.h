@@ -39,7 +39,7 @@ public:
     // ExhibitorNumberOf(person, assign set): 0 for a person without a live entry.
     int NumberOf(const CPerson& person);
     // The live entries carrying the number, in catalog order; none for 0.
-    const std::vector<CCat*>& EntriesOf(int number) const;
+    const std::vector<const CCat*>& EntriesOf(int number) const;
     // The owner of an entry; nullptr when the id is nobody's.
     CPerson* OwnerOf(const CCat& entry) const;
     // Sets the report mark of the entry's owner, when the owner is known.
@@ -63,5 +63,5 @@ private:
     const CCatList& m_catalog;
     CHost& m_host;
     std::unordered_map<std::int32_t, int> m_numbers;
-    std::unordered_map<int, std::vector<CCat*>> m_groups;
+    std::unordered_map<int, std::vector<const CCat*>> m_groups;
 };

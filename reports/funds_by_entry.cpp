@@ -74,7 +74,7 @@ bool CFundsByEntryPage::LayOutPage(CReportFrame& frame, int page) {
     frame.NewLine();
     frame.PrintLineF("EOR:%3d, doubles:%3d, sales:%3d, grooming:%3d              funding Totals %s:  $%8.2f $%7.2f",
                      m_requests.endOfRow, m_requests.doubles, m_requests.sales, m_requests.grooming,
-                     TodayText().c_str(), static_cast<double>(totals.paid), static_cast<double>(totals.due));
+                     TodayText().c_str(), totals.paid.Dollars(), totals.due.Dollars());
     return true;
 }
 

@@ -24,11 +24,11 @@ char FirstOf(const std::string& text) { return text.empty() ? '\0' : text.front(
 std::string ExhibitorFundsLine(const std::string& name, const CExhibitorFunds& funds) {
     std::string line = name.substr(0, kNameLength) + " ";
     PadText(line, kDotsEnd, '.');
-    if (funds.due != 0)
-        line += Format("  $%6.2f  $%6.2f    %2d       %2d       %2d", static_cast<double>(funds.paid),
-                       static_cast<double>(funds.due), funds.entries, funds.doubles, funds.grooming);
+    if (funds.due != CMoney())
+        line += Format("  $%6.2f  $%6.2f    %2d       %2d       %2d", funds.paid.Dollars(), funds.due.Dollars(),
+                       funds.entries, funds.doubles, funds.grooming);
     else
-        line += Format("  $%6.2f             %2d       %2d       %2d", static_cast<double>(funds.paid), funds.entries,
+        line += Format("  $%6.2f             %2d       %2d       %2d", funds.paid.Dollars(), funds.entries,
                        funds.doubles, funds.grooming);
     return line;
 }
@@ -87,8 +87,8 @@ bool CFundsByExhibitorPage::LayOutPage(CReportFrame& frame, int page) {
             CExhibitorFunds funds;
             for (const CCat* entry : m_groups.EntriesOf(m_groups.NumberOf(person))) {
                 ++funds.entries;
-                funds.paid += entry->Paid();
-                funds.due += entry->Due();
+                funds.paid += CMoney::FromAmount(entry->Paid());
+                funds.due += CMoney::FromAmount(entry->Due());
                 funds.doubles += (entry->DoubleCage() ? 1 : 0) + (entry->SalesCage() ? 1 : 0);
                 funds.grooming += entry->GroomingSpace() ? 1 : 0;
             }
@@ -125,8 +125,7 @@ bool CFundsByExhibitorPage::LayOutPage(CReportFrame& frame, int page) {
     if (frame.PageCounter() < page) StartPage(frame);
     frame.NewLine();
     frame.PrintLineF("                         Totals %s:  $%8.2f $%7.2f  %4d     %4d     %4d", TodayText().c_str(),
-                     static_cast<double>(totals.paid), static_cast<double>(totals.due), totals.entries, m_doubles,
-                     m_grooming);
+                     totals.paid.Dollars(), totals.due.Dollars(), totals.entries, m_doubles, m_grooming);
     Footer(frame);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/money.h"
 #include "reports/exhibitor_of.h"
 #include "reports/report_page.h"
 
@@ -19,8 +20,8 @@ class CShow;
 
 // One exhibitor's sums over the group's live entries.
 struct CExhibitorFunds {
-    float paid = 0;
-    float due = 0;
+    CMoney paid;
+    CMoney due;
     int entries = 0;
     int doubles = 0;  // double cages and sales cages
     int grooming = 0;

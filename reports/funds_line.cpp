@@ -17,7 +17,7 @@ constexpr std::size_t kMonthDayLength = 5;
 }  // namespace
 
 std::string FundsFlags(const CCat& entry) {
-    std::string flags(1, static_cast<char>('0' + entry.FeeKind()));
+    std::string flags(1, static_cast<char>('0' + static_cast<int>(entry.FeeKind())));
     const struct {
         bool set;
         char letter;
@@ -47,7 +47,7 @@ std::string FundsLine(CReportFrame& frame, const CCat& entry, const CPeople& peo
     line += FundsFlags(entry);
 
     CReportTotals& totals = frame.Totals();
-    totals.paid += entry.Paid();
-    totals.due += entry.Due();
+    totals.paid += CMoney::FromAmount(entry.Paid());
+    totals.due += CMoney::FromAmount(entry.Due());
     return line;
 }

@@ -9,24 +9,26 @@ namespace {
 using enum EKeyRule;
 
 constexpr CReportCommandInfo kCommands[] = {
-    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "", kReportConfirmations, 1, WhenHeld, Never},
-    {EReportCommand::Benching, "&Benching", "benching", kReportBenching, -1, WhenHeld, WhenHeld},
-    {EReportCommand::CatalogFull, "&Catalog - Full", "catalog-full", kReportCatalogFull, 1, Always, WhenHeld},
-    {EReportCommand::CatalogMaster, "Catalog - &Master Clerk", "catalog-master", kReportCatalogMaster, 0, WhenHeld,
+    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "confirmation", EReportKind::Confirmations, 1, WhenHeld,
+     Never},
+    {EReportCommand::Benching, "&Benching", "benching", EReportKind::Benching, -1, WhenHeld, WhenHeld},
+    {EReportCommand::CatalogFull, "&Catalog - Full", "catalog-full", EReportKind::CatalogFull, 1, Always, WhenHeld},
+    {EReportCommand::CatalogMaster, "Catalog - &Master Clerk", "catalog-master", EReportKind::CatalogMaster, 0,
+     WhenHeld, WhenHeld},
+    {EReportCommand::CheckinLabels, "&Checkin - Labels", "checkin-labels", EReportKind::CheckinLabels, -1, WhenHeld,
      WhenHeld},
-    {EReportCommand::CheckinLabels, "&Checkin - Labels", "checkin-labels", kReportCheckinLabels, -1, WhenHeld,
+    {EReportCommand::AddressList, "&Address List", "address-list", EReportKind::Lists, 1, Always, WhenHeld},
+    {EReportCommand::ExhibitorList, "&Exhibitor List", "exhibitor-list", EReportKind::Lists, 0, WhenHeld, WhenHeld},
+    {EReportCommand::FundsByEntry, "&Funds", "funds-by-entry", EReportKind::FundsByEntry, -1, WhenHeld, WhenHeld},
+    {EReportCommand::FundsByExhibitor, "&Funds", "funds-by-exhibitor", EReportKind::FundsByExhibitor, -1, WhenHeld,
      WhenHeld},
-    {EReportCommand::AddressList, "&Address List", "address-list", kReportLists, 1, Always, WhenHeld},
-    {EReportCommand::ExhibitorList, "&Exhibitor List", "exhibitor-list", kReportLists, 0, WhenHeld, WhenHeld},
-    {EReportCommand::FundsByEntry, "&Funds", "funds-by-entry", kReportFundsByEntry, -1, WhenHeld, WhenHeld},
-    {EReportCommand::FundsByExhibitor, "&Funds", "funds-by-exhibitor", kReportFundsByExhibitor, -1, WhenHeld, WhenHeld},
-    {EReportCommand::Summary, "&Summary", "summary", kReportSummary, -1, WhenHeld, WhenHeld},
-    {EReportCommand::BenchingLabels, "Benching &Labels", "benching-labels", kReportBenchingLabels, -1, WhenHeld,
+    {EReportCommand::Summary, "&Summary", "summary", EReportKind::Summary, -1, WhenHeld, WhenHeld},
+    {EReportCommand::BenchingLabels, "Benching &Labels", "benching-labels", EReportKind::BenchingLabels, -1, WhenHeld,
      WhenHeld},
-    {EReportCommand::CheckinSheets, "Checkin - &Sheets", "checkin-sheets", kReportCheckinSheets, -1, WhenHeld,
+    {EReportCommand::CheckinSheets, "Checkin - &Sheets", "checkin-sheets", EReportKind::CheckinSheets, -1, WhenHeld,
      WhenHeld},
-    {EReportCommand::PreviewForm, "Pre&view Form\tCtrl+Shft+P", "", kReportEntryForm, 1, Always, WhenHeld},
-    {EReportCommand::PrintForm, "&Print Form\tCtrl+P", "", kReportEntryForm, 1, Never, WhenHeld},
+    {EReportCommand::PreviewForm, "Pre&view Form\tCtrl+Shft+P", "", EReportKind::EntryForm, 1, Always, WhenHeld},
+    {EReportCommand::PrintForm, "&Print Form\tCtrl+P", "", EReportKind::EntryForm, 1, Never, WhenHeld},
 };
 
 bool Applies(EKeyRule rule, bool held) { return rule == Always || (rule == WhenHeld && held); }
@@ -66,6 +68,5 @@ EReportCommand AskFundsCommand(CHost& host) {
 
 std::string JobTotalsText(const CReportFrame& frame) {
     const CReportTotals& totals = frame.Totals();
-    return Format("Entries: %d, Paid: $%.2f, Due: $%.2f", totals.entries, static_cast<double>(totals.paid),
-                  static_cast<double>(totals.due));
+    return Format("Entries: %d, Paid: $%.2f, Due: $%.2f", totals.entries, totals.paid.Dollars(), totals.due.Dollars());
 }

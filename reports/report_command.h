@@ -3,6 +3,7 @@
 // Shift and Ctrl keys held at the moment of the command turn into preview
 // and text copy.
 #include <string>
+#include "reports/report_kind.h"
 
 class CHost;
 class CReportFrame;
@@ -30,7 +31,7 @@ struct CReportCommandInfo {
     EReportCommand command;
     const char* menuText;
     const char* cliName;  // the kind's name for `showrite-cli report`; empty for the form
-    int kind;
+    EReportKind kind;
     int variant;        // -1: the command leaves the variant flag as it was
     EKeyRule preview;   // WhenHeld: Shift
     EKeyRule textCopy;  // WhenHeld: Ctrl
@@ -38,7 +39,7 @@ struct CReportCommandInfo {
 
 // What a command asks of the job.
 struct CReportRequest {
-    int kind = 1;
+    EReportKind kind = kDefaultReportKind;
     int variant = -1;
     bool preview = false;
     bool textCopy = false;

@@ -14,6 +14,8 @@ constexpr int kMaxHiddenOffset = 300;
 constexpr int kShortPageLimit = 14000;
 // The foot band grows by this much with the "Extra" setting.
 constexpr int kExtraBottom = 200;
+// An underline is 1/150 inch thick, as a pen's line on paper.
+constexpr int kUnderlineThicknessPerInch = 150;
 
 std::string Cut(std::string text, int bufferSize) {
     if (static_cast<int>(text.size()) > bufferSize - 1) text.resize(static_cast<size_t>(bufferSize - 1));
@@ -90,7 +92,7 @@ void CReportFrame::SetSecondLine(const std::string& text) { m_secondLine = Cut(t
 // with the cursor onto each one.
 void CReportFrame::SetCanvas(CCanvas* canvas) {
     m_canvas = canvas;
-    if (m_canvas && m_drawing && m_hasFont) m_canvas->SelectFont(m_font);
+    if (m_canvas && m_drawing && m_hasFont) m_canvas->SelectFont(FaceOf(m_font));
 }
 
 void CReportFrame::SetTextSink(CTextSink* sink) {
@@ -101,10 +103,43 @@ void CReportFrame::SetTextSink(CTextSink* sink) {
     }
 }
 
+// The frame draws underlines itself (DrawUnderlined): a face's own
+// underline lies where the face puts it, which may be in the next line.
+CFontSpec CReportFrame::FaceOf(const CFontSpec& font) {
+    CFontSpec face = font;
+    face.underline = false;
+    return face;
+}
+
 void CReportFrame::Select(const CFontSpec& font) {
     m_font = font;
     m_hasFont = true;
-    if (m_drawing && m_canvas) m_canvas->SelectFont(font);
+    if (m_drawing && m_canvas) m_canvas->SelectFont(FaceOf(font));
+}
+
+// One rule under the text, at the foot of its own line: it ends where the
+// character cell or the line ends, whichever comes first, so that it never
+// reaches the next line. On paper an underlined "_" is that same rule, so
+// underscores are left to the rule rather than drawn as a second one.
+void CReportFrame::DrawUnderlined(const std::string& text) {
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    m_canvas->TextOut(m_x, m_y, shown);
+    const CRect rule = UnderlineRule(static_cast<int>(text.size()));
+    m_canvas->FillRect(rule, ESysColor::WindowText);
+}
+
+CRect CReportFrame::UnderlineRule(int characters) const {
+    const int thickness = std::max(1, MulDiv(m_dpiY, 1, kUnderlineThicknessPerInch));
+    int foot = m_lineHeight;
+    if (m_font.height > 0) foot = std::min(foot, m_font.height);
+    foot = std::max(foot, thickness);
+    CRect rule;
+    rule.left = m_x;
+    rule.right = m_x + characters * m_charWidth;
+    rule.bottom = m_y + foot;
+    rule.top = rule.bottom - thickness;
+    return rule;
 }
 
 // The copy is what was printed, "%" signs and all.
@@ -116,6 +151,8 @@ void CReportFrame::PrintText(const std::string& text) {
     if (m_drawing) {
         if (m_sink)
             m_sink->AppendText(text);
+        else if (m_canvas && m_hasFont && m_font.underline)
+            DrawUnderlined(text);
         else if (m_canvas)
             m_canvas->TextOut(m_x, m_y, text);
     }
@@ -196,7 +233,7 @@ void CReportFrame::UseUnderline(int size) {
 
 void CReportFrame::PageFooter() {
     std::string text;
-    if (m_variant != 0 && m_kind == kReportCatalogFull)
+    if (m_variant != 0 && m_kind == EReportKind::CatalogFull)
         text = m_catalogListing;
     else
         text =

@@ -6,6 +6,7 @@
 // mail (the text sink), and as a plain-text copy into the text log.
 #include <string>
 
+#include "model/money.h"
 #include "platform/canvas.h"
 #include "platform/print_device.h"
 #include "reports/page_settings.h"
@@ -29,15 +30,15 @@ int PadText(std::string& text, int width, char c);
 // of printed confirmations).
 struct CReportTotals {
     int entries = 0;
-    float paid = 0;
-    float due = 0;
+    CMoney paid;
+    CMoney due;
 };
 
 class CReportFrame {
 public:
     // --- What the command chose; outlives the job until its end.
-    int Kind() const { return m_kind; }
-    void SetKind(int kind) { m_kind = kind; }
+    EReportKind Kind() const { return m_kind; }
+    void SetKind(EReportKind kind) { m_kind = kind; }
     int Variant() const { return m_variant; }
     void SetVariant(int variant) { m_variant = variant; }
     bool IsPreview() const { return m_preview; }
@@ -154,11 +155,17 @@ public:
     // The show's name and the page number on the page's last line.
     void PageFooter();
 
+    // Where the underline of `characters` characters at the cursor goes,
+    // device units: at the foot of the line, within it.
+    CRect UnderlineRule(int characters) const;
+
 private:
+    static CFontSpec FaceOf(const CFontSpec& font);
     void Select(const CFontSpec& font);
+    void DrawUnderlined(const std::string& text);
     void Copy(const std::string& text);
 
-    int m_kind = kDefaultReportKind;
+    EReportKind m_kind = kDefaultReportKind;
     int m_variant = 0;
     bool m_preview = false;
     bool m_textCopy = false;

@@ -15,6 +15,7 @@ constexpr int kImpactDpi = 180;
 // printer loses at the foot of it.
 constexpr int kFanfoldBottom = 15000;
 constexpr int kLowResolutionLabelExtra = 900;
+constexpr int kLabelPitch = 1200;
 
 bool IsEpsonDriver(const std::string& deviceName) {
     const std::string expected = kEpsonDriver;
@@ -26,8 +27,21 @@ bool IsEpsonDriver(const std::string& deviceName) {
     return true;
 }
 
-bool IsLabelKind(int kind) { return kind == kReportCheckinLabels || kind == kReportBenchingLabels; }
+bool IsLabelKind(EReportKind kind) { return kind == EReportKind::CheckinLabels || kind == EReportKind::BenchingLabels; }
 }  // namespace
+
+// Labels stand at a 1-inch pitch from the printable area's top down to the
+// frame's bottom; on 12" fanfold that bottom lies 12.5 inches down, so a
+// printer with a top offset or a short printable height cuts off the last
+// label of each page.
+bool CReportJob::LastLabelLeavesPrintableArea(const CDeviceCaps& caps) const {
+    const int pitch = m_frame.UnitHeight(kLabelPitch);
+    if (pitch <= 0) return false;
+    const int top = m_frame.UnitY(0);
+    const int labels = (m_frame.Bottom() - top) / pitch;
+    const int printable = MulDiv(MulDiv(caps.printableHeightMm, 12000, 254), m_frame.DpiY(), kUnitsPerInch);
+    return labels > 0 && top + labels * pitch > printable;
+}
 
 CReportJob::CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host)
     : m_frame(frame), m_source(source), m_printUi(printUi), m_host(host) {}
@@ -59,40 +73,39 @@ bool CReportJob::Prepare(const CReportRequest& request) {
 
     bool askDialog = false;
     switch (request.kind) {
-        case kReportConfirmations:
+        case EReportKind::Confirmations:
             if (m_source.IsConfirmListEmpty()) {
                 m_host.SetStatusText("No confirmed entries");
                 return false;
             }
             break;
-        case kReportCheckinLabels:
-        case kReportBenchingLabels:
-            if (!preview)
-                m_host.MessageBox("Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.",
-                                  EButtons::Ok, EIcon::Exclamation);
+        case EReportKind::CheckinLabels:
+        case EReportKind::BenchingLabels:
+            // The paper is checked once the printer is known (Start), with
+            // one message at most.
             [[fallthrough]];
-        case kReportLists:
+        case EReportKind::Lists:
             // The lists continue the page numbering of the last catalog.
             m_frame.SetPageOffset(offsetSetAside);
             [[fallthrough]];
-        case kReportBenching:
-        case kReportCatalogFull:
-        case kReportCatalogMaster:
-        case kReportCheckinSheets:
+        case EReportKind::Benching:
+        case EReportKind::CatalogFull:
+        case EReportKind::CatalogMaster:
+        case EReportKind::CheckinSheets:
             m_source.NumberCatalog();
             askDialog = true;
             break;
-        case kReportFundsByExhibitor: m_source.NumberCatalog(); break;
-        case kReportEntryForm:
+        case EReportKind::FundsByExhibitor: m_source.NumberCatalog(); break;
+        case EReportKind::EntryForm:
             m_source.NumberCatalog();
             m_pages.to = 1;
             break;
-        case kReportSummary:
+        case EReportKind::Summary:
             LogStart(kSummaryLogName);
             m_frame.SetTextCopy(true);
             m_pages.to = 1;
             break;
-        case kReportFundsByEntry: break;
+        case EReportKind::FundsByEntry: break;
         default: return false;
     }
 
@@ -107,7 +120,7 @@ bool CReportJob::Prepare(const CReportRequest& request) {
     m_device = m_printUi.Device();
     if (!m_device) return false;
 
-    if (request.kind == kReportCatalogMaster && !preview) {
+    if (request.kind == EReportKind::CatalogMaster && !preview) {
         const CDeviceCaps& caps = m_device->Caps();
         if (!IsEpsonDriver(caps.deviceName)) {
             if (m_host.MessageBox("Failure to use the 'Epson Compatible...' printer DRIVER could result in "
@@ -145,6 +158,11 @@ void CReportJob::Start() {
             } else {
                 m_frame.SetBottom(m_frame.UnitY(kFanfoldBottom));
                 m_frame.SetShortPage(false);
+                if (LastLabelLeavesPrintableArea(m_device->Caps()))
+                    m_host.MessageBox(
+                        "The last label of each page lies partly outside the printer's printable area.\nCheck "
+                        "the paper and the printer's margins.",
+                        EButtons::Ok, EIcon::Exclamation);
             }
         } else if (lowResolution) {
             m_frame.SetBottom(m_frame.Bottom() + m_frame.UnitHeight(kLowResolutionLabelExtra));
@@ -169,7 +187,9 @@ void CReportJob::RestartLayout() {
 
 bool CReportJob::PageExists(int page) {
     if (!m_running || page < 1 || page > m_pages.to) return false;
-    if (!m_layoutStarted || page != m_laidOut + 1) RestartLayout();
+    // Going on from the last page laid out costs only the pages between;
+    // a page at or before it needs the layout from the start.
+    if (!m_layoutStarted || page <= m_laidOut) RestartLayout();
     m_frame.SetCanvas(nullptr);
     m_frame.SetDrawing(false);
     while (!m_dataEnded && m_laidOut + 1 < page) {

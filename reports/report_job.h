@@ -56,7 +56,8 @@ public:
     int LastPage() const { return m_dataEnded ? m_laidOut : 0; }
 
     // Lays out the pages before `page` without drawing as far as needed
-    // (from the start when `page` is not the one after the last laid out).
+    // (going on from the last page laid out, or from the start when `page`
+    // is not after it).
     // False when the page lies beyond the data or the job's range.
     bool PageExists(int page);
     // Draws `page` on the canvas: the printer's page, or a preview surface
@@ -77,6 +78,7 @@ private:
     bool Prepare(const CReportRequest& request);
     void Start();
     void RestartLayout();
+    bool LastLabelLeavesPrintableArea(const CDeviceCaps& caps) const;
 
     CReportFrame& m_frame;
     CReportSource& m_source;

@@ -6,6 +6,7 @@
 #include "reports/catalog.h"
 #include "reports/checkin_labels.h"
 #include "reports/checkin_sheets.h"
+#include "reports/confirmation.h"
 #include "reports/exhibitor_list.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
@@ -16,7 +17,7 @@
 namespace {
 
 struct CReportKindRow {
-    int kind;
+    EReportKind kind;
     CReportPageFactory make;
 };
 
@@ -24,16 +25,17 @@ struct CReportKindRow {
 // row here and includes its header above.
 // clang-format off
 constexpr CReportKindRow kReportKinds[] = {
-    {kReportSummary, &MakeShowSummaryPage},
-    {kReportBenching, &MakeBenchingPage},
-    {kReportCatalogFull, &MakeCatalogPage},
-    {kReportCatalogMaster, &MakeCatalogPage},
-    {kReportBenchingLabels, &MakeBenchingLabelsPage},
-    {kReportCheckinLabels, &MakeCheckinLabelsPage},
-    {kReportCheckinSheets, &MakeCheckinSheetsPage},
-    {kReportLists, &MakeExhibitorListPage},
-    {kReportFundsByEntry, &MakeFundsByEntryPage},
-    {kReportFundsByExhibitor, &MakeFundsByExhibitorPage},
+    {EReportKind::Confirmations, &MakeConfirmationPage},
+    {EReportKind::Summary, &MakeShowSummaryPage},
+    {EReportKind::Benching, &MakeBenchingPage},
+    {EReportKind::CatalogFull, &MakeCatalogPage},
+    {EReportKind::CatalogMaster, &MakeCatalogPage},
+    {EReportKind::BenchingLabels, &MakeBenchingLabelsPage},
+    {EReportKind::CheckinLabels, &MakeCheckinLabelsPage},
+    {EReportKind::CheckinSheets, &MakeCheckinSheetsPage},
+    {EReportKind::Lists, &MakeExhibitorListPage},
+    {EReportKind::FundsByEntry, &MakeFundsByEntryPage},
+    {EReportKind::FundsByExhibitor, &MakeFundsByExhibitorPage},
 };
 // clang-format on
 
@@ -47,14 +49,14 @@ constexpr EReportCommand kAllCommands[] = {
 
 }  // namespace
 
-CReportPageFactory ReportPageFactory(int kind) {
+CReportPageFactory ReportPageFactory(EReportKind kind) {
     for (const CReportKindRow& row : kReportKinds) {
         if (row.kind == kind) return row.make;
     }
     return nullptr;
 }
 
-bool HasReportPage(int kind) { return ReportPageFactory(kind) != nullptr; }
+bool HasReportPage(EReportKind kind) { return ReportPageFactory(kind) != nullptr; }
 
 std::vector<const CReportCommandInfo*> AvailableReportCommands() {
     std::vector<const CReportCommandInfo*> commands;
@@ -74,7 +76,7 @@ void CDocumentReportSource::NumberCatalog() {
     m_document.Entries().NumberCatalog(m_data.Catalog(), m_document.ShowDate());
 }
 
-CReportPage* CDocumentReportSource::PageRoutine(int kind) {
+CReportPage* CDocumentReportSource::PageRoutine(EReportKind kind) {
     auto it = m_routines.find(kind);
     if (it != m_routines.end()) return it->second.get();
     CReportPageFactory make = ReportPageFactory(kind);

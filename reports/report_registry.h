@@ -11,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "reports/report_kind.h"
 
+#include "app/confirm_list.h"
 #include "model/cat_list.h"
 #include "reports/report_command.h"
 #include "reports/report_page.h"
@@ -37,19 +39,25 @@ public:
     // last NumberCatalog of the job left them.
     CCatList& Catalog() { return m_catalog; }
     const CCatList& Catalog() const { return m_catalog; }
+    // The form view's confirm list (an empty one of its own until the owner
+    // names it, before the first confirmation job).
+    CConfirmList& ConfirmList() const { return *m_confirmList; }
+    void SetConfirmList(CConfirmList& list) { m_confirmList = &list; }
 
 private:
     CRoskDoc& m_document;
     CHost& m_host;
     const CSettingsStore& m_settings;
     CCatList m_catalog{EOwnership::Referring};
+    CConfirmList m_noEntries;
+    CConfirmList* m_confirmList = &m_noEntries;
 };
 
 using CReportPageFactory = std::unique_ptr<CReportPage> (*)(CReportData& data);
 
 // The factory of a kind's page routine; nullptr for a kind not built yet.
-CReportPageFactory ReportPageFactory(int kind);
-bool HasReportPage(int kind);
+CReportPageFactory ReportPageFactory(EReportKind kind);
+bool HasReportPage(EReportKind kind);
 // The commands whose kind exists, in the order of the commands table.
 std::vector<const CReportCommandInfo*> AvailableReportCommands();
 
@@ -58,16 +66,15 @@ public:
     CDocumentReportSource(CRoskDoc& document, CHost& host, const CSettingsStore& settings);
 
     // The form view's list of entries waiting for a printed confirmation.
-    bool IsConfirmListEmpty() const override { return m_confirmListEmpty; }
-    void SetConfirmListEmpty(bool empty) { m_confirmListEmpty = empty; }
+    bool IsConfirmListEmpty() const override { return m_data.ConfirmList().IsEmpty(); }
+    void SetConfirmList(CConfirmList& list) { m_data.SetConfirmList(list); }
     void NumberCatalog() override;
-    CReportPage* PageRoutine(int kind) override;
+    CReportPage* PageRoutine(EReportKind kind) override;
 
     CReportData& Data() { return m_data; }
 
 private:
     CRoskDoc& m_document;
     CReportData m_data;
-    bool m_confirmListEmpty = true;
-    std::map<int, std::unique_ptr<CReportPage>> m_routines;
+    std::map<EReportKind, std::unique_ptr<CReportPage>> m_routines;
 };

@@ -3,6 +3,7 @@
 // show, or the command-line tool): the show's heading texts, the checks of
 // job preparation and the page routine of each report kind.
 #include <string>
+#include "reports/report_kind.h"
 
 #include "reports/page_settings.h"
 
@@ -27,5 +28,5 @@ public:
     virtual void NumberCatalog() = 0;
     virtual CPageSettings PageSettings() const = 0;
     // The page routine of a report kind; nullptr when there is none.
-    virtual CReportPage* PageRoutine(int kind) = 0;
+    virtual CReportPage* PageRoutine(EReportKind kind) = 0;
 };

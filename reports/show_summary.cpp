@@ -36,26 +36,26 @@ struct CSummaryCounts {
     int aov = 0;
     int total = 0;
 
-    void Count(int competitiveClass) {
+    void Count(EClass competitiveClass) {
         switch (competitiveClass) {
-            case kClassKitten: ++kitten; break;
-            case kClassOpenChamp: ++open; break;
-            case kClassChampion: ++champion; break;
-            case kClassGrandChampion: ++grandChampion; break;
-            case kClassNoviceChamp: break;
-            case kClassOpenPrem: ++openPremier; break;
-            case kClassPremier: ++premier; break;
-            case kClassGrandPremier: ++grandPremier; break;
-            case kClassAovPrem:
-            case kClassAovChamp:
-            case kClassAovKitten: ++aov; break;
+            case EClass::Kitten: ++kitten; break;
+            case EClass::OpenChamp: ++open; break;
+            case EClass::Champion: ++champion; break;
+            case EClass::GrandChampion: ++grandChampion; break;
+            case EClass::NoviceChamp: break;
+            case EClass::OpenPrem: ++openPremier; break;
+            case EClass::Premier: ++premier; break;
+            case EClass::GrandPremier: ++grandPremier; break;
+            case EClass::AovPrem:
+            case EClass::AovChamp:
+            case EClass::AovKitten: ++aov; break;
             default: return;  // not a breed's class
         }
-        if (competitiveClass == kClassOpenChamp || competitiveClass == kClassChampion ||
-            competitiveClass == kClassGrandChampion || competitiveClass == kClassNoviceChamp)
+        if (competitiveClass == EClass::OpenChamp || competitiveClass == EClass::Champion ||
+            competitiveClass == EClass::GrandChampion || competitiveClass == EClass::NoviceChamp)
             ++championship;
-        if (competitiveClass == kClassOpenPrem || competitiveClass == kClassPremier ||
-            competitiveClass == kClassGrandPremier)
+        if (competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
+            competitiveClass == EClass::GrandPremier)
             ++premiership;
         ++total;
     }
@@ -78,15 +78,15 @@ struct CSummaryCounts {
 // Each live entry's class, and the breed of its color class code.
 struct CSummaryTally {
     CSummaryCounts breeds[CBreeds::kBreedCount];
-    int classCount[kLastClass + 1] = {};
+    int classCount[kClassCount] = {};
 };
 
 CSummaryTally Tally(const CCatList& entries) {
     CSummaryTally tally;
-    for (CCat* entry : entries) {
+    for (const CCat* entry : entries) {
         if (entry->Deleted()) continue;
-        const int competitiveClass = entry->EffectiveClass();
-        ++tally.classCount[competitiveClass];
+        const EClass competitiveClass = entry->EffectiveClass();
+        ++tally.classCount[static_cast<int>(competitiveClass)];
         const int breed = ClassOf(entry->ClassCode()).breed;
         if (breed > 0 && breed < CBreeds::kBreedCount) tally.breeds[breed].Count(competitiveClass);
     }
@@ -179,16 +179,16 @@ void PrintShowSummary(CReportFrame& frame, const CCatList& entries, const std::s
 
     struct COtherClass {
         const char* label;
-        int competitiveClass;
+        EClass competitiveClass;
     };
     static constexpr COtherClass kOtherClasses[] = {
-        {"Provisional..........", kClassProvisional},
-        {"Miscellaneous........", kClassMiscellaneous},
-        {"Household Pets.......", kClassHhp},
-        {"Exhibition Only......", kClassExhibition},
+        {"Provisional..........", EClass::Provisional},
+        {"Miscellaneous........", EClass::Miscellaneous},
+        {"Household Pets.......", EClass::Hhp},
+        {"Exhibition Only......", EClass::Exhibition},
     };
     for (const COtherClass& other : kOtherClasses) {
-        const int count = tally.classCount[other.competitiveClass];
+        const int count = tally.classCount[static_cast<int>(other.competitiveClass)];
         if (count == 0) continue;
         frame.PrintLineF("%s     |                 |                 |   |%4d", other.label, count);
         totals.total += count;

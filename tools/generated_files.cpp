@@ -7,6 +7,7 @@
 
 #include "app/master_scrambler.h"
 #include "app/whole_file.h"
+#include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/show.h"
@@ -35,9 +36,13 @@ bool WriteMasterDataFile(const std::string& path, CPeople& people, CCatList& cat
                          std::string& reason) {
     CFixedClock clock(NoonOf(written));
     CClockOverride fixed(clock);
+    // A class converted as the file is written is dated by the day of writing.
+    for (CCat* cat : cats) cat->SetDatingClock(&clock);
     CMemorySettingsStore settings;
     CLineScrambler scrambler = MasterScrambler(settings);
-    return ReplaceFileContents(path, StoreMasterFile(people, cats, &scrambler), reason);
+    const bool stored = ReplaceFileContents(path, StoreMasterFile(people, cats, &scrambler), reason);
+    for (CCat* cat : cats) cat->SetDatingClock(nullptr);
+    return stored;
 }
 
 bool WriteShowDataFile(const std::string& path, const CShow& show, CPeople& people, CCatList& entries,
@@ -69,11 +74,14 @@ int GeneratorMain(int argc, char** argv, const char* program, const CMasterSpec&
                   const char* showFileName) {
     std::string folder;
     std::uint64_t seed = 1;
+    CShowSpec show = showSpec;
     bool usage = false;
     for (int i = 1; i < argc && !usage; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--cent-fees") {
+            show.centFees = true;
         } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
             folder = arg;
         } else {
@@ -81,20 +89,20 @@ int GeneratorMain(int argc, char** argv, const char* program, const CMasterSpec&
         }
     }
     if (usage || folder.empty()) {
-        std::fprintf(stderr, "usage: %s DIR [--seed N]\n", program);
+        std::fprintf(stderr, "usage: %s DIR [--seed N] [--cent-fees]\n", program);
         return 2;
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     SilenceTextLog();
     const std::string master = (std::filesystem::path(folder) / kMasterFileName).string();
-    const std::string show = (std::filesystem::path(folder) / showFileName).string();
+    const std::string showPath = (std::filesystem::path(folder) / showFileName).string();
     std::string reason;
-    if (!WriteGeneratedFiles(seed, masterSpec, showSpec, master, show, reason)) {
+    if (!WriteGeneratedFiles(seed, masterSpec, show, master, showPath, reason)) {
         std::fprintf(stderr, "%s: %s\n", program, reason.c_str());
         return 2;
     }
-    std::printf("master=%s\nshow=%s\n", master.c_str(), show.c_str());
+    std::printf("master=%s\nshow=%s\n", master.c_str(), showPath.c_str());
     return 0;
 }
 

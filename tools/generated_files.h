@@ -22,8 +22,9 @@ bool WriteShowDataFile(const std::string& path, const CShow& show, CPeople& peop
 bool WriteGeneratedFiles(std::uint64_t seed, const CMasterSpec& masterSpec, const CShowSpec& showSpec,
                          const std::string& masterPath, const std::string& showPath, std::string& reason);
 
-// The command line of a generator program: "DIR [--seed N]". Writes
-// "rosk.cdm" and the show file of the given name into DIR.
+// The command line of a generator program: "DIR [--seed N] [--cent-fees]".
+// Writes "rosk.cdm" and the show file of the given name into DIR; with
+// --cent-fees the show's fees have odd cents.
 int GeneratorMain(int argc, char** argv, const char* program, const CMasterSpec& masterSpec, const CShowSpec& showSpec,
                   const char* showFileName);
 

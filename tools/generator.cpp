@@ -128,13 +128,16 @@ void SetUpShow(CRandom& random, const CShowSpec& spec, const std::vector<const C
         for (int slot = 0; slot < kRingSlots; ++slot) ring.SetJudge(slot, judge);
     }
     const float fees[kFeeCount] = {55, 50, 45, 25, 30, 5, 5, 2, 3, 10, 20, 30, 10, 15, 25};
-    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, fees[fee]);
+    const float centFees[kFeeCount] = {55.35f, 49.95f, 44.85f, 24.99f, 29.90f, 4.15f,  3.35f, 2.05f,
+                                       3.10f,  9.95f,  19.90f, 29.85f, 10.45f, 14.60f, 24.95f};
+    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, spec.centFees ? centFees[fee] : fees[fee]);
     show.SetMinimumBBWins(random.Between(0, 2));
 }
 
 // What the clerk keys beyond the cat: fees, marks, agent, note.
 void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, CCat& cat) {
-    float total = show.Fee(cat.FeeKind() - 1);
+    // The entry fees open the fee schedule in fee kind order.
+    float total = show.Fee(static_cast<int>(cat.FeeKind()) - 1);
     cat.SetSigned(random.Chance(92));
     auto mark = [&](int percent, void (CCat::*set)(bool), int fee) {
         if (!random.Chance(percent)) return;
@@ -161,19 +164,20 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
     const CPerson* owner = people.FindById(cat.Owner());
     if (owner && !owner->Email().empty() && random.Chance(40)) {
         cat.SetEmail(true);
-        cat.SetSendTo(kSendToEmail);
+        cat.SetSendTo(ESendTo::Email);
         total += show.Fee(kFeeEmail);
     }
     if (random.Chance(8)) {
         CGeneratedAddress agent = RandomAddress(random);
-        cat.SetAgentName(ToFirstLast(RandomSingleName(random)));
+        // As the form keeps it: last name first.
+        cat.SetAgentName(RandomSingleName(random));
         cat.SetAgentAreaCode(agent.areaCode);
         cat.SetAgentPhone(agent.phone);
         cat.SetAgentStreet(agent.street);
         cat.SetAgentCity(agent.city);
         cat.SetAgentState(agent.state);
         cat.SetAgentPostalCode(agent.postalCode);
-        if (cat.SendTo() == kSendToOwner && random.Chance(50)) cat.SetSendTo(kSendToAgent);
+        if (cat.SendTo() == ESendTo::Owner && random.Chance(50)) cat.SetSendTo(ESendTo::Agent);
     }
     if (random.Chance(6)) cat.SetNote(RandomNote(random));
     total = std::max(total, 0.0f);
@@ -183,6 +187,68 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
         cat.SetPaid(total - due);
     } else {
         cat.SetPaid(total);
+    }
+}
+// One person of a stored name, as the form keeps a bench-with or agent
+// name: "Last, First".
+std::string FirstPersonOf(const std::string& name) { return name.substr(0, name.find('/')); }
+
+// Another owner of the show than the entry's, or nullptr.
+const CPerson* OtherOwner(CRandom& random, const std::vector<const CPerson*>& owners, const CCat& entry) {
+    for (int tries = 0; tries < 20 && owners.size() > 1; ++tries) {
+        const CPerson* other = random.Pick(std::span<const CPerson* const>(owners));
+        if (other->Id() != entry.Owner()) return other;
+    }
+    return nullptr;
+}
+
+// What a clerk meets in any show, so that each report has all it can show:
+// bench-with requests and an agent who is an exhibitor too (benching
+// clusters), and an exhibitor whose entries have no first entry.
+void ShowEveryKindOfOutput(CRandom& random, const CShow& show, const std::vector<const CPerson*>& owners,
+                           CCatList& entries) {
+    constexpr int kSureBenchWith = 2;
+    const int count = static_cast<int>(entries.Size());
+    int requests = 0;
+    for (int i = 0; i < count; ++i) {
+        CCat& cat = entries.At(static_cast<std::size_t>(i));
+        if (requests >= kSureBenchWith && !random.Chance(5)) continue;
+        const CPerson* other = OtherOwner(random, owners, cat);
+        if (!other) break;
+        CCat::CLoadScope loading(cat);
+        cat.SetBenchWith(FirstPersonOf(other->Name()));
+        ++requests;
+    }
+    // An exhibitor who brings another's cat: the last live entry names
+    // another owner of the show as its agent.
+    for (int i = count - 1; i >= 0; --i) {
+        CCat& cat = entries.At(static_cast<std::size_t>(i));
+        if (cat.Deleted()) continue;
+        const CPerson* agent = OtherOwner(random, owners, cat);
+        if (!agent) break;
+        CCat::CLoadScope loading(cat);
+        cat.SetAgentName(FirstPersonOf(agent->Name()));
+        cat.SetAgentAreaCode(agent->AreaCode());
+        cat.SetAgentPhone(agent->Phone());
+        cat.SetAgentStreet(agent->Street());
+        cat.SetAgentCity(agent->City());
+        cat.SetAgentState(agent->State());
+        cat.SetAgentPostalCode(agent->PostalCode());
+        break;
+    }
+    // An owner of two or more live entries whose form came without a first
+    // entry: every entry at the second-entry fee.
+    std::unordered_map<std::int32_t, int> live;
+    for (const CCat* cat : entries)
+        if (!cat->Deleted() && cat->FeeKind() != EFeeKind::Hhp) ++live[cat->Owner()];
+    for (CCat* cat : entries) {
+        if (cat->Deleted() || cat->FeeKind() != EFeeKind::First || live[cat->Owner()] < 2) continue;
+        CCat::CLoadScope loading(*cat);
+        cat->SetFeeKind(EFeeKind::Second);
+        // The schedule's first two fees are the first and the second entry's.
+        const float cheaper = show.Fee(0) - show.Fee(1);
+        cat->SetPaid(std::max(cat->Paid() - cheaper, 0.0f));
+        break;
     }
 }
 }  // namespace
@@ -217,35 +283,37 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
                                   const CShowDate& today) {
     const auto rows = Breeds().ClassRows();
     if (row < 0 || row >= static_cast<int>(rows.size())) row = random.Below(static_cast<int>(rows.size()));
-    const CBreeds::SClassRow& classRow = rows[static_cast<std::size_t>(row)];
+    const CBreeds::CClassRow& classRow = rows[static_cast<std::size_t>(row)];
     const char division = Breeds().DivisionDigit(classRow.breed);
 
     auto cat = std::make_unique<CCat>();
     CCat::CLoadScope loading(*cat);
     const bool kitten = division != '3' && random.Chance(15);
     const CShowDate birth = DaysBefore(today, kitten ? random.Between(125, 235) : random.Between(250, 12 * 365));
-    int sex = random.Below(2);
-    if (division == '3' || (!kitten && random.Chance(40))) sex += kSexNeuter;
+    const bool female = random.Below(2) == 1;
+    const bool altered = division == '3' || (!kitten && random.Chance(40));
+    const ESex sex = altered ? (female ? ESex::Spay : ESex::Neuter) : (female ? ESex::Female : ESex::Male);
 
-    int competitiveClass = kClassKitten;
+    EClass competitiveClass = EClass::Kitten;
     if (division == '3') {
-        competitiveClass = kClassHhp;
+        competitiveClass = EClass::Hhp;
     } else if (division == '4') {
-        competitiveClass = kClassProvisional;
+        competitiveClass = EClass::Provisional;
     } else if (division == '5') {
-        competitiveClass = kClassMiscellaneous;
-    } else if (!kitten && sex >= kSexNeuter) {
-        static const int kPremiership[] = {kClassOpenPrem, kClassOpenPrem, kClassPremier, kClassPremier,
-                                           kClassGrandPremier};
+        competitiveClass = EClass::Miscellaneous;
+    } else if (!kitten && altered) {
+        static const EClass kPremiership[] = {EClass::OpenPrem, EClass::OpenPrem, EClass::Premier, EClass::Premier,
+                                              EClass::GrandPremier};
         competitiveClass = random.Pick(kPremiership);
     } else if (!kitten) {
-        static const int kChampionship[] = {kClassOpenChamp, kClassOpenChamp,     kClassChampion,    kClassChampion,
-                                            kClassChampion,  kClassGrandChampion, kClassNoviceChamp, kClassExhibition};
-        competitiveClass = random.Chance(90) ? random.Pick(kChampionship) : kClassOpenChamp;
+        static const EClass kChampionship[] = {EClass::OpenChamp,   EClass::OpenChamp, EClass::Champion,
+                                               EClass::Champion,    EClass::Champion,  EClass::GrandChampion,
+                                               EClass::NoviceChamp, EClass::Exhibition};
+        competitiveClass = random.Chance(90) ? random.Pick(kChampionship) : EClass::OpenChamp;
     }
 
     const std::uint16_t prefix = static_cast<std::uint16_t>(classRow.code & ~1u);
-    cat->SetClassCode(static_cast<std::uint16_t>(prefix | (sex & 1)));
+    cat->SetClassCode(static_cast<std::uint16_t>(prefix | (female ? 1u : 0u)));
     cat->SetRegistrationPrefix(serial != 0 ? prefix : 0);
     cat->SetRegistrationSerial(serial);
     cat->SetBreed(classRow.breed);
@@ -300,7 +368,7 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
     const CShowDate& showDate = spec.showDate;
     std::vector<const CPerson*> exhibitors;
     std::vector<const CPerson*> judges;
-    for (const auto& person : masterPeople) (person->Id() > 0 ? exhibitors : judges).push_back(person.get());
+    for (const auto& person : masterPeople) (person->Id() > 0 ? exhibitors : judges).push_back(person);
     std::sort(judges.begin(), judges.end(), [](const CPerson* a, const CPerson* b) { return a->Id() > b->Id(); });
 
     // The owners, a random choice of the exhibitors; one more is the clerk.
@@ -381,11 +449,12 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         CCat::CLoadScope loading(cat);
         const std::string received = DateText(DaysBefore(showDate, 45 - i * 40 / std::max(count, 1)));
         cat.SetDateReceived(received);
-        if (cat.EffectiveClass() == kClassHhp) {
-            cat.SetFeeKind(kFeeHhp);
+        cat.NormaliseClass();
+        if (cat.EffectiveClass() == EClass::Hhp) {
+            cat.SetFeeKind(EFeeKind::Hhp);
         } else {
             const int nth = ++entriesOf[cat.Owner()];
-            cat.SetFeeKind(nth == 1 ? kFeeFirst : nth == 2 ? kFeeSecond : kFeeAdditional);
+            cat.SetFeeKind(nth == 1 ? EFeeKind::First : nth == 2 ? EFeeKind::Second : EFeeKind::Additional);
         }
         FillClerkFields(random, show, people, cat);
         cat.SetDateChanged(received);
@@ -393,18 +462,12 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
     // A couple of entries withdrawn, never an owner's first entry.
     for (int deleted = 0, tries = 0; deleted < spec.deleted && tries < 1000 && count > 0; ++tries) {
         CCat& cat = entries.At(static_cast<std::size_t>(random.Below(count)));
-        if (cat.Deleted() || cat.FeeKind() == kFeeFirst) continue;
+        if (cat.Deleted() || cat.FeeKind() == EFeeKind::First) continue;
         CCat::CLoadScope loading(cat);
         cat.SetDeleted(true);
         ++deleted;
     }
-    // A few bench-with requests between owners of the show.
-    for (int i = 0; i < count && owners.size() > 1; ++i) {
-        if (!random.Chance(5)) continue;
-        CCat& cat = entries.At(static_cast<std::size_t>(i));
-        CCat::CLoadScope loading(cat);
-        cat.SetBenchWith(ToFirstLast(random.Pick(std::span<const CPerson* const>(owners))->Name()));
-    }
+    ShowEveryKindOfOutput(random, show, owners, entries);
     // Exhibitor numbers in the order the owners' forms arrived.
     for (const CCat* cat : entries)
         if (!cat->Deleted()) entries.ExhibitorNumberOf(cat->Owner(), true);

@@ -39,6 +39,9 @@ struct CShowSpec {
     int newCatsPercent = 15;
     std::string clubName = "Sunshine State Cat Fanciers";
     CShowDate showDate{2, 13, 2027};
+    // Fees with odd cents rather than whole dollars, so that the amounts
+    // are not exact in binary and sums of them show any rounding.
+    bool centFees = false;
 };
 
 // The sizes of the benchmarks' files: a master data file of 200,000 cats

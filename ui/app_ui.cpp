@@ -1,11 +1,13 @@
 #include "ui/app_ui.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
 
 #include "app/doc_commands.h"
 #include "app/document.h"
+#include "app/email_data.h"
 #include "app/recent_files.h"
 #include "dialogs/show_info_command.h"
 #include "form/form_view.h"
@@ -51,8 +53,8 @@ CAppUi::~CAppUi() {
     m_source.reset();
 }
 
-bool CAppUi::Start(const std::string& commandLineFile) {
-    if (!m_app.StartUp(commandLineFile)) return false;
+bool CAppUi::Start(const std::string& commandLineFile, EMasterLoad masterLoad) {
+    if (!m_app.StartUp(commandLineFile, masterLoad)) return false;
     m_mainWindow.OnCreate();
     m_view->OnInitialUpdate();
     ShowRecentFiles();
@@ -73,6 +75,7 @@ void CAppUi::Run(EAppCommand command) {
 void CAppUi::AddMenus() {
     AddFormCommands();
     for (const CAppCommandInfo& info : kAppCommands) {
+        if (info.command == EAppCommand::PrintSetup) AddEmailDataCommand();
         if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
             m_window.Menu(info.menu)->addSeparator();
         if (info.command == EAppCommand::Exit) {
@@ -109,6 +112,18 @@ void CAppUi::AddMenus() {
     AddReportCommands(m_window, m_reports);
 }
 
+// The show data file to the desktop's mail program, where there is one.
+void CAppUi::AddEmailDataCommand() {
+    const std::string program = FindMailProgram();
+    QAction* action = m_window.AddCommand(kFileMenu, kEmailDataCommand, [this, program] {
+        const std::string& path = m_app.Document().PathName();
+        if (path.empty() || !EmailData(program, path))
+            m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
+    });
+    action->setStatusTip(FromLatin1(kEmailDataStatusText));
+    action->setEnabled(!program.empty());
+}
+
 // The form's own commands stand first on their menus; a command with more
 // than one key takes them all.
 void CAppUi::AddFormCommands() {
@@ -142,10 +157,14 @@ void CAppUi::AddScalingMenu() {
     QMenu* settings = m_window.Menu(kSettingsMenu);
     QMenu* scaling = m_window.SubMenu(kSettingsMenu, kScalingMenu);
     settings->insertMenu(settings->actions().value(0), scaling);
+    // One exclusive group: choosing the scale in use leaves its mark on.
+    auto* group = new QActionGroup(scaling);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int scale = 1; scale <= kScaleCount; ++scale) {
         QAction* action = m_window.AddCommandTo(scaling, kScaleCommands[scale - 1],
                                                 [this, scale] { m_mainWindow.OnScaleCommand(scale); });
         action->setCheckable(true);
+        group->addAction(action);
     }
 }
 
@@ -172,8 +191,23 @@ void CAppUi::DocumentChanged() {
 }
 
 // The form changes the show through keys and the mouse; the title follows.
+// The master data file is read on this thread as before, only later: no
+// command can run before the read has ended, so nothing needs to wait for it.
+void CAppUi::ReadPendingMasterFile() {
+    if (!m_app.IsMasterFilePending()) return;
+    m_app.Host().SetStatusText("Reading the master data file...");
+    m_app.ReadMasterFileIfPending();
+    m_app.Host().SetStatusText("");
+}
+
 bool CAppUi::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // After the form's first paint the clerk sees the window; then the read.
+    if (type == QEvent::Paint && m_app.IsMasterFilePending() && !m_masterReadQueued) {
+        m_masterReadQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { ReadPendingMasterFile(); }, Qt::QueuedConnection);
+    }
     if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease)
         QMetaObject::invokeMethod(
             this, [this] { ShowTitle(); }, Qt::QueuedConnection);

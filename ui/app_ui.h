@@ -29,7 +29,9 @@ public:
 
     // Start-up in the current directory, then the window takes its size.
     // False when the program must end.
-    bool Start(const std::string& commandLineFile);
+    // With EMasterLoad::Later the master data file is read once the form
+    // has first been drawn on the screen.
+    bool Start(const std::string& commandLineFile, EMasterLoad masterLoad = EMasterLoad::Now);
 
     CRoskApp& App() { return m_app; }
     CMainWindow& MainWindow() { return m_mainWindow; }
@@ -51,8 +53,10 @@ protected:
 private:
     void AddMenus();
     void AddScalingMenu();
+    void AddEmailDataCommand();
     void AddFormCommands();
     void Run(EAppCommand command);
+    void ReadPendingMasterFile();
 
     CMainWindowQt& m_window;
     CSettingsStore& m_settings;
@@ -65,4 +69,5 @@ private:
     std::unique_ptr<CRoskView> m_view;
     std::vector<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
+    bool m_masterReadQueued = false;
 };

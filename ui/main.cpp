@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     CQtSettingsStore settings;
     CMainWindowQt window;
     CAppUi program(window, settings);
-    if (!program.Start(showFile)) return 1;
+    // The window comes first; the master data file is read behind it.
+    if (!program.Start(showFile, EMasterLoad::Later)) return 1;
     window.show();
     return application.exec();
 }

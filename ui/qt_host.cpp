@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
+#include <QTreeView>
 
 #include "platform/format.h"
 #include "ui/dialogs/dialog_widgets.h"
@@ -65,6 +68,9 @@ std::string PathOf(const QString& name) {
     const QByteArray bytes = QFile::encodeName(name);
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
+
+constexpr int kFileDialogWidth = 960;
+constexpr int kFileDialogHeight = 600;
 
 QString NameOf(const std::string& path) {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
@@ -136,12 +142,40 @@ int CQtHost::PopupMenu(int x, int y, const std::vector<CMenuItem>& items) {
 // status bar so that the clerk sees the key was taken.
 void CQtHost::OpenHelpTopic(int topic) { SetStatusText(Format("No help is available for topic %d.", topic)); }
 
+namespace {
+// Qt's own file dialog opens too small for a name, a size, a type and a
+// date side by side: it gets room, and its columns fit what they show.
+void SizeFileDialog(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    QSize size(kFileDialogWidth, kFileDialogHeight);
+    if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    if (auto* view = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+}  // namespace
+
 std::string CQtHost::ChooseOpenFile(const std::string& filter) {
-    return PathOf(QFileDialog::getOpenFileName(&m_window, QString(), QString(), FromLatin1(filter)));
+    QFileDialog dialog(&m_window, QString(), QString(), FromLatin1(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    SizeFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    return PathOf(dialog.selectedFiles().constFirst());
 }
 
 std::string CQtHost::ChooseSaveFile(const std::string& filter, const std::string& suggested) {
-    return PathOf(QFileDialog::getSaveFileName(&m_window, QString(), NameOf(suggested), FromLatin1(filter)));
+    QFileDialog dialog(&m_window, QString(), NameOf(suggested), FromLatin1(filter));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SizeFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    return PathOf(dialog.selectedFiles().constFirst());
 }
 
 std::string CQtHost::ChooseFolder(const std::string& title, const std::string& start) {

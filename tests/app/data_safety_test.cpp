@@ -37,7 +37,7 @@ std::string WithoutTrailerTime(const std::string& bytes) {
 }
 
 TEST_F(CDocTest, ASaveKilledHalfWayLeavesTheOldFileReadable) {
-    struct SCase {
+    struct CCase {
         const char* what;
         bool backupWritable;
         rlim_t limit;  // bytes any one file may grow to before the process dies
@@ -47,7 +47,7 @@ TEST_F(CDocTest, ASaveKilledHalfWayLeavesTheOldFileReadable) {
         {"killed while writing the backup", true, 700},
     };
     const std::string old = CTempDir::ReadFile(ShowFixture("older_layout.rsk"));
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         const std::filesystem::path folder = m_dir.Path() / (test.backupWritable ? "with-backup" : "no-backup");
         std::filesystem::create_directories(folder);
         const std::string path = (folder / "show.rsk").string();
@@ -116,7 +116,7 @@ TEST_F(CDocTest, GarbageIsRefusedWithTheProgramsMessageAndNothingOnDiskChanges) 
     for (char& byte : printable) byte = static_cast<char>(' ' + random() % 95);
     for (std::size_t i = 60; i < printable.size(); i += 61) printable[i] = '\n';
 
-    struct SCase {
+    struct CCase {
         const char* what;
         std::string bytes;
     } const cases[] = {
@@ -130,7 +130,7 @@ TEST_F(CDocTest, GarbageIsRefusedWithTheProgramsMessageAndNothingOnDiskChanges) 
     // A show that is open already must not be harmed by the failed open either.
     const std::string good = m_dir.File("good.rsk");
     CTempDir::WriteFile(good, CTempDir::ReadFile(ShowFixture("buckeye.rsk")));
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         ASSERT_TRUE(m_doc.Open(good));
         const std::string path = m_dir.File("garbage.rsk");
         CTempDir::WriteFile(path, test.bytes);
@@ -185,8 +185,8 @@ TEST_F(CDocTest, AmountsThatAreNotNumbersReadAsZeroWithALogLine) {
     const CCat& sunny = m_doc.Entries().At(0);
     EXPECT_EQ(sunny.Paid(), 0.0f);
     EXPECT_EQ(sunny.Due(), 0.0f);
-    EXPECT_TRUE(std::isfinite(m_doc.PaidSum()));
-    EXPECT_TRUE(std::isfinite(m_doc.DueSum()));
+    EXPECT_TRUE(m_doc.PaidSum().IsExact());
+    EXPECT_TRUE(m_doc.DueSum().IsExact());
     EXPECT_EQ(CTempDir::ReadFile(LogFileName()),
               "Amount inf read as 0: fee 1 of the show\n"
               "Amount -inf read as 0: fee 15 of the show\n"

@@ -17,7 +17,7 @@ void Put(std::string& bytes, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) bytes += static_cast<char>(i < 4 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
-struct SBmp {
+struct CBmp {
     std::int32_t width = 2;
     std::int32_t height = 2;
     int bitCount = 8;
@@ -55,7 +55,7 @@ struct SBmp {
 };
 
 TEST(DIB, EveryHeaderValueIsCheckedAgainstTheFile) {
-    struct SCase {
+    struct CCase {
         const char* what;
         std::string bytes;
         bool loads;
@@ -63,42 +63,42 @@ TEST(DIB, EveryHeaderValueIsCheckedAgainstTheFile) {
         std::size_t bitsOffset;
     };
     const auto with = [](auto change) {
-        SBmp bmp;
+        CBmp bmp;
         change(bmp);
         return bmp.Bytes();
     };
-    const SCase cases[] = {
-        {"8 bits, two colors", SBmp{}.Bytes(), true, 2, 48},
-        {"8 bits, colors used 0: all 256", with([](SBmp& b) { b.colorsUsed = 0, b.colorsWritten = 256; }), true, 256,
+    const CCase cases[] = {
+        {"8 bits, two colors", CBmp{}.Bytes(), true, 2, 48},
+        {"8 bits, colors used 0: all 256", with([](CBmp& b) { b.colorsUsed = 0, b.colorsWritten = 256; }), true, 256,
          40 + 1024},
-        {"1 bit", with([](SBmp& b) { b.bitCount = 1, b.colorsUsed = 0, b.colorsWritten = 2; }), true, 2, 48},
-        {"4 bits", with([](SBmp& b) { b.bitCount = 4, b.colorsUsed = 0, b.colorsWritten = 16; }), true, 16, 104},
-        {"24 bits: no color table", with([](SBmp& b) { b.bitCount = 24, b.colorsUsed = 0; }), true, 0, 40},
-        {"32 bits", with([](SBmp& b) { b.bitCount = 32, b.colorsUsed = 0; }), true, 0, 40},
-        {"a larger header", with([](SBmp& b) { b.headerSize = 124; }), true, 2, 132},
-        {"top-down", with([](SBmp& b) { b.height = -2; }), false, 0, 0},
-        {"negative width", with([](SBmp& b) { b.width = -2; }), false, 0, 0},
-        {"no pixels", with([](SBmp& b) { b.width = 0; }), false, 0, 0},
-        {"a row short", with([](SBmp& b) { b.rowsWritten = 1; }), false, 0, 0},
-        {"more colors than indexes", with([](SBmp& b) { b.colorsUsed = 257, b.colorsWritten = 257; }), false, 0, 0},
-        {"a color count past the file", with([](SBmp& b) { b.colorsUsed = 0x40000000, b.colorsWritten = 2; }), false, 0,
+        {"1 bit", with([](CBmp& b) { b.bitCount = 1, b.colorsUsed = 0, b.colorsWritten = 2; }), true, 2, 48},
+        {"4 bits", with([](CBmp& b) { b.bitCount = 4, b.colorsUsed = 0, b.colorsWritten = 16; }), true, 16, 104},
+        {"24 bits: no color table", with([](CBmp& b) { b.bitCount = 24, b.colorsUsed = 0; }), true, 0, 40},
+        {"32 bits", with([](CBmp& b) { b.bitCount = 32, b.colorsUsed = 0; }), true, 0, 40},
+        {"a larger header", with([](CBmp& b) { b.headerSize = 124; }), true, 2, 132},
+        {"top-down", with([](CBmp& b) { b.height = -2; }), false, 0, 0},
+        {"negative width", with([](CBmp& b) { b.width = -2; }), false, 0, 0},
+        {"no pixels", with([](CBmp& b) { b.width = 0; }), false, 0, 0},
+        {"a row short", with([](CBmp& b) { b.rowsWritten = 1; }), false, 0, 0},
+        {"more colors than indexes", with([](CBmp& b) { b.colorsUsed = 257, b.colorsWritten = 257; }), false, 0, 0},
+        {"a color count past the file", with([](CBmp& b) { b.colorsUsed = 0x40000000, b.colorsWritten = 2; }), false, 0,
          0},
-        {"a color table the file lacks", with([](SBmp& b) { b.colorsUsed = 200, b.colorsWritten = 2; }), false, 0, 0},
-        {"a height past the file", with([](SBmp& b) { b.height = 0x7FFFFFFF, b.rowsWritten = 2; }), false, 0, 0},
-        {"a width past the file", with([](SBmp& b) { b.width = 0x7FFFFFFF, b.rowsWritten = 0; }), false, 0, 0},
-        {"a header larger than the file", with([](SBmp& b) { b.headerSize = 40000, b.headerWritten = false; }), false,
+        {"a color table the file lacks", with([](CBmp& b) { b.colorsUsed = 200, b.colorsWritten = 2; }), false, 0, 0},
+        {"a height past the file", with([](CBmp& b) { b.height = 0x7FFFFFFF, b.rowsWritten = 2; }), false, 0, 0},
+        {"a width past the file", with([](CBmp& b) { b.width = 0x7FFFFFFF, b.rowsWritten = 0; }), false, 0, 0},
+        {"a header larger than the file", with([](CBmp& b) { b.headerSize = 40000, b.headerWritten = false; }), false,
          0, 0},
-        {"a short header", with([](SBmp& b) { b.headerSize = 12; }), false, 0, 0},
-        {"packed", with([](SBmp& b) { b.compression = 1; }), false, 0, 0},
-        {"an odd bit count", with([](SBmp& b) { b.bitCount = 7; }), false, 0, 0},
-        {"not BM", "BX" + SBmp{}.Bytes().substr(2), false, 0, 0},
-        {"only the file header", SBmp{}.Bytes().substr(0, 14), false, 0, 0},
+        {"a short header", with([](CBmp& b) { b.headerSize = 12; }), false, 0, 0},
+        {"packed", with([](CBmp& b) { b.compression = 1; }), false, 0, 0},
+        {"an odd bit count", with([](CBmp& b) { b.bitCount = 7; }), false, 0, 0},
+        {"not BM", "BX" + CBmp{}.Bytes().substr(2), false, 0, 0},
+        {"only the file header", CBmp{}.Bytes().substr(0, 14), false, 0, 0},
         {"short of the file header", "BM\x10", false, 0, 0},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         SCOPED_TRACE(test.what);
         CDIB dib;
-        ASSERT_TRUE(dib.LoadBytes(SBmp{}.Bytes()));
+        ASSERT_TRUE(dib.LoadBytes(CBmp{}.Bytes()));
         EXPECT_EQ(dib.LoadBytes(test.bytes), test.loads);
         EXPECT_EQ(dib.IsEmpty(), !test.loads);
         EXPECT_EQ(dib.NumColors(), test.colors);
@@ -115,7 +115,7 @@ TEST(DIB, EveryHeaderValueIsCheckedAgainstTheFile) {
 }
 
 TEST(DIB, ThePaletteAndPixelsAreTheFilesOwn) {
-    SBmp bmp;
+    CBmp bmp;
     bmp.bitCount = 32, bmp.colorsUsed = 0;
     CDIB wide;
     ASSERT_TRUE(wide.LoadBytes(bmp.Bytes()));
@@ -126,20 +126,20 @@ TEST(DIB, ThePaletteAndPixelsAreTheFilesOwn) {
     EXPECT_EQ(wide.Bitmap().pixels[3], 0);
 
     CDIB indexed;
-    ASSERT_TRUE(indexed.LoadBytes(SBmp{}.Bytes()));
+    ASSERT_TRUE(indexed.LoadBytes(CBmp{}.Bytes()));
     // Color table entries are blue, green, red, reserved; the palette holds 0x00BBGGRR.
     EXPECT_EQ(indexed.Bitmap().palette[0], 0x00302010u);
     EXPECT_EQ(indexed.Bitmap().palette[1], 0x00312010u);
 }
 
 TEST(DIB, DrawingStretchesAndWidthZeroKeepsTheProportions) {
-    SBmp bmp;
+    CBmp bmp;
     bmp.width = 200, bmp.height = 50, bmp.bitCount = 24, bmp.colorsUsed = 0;
     CTempDir dir;
     CTempDir::WriteFile(dir.File("osr.bmp"), bmp.Bytes());
     CDIB dib;
     ASSERT_TRUE(dib.Load(dir.File("osr.bmp")));
-    struct SCase {
+    struct CCase {
         int width, height;
         const char* drawn;
     } const cases[] = {
@@ -148,13 +148,13 @@ TEST(DIB, DrawingStretchesAndWidthZeroKeepsTheProportions) {
         {0, 1, "bitmap 10 20 14 21 200x50"},  // 4 exactly
         {30, 40, "bitmap 10 20 40 60 200x50"},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         CRecordingDevice device(CRecordingDevice::LetterCaps(96));
         EXPECT_EQ(dib.Draw(device, 10, 20, test.width, test.height), 50);
         EXPECT_EQ(device.Text(), std::string(test.drawn) + "\n");
     }
     // Rounding halves away from zero: 1 x 3 drawn 2 high is 0.67 -> 1, 3 x 2 drawn 1 high is 1.5 -> 2.
-    SBmp odd;
+    CBmp odd;
     odd.width = 3, odd.height = 2, odd.bitCount = 24, odd.colorsUsed = 0;
     ASSERT_TRUE(dib.LoadBytes(odd.Bytes()));
     CRecordingDevice device(CRecordingDevice::LetterCaps(96));

@@ -107,7 +107,7 @@ TEST_F(CDocCommandsTest, AFailedReloadKeepsTheShowAndASaveWritesItWhole) {
 TEST_F(CDocCommandsTest, OpeningADamagedOrMissingFileLeavesTheOpenShow) {
     const std::string damaged = CopyShow("buckeye.rsk", "damaged.rsk", "|11|60| | | |24", "|11|60| | | |25");
     const std::size_t entries = Doc().Entries().Size();
-    struct SCase {
+    struct CCase {
         std::string path;
         std::string message;
     } const cases[] = {
@@ -115,7 +115,7 @@ TEST_F(CDocCommandsTest, OpeningADamagedOrMissingFileLeavesTheOpenShow) {
         {m_dir.File("gone.rsk"),
          "Could not open the show data file " + m_dir.File("gone.rsk") + ": No such file or directory"},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         m_host = CScriptedHost();
         m_host.QueueFile(test.path);
         EXPECT_FALSE(m_app->RunCommand(EAppCommand::Open));
@@ -146,7 +146,7 @@ TEST_F(CDocCommandsTest, TheLockMarkSurvivesASaveAndAReopen) {
 }
 
 TEST_F(CDocCommandsTest, AChangedShowIsOfferedForSavingBeforeItIsLeft) {
-    struct SCase {
+    struct CCase {
         EAnswer answer;
         bool goesOn;
         bool saved;
@@ -156,7 +156,7 @@ TEST_F(CDocCommandsTest, AChangedShowIsOfferedForSavingBeforeItIsLeft) {
         {EAnswer::Cancel, false, false},
     };
     for (const EAppCommand command : {EAppCommand::New, EAppCommand::Open, EAppCommand::Exit}) {
-        for (const SCase& test : cases) {
+        for (const CCase& test : cases) {
             SCOPED_TRACE(static_cast<int>(command) * 10 + static_cast<int>(test.answer));
             m_host = CScriptedHost();
             if (Doc().PathName() != m_path) {

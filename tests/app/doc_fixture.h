@@ -18,7 +18,7 @@ inline std::string ShowFixture(const std::string& name) { return std::string(SHO
 
 class CDocTest : public ::testing::Test {
 protected:
-    CDocTest() : m_settings(m_store, m_dir.File("BACKUP00.rsk")), m_doc(m_host, m_settings) { m_dir.WorkIn(); }
+    CDocTest() : m_settings(m_store, m_dir.File("BACKUP00.rsk")), m_doc(m_host, m_settings, m_clock) { m_dir.WorkIn(); }
 
     // A copy of a fixture in the work folder, with one text replaced.
     std::string CopyFixture(const std::string& name, const std::string& from = {}, const std::string& to = {}) {

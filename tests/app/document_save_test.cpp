@@ -35,7 +35,7 @@ void SetEntryCount(CRoskDoc& doc, std::size_t count) {
 }
 
 TEST_F(CDocTest, BackupsRotateOverTheCorrectedNumberOfCopies) {
-    struct SCase {
+    struct CCase {
         int copies;
         std::vector<std::pair<std::size_t, const char*>> saves;  // entry count, backup it writes
     } const cases[] = {
@@ -44,7 +44,7 @@ TEST_F(CDocTest, BackupsRotateOverTheCorrectedNumberOfCopies) {
         {20, {{37, "BACKUP17.rsk"}, {40, "BACKUP00.rsk"}, {41, "BACKUP01.rsk"}}},
         {250, {{99, "BACKUP99.rsk"}, {150, "BACKUP50.rsk"}, {250, "BACKUP50.rsk"}}},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         CTempDir work;
         CStoreDocSettings settings(m_store, work.File("BACKUP00.rsk"));
         m_store.SetInt("Settings", "Backup Copies", test.copies);

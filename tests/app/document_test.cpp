@@ -139,7 +139,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetCatalogNumber(12);
     every.SetRegistrationPrefix(ParseClassCode("0123S"));
     every.SetRegistrationSerial(4567);
-    every.SetCompetitiveClass(kClassChampion);
+    every.SetCompetitiveClass(EClass::Champion);
     every.SetAgentName("John Doe");
     every.SetAgentAreaCode(614);
     every.SetAgentPhone("555-7777");
@@ -150,7 +150,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetBirthMonth(12);
     every.SetBirthDay(31);
     every.SetBirthYear(1999);
-    every.SetSex(kSexFemale);
+    every.SetSex(ESex::Female);
     every.SetEyeColor("Copper");
     every.SetClassCode(ParseClassCode("7737M"));
     every.SetBreed(2);
@@ -158,7 +158,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetRegion(9);
     every.SetBenchWith("Bob Jones");
     every.SetNote("Bring a red cushion");
-    every.SetSendTo(kSendToEmail);
+    every.SetSendTo(ESendTo::Email);
     every.SetDoubleCage(true);
     every.SetSalesCage(true);
     every.SetGroomingSpace(true);
@@ -166,7 +166,7 @@ void FillShow(CRoskDoc& doc) {
     every.SetSigned(true);
     every.SetPaid(123.45f);
     every.SetDue(6.5f);
-    every.SetFeeKind(kFeeSpecial);
+    every.SetFeeKind(EFeeKind::Special);
     every.SetClub(true);
     every.SetEarlyBird(true);
     every.SetEmail(true);
@@ -181,8 +181,8 @@ void FillShow(CRoskDoc& doc) {
     CCat& plain = AddEntry(doc, "", 2);  // an empty name is written as a blank
     plain.SetBirthYear(0);               // no birth date: stays unknown, not 2000
     plain.SetColor(17);
-    plain.SetSendTo(kSendToAgent);
-    plain.SetFeeKind(kFeeFirst);
+    plain.SetSendTo(ESendTo::Agent);
+    plain.SetFeeKind(EFeeKind::First);
     plain.SetDateChanged("04-10-02");
 
     CCat& digits = AddEntry(doc, "Numbers", 2);
@@ -247,8 +247,8 @@ TEST_F(CDocTest, OpenCountsLiveEntriesAndMarksEveryOwnerUsed) {
 
     const std::array<int, kShowCounterCount> counters = {1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 7, 1, 1, 0, 1, 0, 1, 1, 1};
     for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), counters[i]) << "counter " << i;
-    EXPECT_FLOAT_EQ(m_doc.PaidSum(), 245.0f);
-    EXPECT_FLOAT_EQ(m_doc.DueSum(), 15.0f);
+    EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{24500});
+    EXPECT_EQ(m_doc.DueSum().Cents(), std::int64_t{1500});
 
     // Owners of live and of deleted entries and the clerk are used; so the
     // next save keeps them and the judges, and drops the stranger.
@@ -263,45 +263,45 @@ TEST_F(CDocTest, OpenCountsLiveEntriesAndMarksEveryOwnerUsed) {
 }
 
 TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
-    struct SCase {
+    struct CCase {
         const char* what;
-        int competitiveClass;
+        EClass competitiveClass;
         const char* code;
         int breed;
         std::vector<int> counters;  // besides the total
     } const cases[] = {
-        {"longhair kitten", kClassKitten, "0181", 1, {kLonghairKittens, kAllKittens}},
-        {"shorthair kitten", kClassKitten, "0381", 11, {kShorthairKittens, kAllKittens}},
-        {"provisional", kClassProvisional, "0381", 11, {kProvisionals}},
-        {"miscellaneous", kClassMiscellaneous, "0381", 11, {kMiscellaneous}},
-        {"longhair open", kClassOpenChamp, "0181", 1, {kLonghairChampionship, kChampionshipTotal}},
-        {"shorthair grand", kClassGrandChampion, "0381", 11, {kShorthairChampionship, kChampionshipTotal}},
+        {"longhair kitten", EClass::Kitten, "0181", 1, {kLonghairKittens, kAllKittens}},
+        {"shorthair kitten", EClass::Kitten, "0381", 11, {kShorthairKittens, kAllKittens}},
+        {"provisional", EClass::Provisional, "0381", 11, {kProvisionals}},
+        {"miscellaneous", EClass::Miscellaneous, "0381", 11, {kMiscellaneous}},
+        {"longhair open", EClass::OpenChamp, "0181", 1, {kLonghairChampionship, kChampionshipTotal}},
+        {"shorthair grand", EClass::GrandChampion, "0381", 11, {kShorthairChampionship, kChampionshipTotal}},
         {"longhair champion",
-         kClassChampion,
+         EClass::Champion,
          "0181",
          1,
          {kLonghairChampionship, kLonghairChampions, kChampionshipTotal}},
         {"shorthair champion",
-         kClassChampion,
+         EClass::Champion,
          "0381",
          11,
          {kShorthairChampionship, kShorthairChampions, kChampionshipTotal}},
-        {"longhair premier", kClassPremier, "0181", 1, {kLonghairPremiership, kLonghairPremiers, kPremiershipTotal}},
-        {"shorthair open premiership", kClassOpenPrem, "0381", 11, {kShorthairPremiership, kPremiershipTotal}},
+        {"longhair premier", EClass::Premier, "0181", 1, {kLonghairPremiership, kLonghairPremiers, kPremiershipTotal}},
+        {"shorthair open premiership", EClass::OpenPrem, "0381", 11, {kShorthairPremiership, kPremiershipTotal}},
         {"shorthair premier",
-         kClassPremier,
+         EClass::Premier,
          "0381",
          11,
          {kShorthairPremiership, kShorthairPremiers, kPremiershipTotal}},
-        {"household pet", kClassHhp, "0893", 37, {kHouseholdPets}},
-        {"exhibition", kClassExhibition, "0381", 11, {kExhibition}},
-        {"AOV champion", kClassChampion, "0199", 9, {kAov}},
-        {"AOV kitten", kClassKitten, "0199", 9, {kAov}},
-        {"AOV premiership", kClassAovPrem, "0381", 11, {kAov}},
-        {"novice", kClassNoviceChamp, "0381", 11, {}},
-        {"no class", kClassNone, "0381", 11, {}},
+        {"household pet", EClass::Hhp, "0893", 37, {kHouseholdPets}},
+        {"exhibition", EClass::Exhibition, "0381", 11, {kExhibition}},
+        {"AOV champion", EClass::Champion, "0199", 9, {kAov}},
+        {"AOV kitten", EClass::Kitten, "0199", 9, {kAov}},
+        {"AOV premiership", EClass::AovPrem, "0381", 11, {kAov}},
+        {"novice", EClass::NoviceChamp, "0381", 11, {}},
+        {"no class", EClass::None, "0381", 11, {}},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         CCat entry;
         entry.SetCompetitiveClass(test.competitiveClass);
         entry.SetClassCode(ParseClassCode(test.code));
@@ -314,22 +314,22 @@ TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
         expected[kTotalEntries] = 1;
         for (int counter : test.counters) expected[static_cast<std::size_t>(counter)] = 1;
         for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), expected[i]) << test.what << " " << i;
-        EXPECT_FLOAT_EQ(m_doc.PaidSum(), 30.0f) << test.what;
-        EXPECT_FLOAT_EQ(m_doc.DueSum(), 2.5f) << test.what;
+        EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{3000}) << test.what;
+        EXPECT_EQ(m_doc.DueSum().Cents(), std::int64_t{250}) << test.what;
 
         m_doc.AddToCounters(entry, true);
         for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), 0) << test.what << " " << i;
-        EXPECT_FLOAT_EQ(m_doc.PaidSum(), 0.0f) << test.what;
+        EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{0}) << test.what;
 
         entry.SetDeleted(true);
         m_doc.AddToCounters(entry, false);
         EXPECT_EQ(m_doc.Counter(kTotalEntries), 0) << test.what;
-        EXPECT_FLOAT_EQ(m_doc.PaidSum(), 0.0f) << test.what;
+        EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{0}) << test.what;
     }
 }
 
 TEST_F(CDocTest, EachDamageGivesItsMessageAndTheOpenFails) {
-    struct SCase {
+    struct CCase {
         const char* from;
         const char* to;
         const char* message;
@@ -349,7 +349,7 @@ TEST_F(CDocTest, EachDamageGivesItsMessageAndTheOpenFails) {
         {"0|0381-045678|Spayed Sue", "0|0381-045678|Spayed Sue|",
          "Error reading entries after 'Novice Ned' (record 5)"},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         m_doc.New();
         const std::string path = CopyFixture("buckeye.rsk", test.from, test.to);
         const std::size_t before = m_host.Messages().size();
@@ -385,7 +385,7 @@ TEST_F(CDocTest, OlderLayoutsWithUncheckedLinesOpen) {
     EXPECT_EQ(m_doc.Entries().At(0).Name(), "Old Timer");
     EXPECT_EQ(m_doc.Entries().At(0).BirthYear(), 1995);
     EXPECT_EQ(m_doc.Counter(kTotalEntries), 2);
-    EXPECT_FLOAT_EQ(m_doc.DueSum(), 10.0f);
+    EXPECT_EQ(m_doc.DueSum().Cents(), std::int64_t{1000});
     EXPECT_TRUE(m_doc.People().FindById(2)->IsUsed());  // the clerk
 }
 
@@ -403,7 +403,7 @@ TEST_F(CDocTest, NewEmptiesTheShow) {
     EXPECT_FALSE(m_doc.Show().Locked());
     EXPECT_EQ(m_doc.Show().ClubName(), "");
     for (int i = 0; i < kShowCounterCount; ++i) EXPECT_EQ(m_doc.Counter(i), 0);
-    EXPECT_FLOAT_EQ(m_doc.PaidSum(), 0.0f);
+    EXPECT_EQ(m_doc.PaidSum().Cents(), std::int64_t{0});
     EXPECT_FALSE(m_doc.IsChangedOnDisk());
 }
 

@@ -78,12 +78,12 @@ TEST_F(CDocTest, EveryShowFileFindingLoadsAsExpectedAndAGoodOneComesBackUnchange
         EXPECT_EQ(m_doc.Entries().Size(), finding.entries);
         if (!m_doc.LoadMessage().empty()) continue;
         // As the fuzz target does: every person is kept, not only the used ones.
-        for (auto& person : m_doc.People()) person->MarkUsed();
+        for (CPerson* person : m_doc.People()) person->MarkUsed();
         const std::string stored = m_doc.Store();
         CRoskDoc again(m_host, m_settings);
         again.Load(stored);
         EXPECT_EQ(again.LoadMessage(), "");
-        for (auto& person : again.People()) person->MarkUsed();
+        for (CPerson* person : again.People()) person->MarkUsed();
         EXPECT_EQ(again.Store(), stored);
     }
 }

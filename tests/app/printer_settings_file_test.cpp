@@ -52,7 +52,7 @@ TEST(PrinterSettingsFile, OnlyAFileOfGoodLengthsIsRead) {
     const std::string mode(200, 'm');
     const std::string names = DeviceNames("Office Laser");
     const auto size = [](const std::string& s) { return static_cast<std::uint32_t>(s.size()); };
-    struct SCase {
+    struct CCase {
         const char* what;
         std::string bytes;
         bool read;
@@ -70,7 +70,7 @@ TEST(PrinterSettingsFile, OnlyAFileOfGoodLengthsIsRead) {
         {"no second length", PdvFile(14849, 200, mode, 0, "").substr(0, 206), false},
         {"empty", "", false},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         const auto blocks = ParsePrinterSettings(test.bytes);
         EXPECT_EQ(blocks.has_value(), test.read) << test.what;
         if (blocks) {
@@ -91,7 +91,7 @@ TEST(PrinterSettingsFile, TheDeviceNameIsTakenOnlyFromInsideTheBlock) {
     intoHeader[2] = 2;
     std::string portOutside = DeviceNames("Office Laser");
     portOutside[4] = static_cast<char>(0xFF), portOutside[5] = static_cast<char>(0xFF);
-    struct SCase {
+    struct CCase {
         const char* what;
         std::string block;
         std::string name;
@@ -104,7 +104,7 @@ TEST(PrinterSettingsFile, TheDeviceNameIsTakenOnlyFromInsideTheBlock) {
         {"name without its end", unterminated, ""},
         {"shorter than its header", "\x08\x00\x10", ""},
     };
-    for (const SCase& test : cases) EXPECT_EQ(DeviceNameOf(Bytes(test.block)), test.name) << test.what;
+    for (const CCase& test : cases) EXPECT_EQ(DeviceNameOf(Bytes(test.block)), test.name) << test.what;
 }
 
 TEST_F(CAppTest, StartUpSelectsThePrinterTheFileNames) {

@@ -45,7 +45,7 @@ TEST_F(CAppTest, AFirstRunTakesTheDefaultsAndWritesTheScale) {
 }
 
 TEST_F(CAppTest, StoredSettingsAreCorrectedAndTheCorrectionWrittenBack) {
-    struct SCase {
+    struct CCase {
         const char* key;
         const char* stored;
         int scale;               // as used
@@ -58,7 +58,7 @@ TEST_F(CAppTest, StoredSettingsAreCorrectedAndTheCorrectionWrittenBack) {
         {"Backup Copies", "0", 1, "1", 1, "BACKUP00.rsk"},     {"Backup Copies", "-5", 1, "1", 1, "BACKUP00.rsk"},
         {"Backup Copies", "250", 1, "1", 100, "BACKUP37.rsk"}, {"Backup Copies", "7", 1, "1", 7, "BACKUP02.rsk"},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         SCOPED_TRACE(std::string(test.key) + "=" + test.stored);
         m_store = CMemorySettingsStore();
         m_store.SetText("Settings", test.key, test.stored);
@@ -155,7 +155,7 @@ TEST_F(CAppTest, TheLockHoldsAgainstAnotherProcess) {
 TEST_F(CAppTest, TheShowToOpenComesFromTheCommandLineThenTheLastFile) {
     const std::string named = CopyShow("buckeye.rsk", "named.rsk");
     const std::string last = CopyShow("buckeye.rsk", "last.rsk");
-    struct SCase {
+    struct CCase {
         const char* what;
         std::string commandLine;
         std::string lastFile;
@@ -169,7 +169,7 @@ TEST_F(CAppTest, TheShowToOpenComesFromTheCommandLineThenTheLastFile) {
         {"a missing named file: New", m_dir.File("gone.rsk"), last, "", 2},
         {"nothing named: New", "", "", "", 1},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         SCOPED_TRACE(test.what);
         m_store = CMemorySettingsStore();
         m_host = CScriptedHost();
@@ -190,7 +190,7 @@ TEST_F(CAppTest, TheShowToOpenComesFromTheCommandLineThenTheLastFile) {
 }
 
 TEST_F(CAppTest, TheMasterDataFileIsReadAtStartUpPlainWithShift) {
-    struct SCase {
+    struct CCase {
         const char* fixture;
         bool shift;
         std::size_t people, entries;
@@ -200,7 +200,7 @@ TEST_F(CAppTest, TheMasterDataFileIsReadAtStartUpPlainWithShift) {
         {"plain.cdm", true, 5, 4, ""},
         {"plain.cdm", false, 0, 0, "Error reading name in 'rosk.cdm'. See 'trace.txt' for details."},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         SCOPED_TRACE(test.fixture);
         m_host = CScriptedHost();
         m_host.SetShift(test.shift);
@@ -212,6 +212,36 @@ TEST_F(CAppTest, TheMasterDataFileIsReadAtStartUpPlainWithShift) {
                   test.message[0] ? std::vector<std::string>{test.message} : std::vector<std::string>{});
         m_app.reset();
     }
+}
+
+// The window reads the master data file once it is on the screen: nothing is
+// read at start-up, Shift counts as it was at start-up, and the file's
+// messages come with the later read.
+TEST_F(CAppTest, AMasterDataFileLeftForLaterIsReadOnceWithStartUpsShift) {
+    CTempDir::WriteFile(m_dir.File("rosk.cdm"), CTempDir::ReadFile(MasterFixture("plain.cdm")));
+    m_host.SetShift(true);
+    m_app = std::make_unique<CRoskApp>(m_host, m_store);
+    ASSERT_TRUE(m_app->StartUp("", EMasterLoad::Later));
+    EXPECT_TRUE(m_app->IsMasterFilePending());
+    EXPECT_EQ(m_app->MasterPeople().Size(), 0u);
+
+    m_host.SetShift(false);
+    m_app->ReadMasterFileIfPending();
+    EXPECT_FALSE(m_app->IsMasterFilePending());
+    EXPECT_EQ(m_app->MasterPeople().Size(), 5u);
+    EXPECT_EQ(m_app->MasterEntries().Size(), 4u);
+    m_app->ReadMasterFileIfPending();
+    EXPECT_EQ(m_app->MasterPeople().Size(), 5u) << "read once";
+    EXPECT_TRUE(MessageTexts().empty());
+
+    std::remove(m_dir.File("rosk.cdm").c_str());
+    m_app.reset();
+    m_host = CScriptedHost();
+    m_app = std::make_unique<CRoskApp>(m_host, m_store);
+    ASSERT_TRUE(m_app->StartUp("", EMasterLoad::Later));
+    EXPECT_TRUE(MessageTexts().empty());
+    m_app->ReadMasterFileIfPending();
+    ASSERT_EQ(MessageTexts().size(), 1u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(CAppTest, EachScalePicksItsFontsAndMetricsAndWritesOnlyAChange) {
     CRoskApp& app = StartApp();
-    struct SCase {
+    struct CCase {
         int asked;
         int scale;
         int caption, mark, panel, field;
@@ -20,7 +20,7 @@ TEST_F(CAppTest, EachScalePicksItsFontsAndMetricsAndWritesOnlyAChange) {
         {4, 4, 3, 4, 7, 8, 26, 11, true},     {0, 1, 1, 2, 3, 5, 13, 8, true},  {5, 1, 1, 2, 3, 5, 13, 8, false},
         {33024, 1, 1, 2, 3, 5, 13, 8, false},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         SCOPED_TRACE(test.asked);
         const int writes = m_store.WriteCount();
         EXPECT_EQ(app.SetScale(test.asked), test.scale);

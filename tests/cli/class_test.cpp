@@ -9,11 +9,11 @@
 namespace {
 
 TEST(CliClassTest, PlacesCodesAsTheCatalogDoes) {
-    struct SCase {
+    struct CCase {
         const char* code;
         const char* out;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         // Converted by its hundreds, then grouped.
         {"3150", "row=147\ncode=1113\nbreed=45\ncolor=539\ndefault=0\n"},
         {"0418", "row=165\ncode=0481\nbreed=49\ncolor=0\ndefault=0\n"},
@@ -23,7 +23,7 @@ TEST(CliClassTest, PlacesCodesAsTheCatalogDoes) {
         {"7737M", "row=41\ncode=7737M\nbreed=2\ncolor=200\ndefault=200\n"},
         {"1234", "row=399\ncode=0000\nbreed=0\ncolor=0\ndefault=0\n"},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.code);
         const CCliRun run = RunShowriteCli({"class", c.code});
         EXPECT_EQ(run.exitCode, 0);

@@ -71,10 +71,17 @@ TEST(CliMasterTest, PrintsCountsOrTheDamage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CCliRun run = RunShowriteCli(c.args);
+        CTempDir work;
+        std::vector<std::string> args = {"-C", work.Path().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CCliRun run = RunShowriteCli(args);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
+        // The message sends the clerk to the text log: the detail is there.
+        const bool named = c.err.find("See 'trace.txt'") != std::string::npos;
+        const std::string log = named ? c.err.substr(4, c.err.find('\n') - 4) : std::string();
+        EXPECT_EQ(CTempDir::ReadFile(work.File("trace.txt")), log);
     }
 }
 

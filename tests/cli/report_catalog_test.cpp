@@ -28,7 +28,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class CliReportCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HasReportPage(kReportCatalogFull) || !HasReportPage(kReportCatalogMaster))
+        if (!HasReportPage(EReportKind::CatalogFull) || !HasReportPage(EReportKind::CatalogMaster))
             GTEST_SKIP() << "the catalog kinds are not in the report registry";
     }
     CTempDir m_dir;
@@ -59,6 +59,19 @@ TEST_F(CliReportCatalogTest, FullCatalogAsTextCopyAndRecord) {
     EXPECT_EQ(one.exitCode, 0) << one.err;
     EXPECT_EQ(one.out, "pages=1\n");
     EXPECT_TRUE(Contains(CTempDir::ReadFile(record), "Sunny Boy"));
+}
+
+// The ring blanks are underlined blanks: one rule each in the PDF, so its
+// text holds no underscores, while the text copy keeps them as printed.
+TEST_F(CliReportCatalogTest, RingBlanksPrintAsOneRuleEach) {
+    const std::string pdf = m_dir.File("catalog.pdf");
+    const std::string text = m_dir.File("catalog.txt");
+    const CCliRun run = RunShowriteCli({"report", "catalog-full", Show("buckeye.rsk"), "--pdf", pdf, "--text", text});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string printed = PdfText(pdf);
+    EXPECT_TRUE(Contains(printed, "Sunny Boy")) << printed;
+    EXPECT_FALSE(Contains(printed, "_")) << printed;
+    EXPECT_TRUE(Contains(CTempDir::ReadFile(text), " ____ ____"));
 }
 
 TEST_F(CliReportCatalogTest, MasterClerkCatalogAsPdf) {

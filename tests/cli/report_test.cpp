@@ -144,7 +144,16 @@ TEST(CliReportTest, HelpNamesTheKindsThatExist) {
     ASSERT_NE(kinds.find("summary"), std::string::npos);
     const CCliRun run = RunShowriteCli({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("(kinds: " + kinds + ")"), std::string::npos) << run.out;
+    // The help wraps its lines: read it as running text.
+    std::string text;
+    for (char c : run.out) {
+        if (c == '\n' || c == ' ') {
+            if (!text.empty() && text.back() != ' ') text += ' ';
+        } else {
+            text += c;
+        }
+    }
+    EXPECT_NE(text.find("(kinds: " + kinds + ")"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ PROBES = [
     # sideways
     ('reports/probe.cpp', '"dialogs/main_window.h"', False),
     ('reports/probe.cpp', '"form/form_view.h"', False),
-    ('reports/probe.cpp', '"mail/send_mail.h"', False),
+    ('reports/probe.cpp', '"mail/send_mail.h"', True),
+    ('mail/probe.cpp', '"reports/report_frame.h"', False),
     ('dialogs/probe.cpp', '"reports/catalog.h"', False),
     ('form/probe.cpp', '"reports/catalog.h"', False),
     ('mail/probe.cpp', '"model/cat.h"', False),

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(BoxNumberTest, Numbers) {
-    struct SCase {
+    struct CCase {
         const char* text;
         long number;
         int number16;
@@ -24,7 +24,7 @@ TEST(BoxNumberTest, Numbers) {
         {"99999999999999999999999", LONG_MAX, 32767},
         {"1e5", 1, 1},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadBoxNumber(c.text), c.number);
         EXPECT_EQ(ReadBoxNumber16(c.text), c.number16);
@@ -32,7 +32,7 @@ TEST(BoxNumberTest, Numbers) {
 }
 
 TEST(BoxNumberTest, AmountsAreFiniteDecimals) {
-    struct SCase {
+    struct CCase {
         const char* text;
         float amount;
     } const cases[] = {
@@ -50,7 +50,7 @@ TEST(BoxNumberTest, AmountsAreFiniteDecimals) {
         {"12.50 each", 12.5f},
         {"99999999999999999999", 1e15f},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.text);
         const float got = ReadBoxAmount(c.text);
         EXPECT_TRUE(std::isfinite(got));

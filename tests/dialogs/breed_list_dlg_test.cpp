@@ -31,20 +31,20 @@ TEST(BreedListDlgTest, ShowsThePickListByName) {
 }
 
 TEST(BreedListDlgTest, PickingGivesTheBreedAndItsClassForTheColor) {
-    struct SCase {
+    struct CCase {
         const char* breed;
         int color;
         int breedNumber;
         const char* code;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"Birman", 3, 1, "2183"},
         {"Birman", 4, 1, "0185"},
         {"American SH", 999, 12, "0799"},
         {"Ragdoll", 0, 49, "0000"},  // no color yet: the breed alone
     };
     CBreeds breeds;
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.breed);
         CBreedListDlg dialog(breeds, c.color);
         dialog.OnSelectionChange(IndexOf(dialog, c.breed));

@@ -10,18 +10,18 @@ namespace {
 
 enum class EAct { Click, NoSelection, Key, Type };
 
-struct SStep {
+struct CStep {
     EAct act;
     const char* name = nullptr;  // Click: the row's text; Type: its first character
     EColorListKey key = EColorListKey::Enter;
 };
 
-SStep Click(const char* name) { return {EAct::Click, name}; }
-SStep Press(EColorListKey key) { return {EAct::Key, nullptr, key}; }
-SStep Type(const char* c) { return {EAct::Type, c}; }
-const SStep kNoSelection{EAct::NoSelection};
+CStep Click(const char* name) { return {EAct::Click, name}; }
+CStep Press(EColorListKey key) { return {EAct::Key, nullptr, key}; }
+CStep Type(const char* c) { return {EAct::Type, c}; }
+const CStep kNoSelection{EAct::NoSelection};
 
-void Apply(CColorListDlg& dlg, const SStep& step) {
+void Apply(CColorListDlg& dlg, const CStep& step) {
     switch (step.act) {
         case EAct::Click: {
             const std::vector<std::string> rows = dlg.Rows();
@@ -55,15 +55,15 @@ TEST(ColorListDlg, OpensOnAllColorsOrOnCategories) {
 }
 
 TEST(ColorListDlg, PickingWalksTheLists) {
-    struct SCase {
+    struct CCase {
         const char* what;
         bool useCategories;
-        std::vector<SStep> steps;
+        std::vector<CStep> steps;
         bool open;
         int result;
     };
     using K = EColorListKey;
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"one click in all colors", false, {Click("Seal Point")}, false, 3},
         {"category, then a color", true, {Click("Tabby"), Click("Red Tabby")}, false, 31},
         {"category list stays open on a category", true, {Click("Tabby")}, true, 50},
@@ -88,10 +88,10 @@ TEST(ColorListDlg, PickingWalksTheLists) {
         {"type-ahead", true, {Type("t"), Type("R")}, false, 32},
         {"type-ahead without a match", false, {Type("?"), Type("q")}, true, 1},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);
         CColorListDlg dlg(c.useCategories);
-        for (const SStep& step : c.steps) Apply(dlg, step);
+        for (const CStep& step : c.steps) Apply(dlg, step);
         EXPECT_EQ(dlg.IsOpen(), c.open);
         EXPECT_EQ(dlg.Result(), c.result);
     }

@@ -10,7 +10,7 @@ namespace {
 
 TEST(InputDlgTest, AnswersThroughTheHost) {
     const std::string long200(200, 'x');
-    struct SCase {
+    struct CCase {
         const char* name;
         CDialogAnswer answer;
         std::string initial;
@@ -24,7 +24,7 @@ TEST(InputDlgTest, AnswersThroughTheHost) {
         {"Cancel after an initial text", CDialogAnswer::Cancel(), "$50", "", EDialogResult::Cancel},
         {"a pasted line break", CDialogAnswer::Text("a\r\nb"), "", "a  b", EDialogResult::Ok},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CScriptedHost host;
         host.QueueDialogAnswer(c.answer);

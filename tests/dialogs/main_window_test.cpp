@@ -68,7 +68,7 @@ protected:
 // The outer size is the client size plus the frame (8 x 46), plus 4 each
 // way, plus a third of the frame's height (15) for the status bar.
 TEST_F(CMainWindowTest, TheWindowIsSizedToItsScaleWhenItIsMade) {
-    struct SCase {
+    struct CCase {
         const char* scaling;
         const char* move;
         const char* checked;
@@ -76,7 +76,7 @@ TEST_F(CMainWindowTest, TheWindowIsSizedToItsScaleWhenItIsMade) {
         {nullptr, "0,0 630x481", "&VGA"}, {"7", "0,0 630x481", "&VGA"},   {"2", "0,0 772x585", "&SVGA"},
         {"3", "0,0 924x689", "&XGA"},     {"4", "0,0 1248x897", "&SXGA"},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         SCOPED_TRACE(test.scaling ? test.scaling : "none");
         m_frame.moves.clear();
         Start(test.scaling);

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(PeopleListDlgTest, ModesAdmitTheirPeopleInNameOrderWithTheirButtons) {
     using V = std::vector<std::string>;
-    struct SCase {
+    struct CCase {
         EPeopleListMode mode;
         bool master;
         const char* title;
@@ -51,7 +51,7 @@ TEST_F(PeopleListDlgTest, ModesAdmitTheirPeopleInNameOrderWithTheirButtons) {
          4},
         {EPeopleListMode::People, true, "People", {"adams, bob", "Brown, Ann", "Clark, Cy"}, {"&Cancel", "&Select"}, 4},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.title);
         CPeopleListDlg dialog(m_host, m_people, c.mode, DialogScaleFor(1), c.master);
         EXPECT_EQ(dialog.Title(), c.title);
@@ -98,7 +98,7 @@ TEST_F(PeopleListDlgTest, SelectingWritesOutTheStreetAndShowsTheAddress) {
 }
 
 TEST_F(PeopleListDlgTest, WhatEachWayOfClosingGivesBack) {
-    struct SCase {
+    struct CCase {
         const char* name;
         EPeopleListMode mode;
         CDialogAnswer answer;
@@ -111,7 +111,7 @@ TEST_F(PeopleListDlgTest, WhatEachWayOfClosingGivesBack) {
         {"exhib", EPeopleListMode::Owners, CDialogAnswer::Button("Exhib."), 0, true, EDialogResult::Ok},
         {"select nobody", EPeopleListMode::Exhibitors, CDialogAnswer::Button("Select"), 0, false, EDialogResult::Ok},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CScriptedHost host;
         host.QueueDialogAnswer(c.answer);

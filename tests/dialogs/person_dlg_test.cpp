@@ -23,7 +23,7 @@ TEST(PersonDlgTest, OpensWithTheNameFirstNameFirstAndEmptyZeroNumbers) {
 }
 
 TEST(PersonDlgTest, OkStoresTheBoxesWithinTheirLimits) {
-    struct SCase {
+    struct CCase {
         const char* name;
         const char* areaCode;
         const char* region;
@@ -36,7 +36,7 @@ TEST(PersonDlgTest, OkStoresTheBoxesWithinTheirLimits) {
         {"too large for the record; the region box holds one digit", "99999", "77", 32767, 7},
         {"negative", "-5", "-2", 0, 0},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CPeople people;
         CPerson& person = AddPerson(people, "Lee, Ann");

@@ -55,7 +55,7 @@ TEST(PushButtonTest, FocusDrawsTheDottedRectangleAndNoFontDrawsNothing) {
 }
 
 TEST(PushButtonTest, CaptionMarks) {
-    struct SCase {
+    struct CCase {
         const char* caption;
         const char* text;
         int marked;
@@ -63,7 +63,7 @@ TEST(PushButtonTest, CaptionMarks) {
         {"&Exhib.", "Exhib.", 0}, {"E&xit", "Exit", 1}, {"Salt && Pepper", "Salt & Pepper", -1},
         {"Plain", "Plain", -1},   {"End&", "End&", -1},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.caption);
         const CButtonCaption plain = PlainCaption(c.caption);
         EXPECT_EQ(plain.text, c.text);

@@ -78,7 +78,7 @@ TEST_F(ShowInfoCommandTest, TypedTextsComeBackFromTheFile) {
     CRoskApp& app = Start();
     app.MasterPeople().DeleteAll();  // the clerk then comes from the show's people
     const std::string line200(200, 'w');
-    struct SCase {
+    struct CCase {
         const char* field;
         std::string typed;
     } const boxes[] = {
@@ -88,7 +88,7 @@ TEST_F(ShowInfoCommandTest, TypedTextsComeBackFromTheFile) {
          "12 o'clock start\r\n// two slashes\r\na|b|c\r\n" + line200 + "\r\n  leading blanks\r\nend  "},
         {"Confirmation Message", "#1 thanks\n|bar first"},
     };
-    for (const SCase& box : boxes) Queue(CDialogAnswer::TextInto(box.field, box.typed));
+    for (const CCase& box : boxes) Queue(CDialogAnswer::TextInto(box.field, box.typed));
     // A new person as entry clerk, typed through the people list.
     Queue(CDialogAnswer::Button("Entry Clerk"));
     Queue(CDialogAnswer::Button("New"));

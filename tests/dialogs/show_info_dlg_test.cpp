@@ -134,7 +134,7 @@ TEST_F(ShowInfoDlgTest, MoreRingAndJudgePairsThanRowsShowTheFirstTwelve) {
 // Opening and OK without a change leave every judge where it was, whatever
 // types the halves carry.
 TEST_F(ShowInfoDlgTest, OkWithoutChangesKeepsEveryJudge) {
-    struct SCase {
+    struct CCase {
         const char* name;
         int longType, shortType;
         std::int32_t longJudge, shortJudge;
@@ -147,7 +147,7 @@ TEST_F(ShowInfoDlgTest, OkWithoutChangesKeepsEveryJudge) {
         {"two judges, half types", kJudgingLonghair, kJudgingShorthair, -1, -2, kJudgingLonghair},
         {"longhair half only", kJudgingSpecialty, kJudgingAllbreed, -2, 0, kJudgingLonghair},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CShow show;
         show.SetNumberOfRings(1);
@@ -214,7 +214,7 @@ TEST_F(ShowInfoDlgTest, CancelStoresNothingAndTakesNobodyIn) {
 }
 
 TEST_F(ShowInfoDlgTest, NumberBoxesAreReadWithinWhatTheRecordHolds) {
-    struct SCase {
+    struct CCase {
         const char* name;
         const char* rings;
         const char* ringToPrint;
@@ -231,7 +231,7 @@ TEST_F(ShowInfoDlgTest, NumberBoxesAreReadWithinWhatTheRecordHolds) {
         {"beyond 16 bits", "99999", "99999", "99999", "99999", "99999", 8, 8, 9, 32767, 32767},
         {"negative", "-3", "-1", "-4", "-2", "-1", 1, 1, 0, -2, -1},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
         CShow show;
         CShowInfoDlg dialog(m_host, show, m_people, m_master, m_settings, DialogScaleFor(1));
@@ -251,14 +251,14 @@ TEST_F(ShowInfoDlgTest, NumberBoxesAreReadWithinWhatTheRecordHolds) {
 }
 
 TEST_F(ShowInfoDlgTest, FeesAreReadAsAmounts) {
-    struct SCase {
+    struct CCase {
         const char* typed;
         float stored;
     } const cases[] = {
         {" $45.00", 45.0f}, {"$ $ 12.5", 12.5f}, {"abc", 0.0f},    {"nan", 0.0f},
         {"1e40", 1.0f},     {"12.345", 12.35f},  {"-5.00", -5.0f}, {"99999999999999", 99999999999999.0f},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.typed);
         CShowInfoDlg dialog = Open();
         dialog.SetFeeBox(kFeeSecondEntry, c.typed);
@@ -343,7 +343,7 @@ TEST_F(ShowInfoDlgTest, PagesTurnWithinTheirRangeAndByTheTabs) {
     // 92 and 124 units across.
     EXPECT_EQ(dialog.Tabs().Top(), 7);
     EXPECT_EQ(dialog.Tabs().Bottom(), 26);
-    struct SCase {
+    struct CCase {
         int x, y, page;
     } const hits[] = {{70, 10, 1},   {63, 10, 0},   {64, 10, -1}, {65, 10, 1}, {130, 25, 2}, {130, 7, -1},
                       {130, 26, -1}, {248, 20, -1}, {247, 20, 3}, {4, 20, -1}, {5, 20, 0}};

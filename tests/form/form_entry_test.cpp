@@ -61,7 +61,7 @@ std::string LastMessage(const std::vector<std::string>& log) {
 
 // A color class whose default color is of the kind asked for.
 std::string ClassCodeWhere(const std::function<bool(std::int32_t)>& fits) {
-    for (const CBreeds::SClassRow& row : Breeds().ClassRows())
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
         if (row.code >= 100 && fits(row.defaultColor)) return Format("%4.4u", row.code & 0x3FFFu);
     return std::string();
 }
@@ -166,7 +166,7 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
 // A cat whose own color is known but whose class stands for colors to confirm.
 TEST(FormSave, AColorToConfirmIsAskedAbout) {
     std::string checkCode;
-    for (const CBreeds::SClassRow& row : Breeds().ClassRows())
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
         if (row.code >= 100 && Colors().NeedsColorCheck(row.defaultColor)) {
             checkCode = Format("%4.4u", row.code & 0x3FFFu);
             break;
@@ -244,7 +244,7 @@ TEST(FormConfirm, ConfirmSavesListsAndClears) {
     CFormKeys form;
     form.Keys(CEntryKeys().Script());
     EXPECT_EQ(form.Keys("{F4}"), (std::vector<std::string>{"status=1 Entry Confirmed waiting to be printed."}));
-    EXPECT_EQ(form.View().ConfirmList().size(), 1u);
+    EXPECT_EQ(form.View().ConfirmList().Size(), 1u);
     EXPECT_EQ(form.Text(104), "1");
     EXPECT_EQ(form.Text(105), "$50.00");
     EXPECT_EQ(form.Text(1), "");
@@ -253,7 +253,7 @@ TEST(FormConfirm, ConfirmSavesListsAndClears) {
     noName.reg = "0101-000200";
     noName.name.clear();
     form.Keys(noName.Script() + "{F4}");
-    EXPECT_EQ(form.View().ConfirmList().size(), 1u);
+    EXPECT_EQ(form.View().ConfirmList().Size(), 1u);
 }
 
 TEST(FormClear, OwnerAndAgentClearOnlyTheirFields) {
@@ -523,7 +523,7 @@ TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
         EXPECT_NE(check.out.find(Format("counter%d=%d\n", counter, document.Counter(counter))), std::string::npos)
             << counter << "\n"
             << check.out;
-    EXPECT_NE(check.out.find(Format("paid=%.2f\n", static_cast<double>(document.PaidSum()))), std::string::npos);
+    EXPECT_NE(check.out.find(Format("paid=%.2f\n", document.PaidSum().Dollars())), std::string::npos);
     const CCliRun order = RunShowriteCli({"order", form.ShowPath()});
     ASSERT_EQ(order.exitCode, 0) << order.err;
     for (const CEntryKeys& e : entries) {

@@ -90,7 +90,7 @@ TEST(FormMouse, RightButtonOpensTheClipboardMenuOrHelp) {
 TEST(FormLife, AShowChangedOnDiskIsReloadedWhenTheClerkAgrees) {
     CFormKeys form;
     form.Keys("0101{Tab}felix");
-    form.View().ConfirmList().push_back(&form.View().WorkingEntry());
+    form.View().ConfirmList().Append(form.View().WorkingEntry());
     std::filesystem::last_write_time(form.ShowPath(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     form.Host().ClearLog();
@@ -100,7 +100,7 @@ TEST(FormLife, AShowChangedOnDiskIsReloadedWhenTheClerkAgrees) {
                                                            "answer=yes", "status=No entries waiting to be printed."}));
     EXPECT_EQ(form.Text(1), "");
     EXPECT_EQ(form.Current(), 2);
-    EXPECT_TRUE(form.View().ConfirmList().empty());
+    EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
     EXPECT_FALSE(form.View().IsFormModified());
 }
 

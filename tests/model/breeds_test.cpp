@@ -17,13 +17,13 @@ std::string RowCodeText(const CBreeds& breeds, int row) { return ClassCodeText(b
 
 TEST(BreedsTest, NamesAndDivisionDigits) {
     const CBreeds& breeds = Breeds();
-    struct SCase {
+    struct CCase {
         int breed;
         char digit;
         const char* name;
         const char* upper;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {0, '0', "", ""},
         {1, '1', "Birman", "BIRMAN"},
         {5, '1', "Silver&Golden Pers.", "Silver&Golden Pers."},
@@ -39,7 +39,7 @@ TEST(BreedsTest, NamesAndDivisionDigits) {
         {56, '5', "Siberian", "SIBERIAN"},
         {57, '0', "", ""},  // outside the table: shown as no breed
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.breed);
         EXPECT_EQ(breeds.DivisionDigit(c.breed), c.digit);
         EXPECT_STREQ(breeds.BreedName(c.breed), c.name);
@@ -51,13 +51,22 @@ TEST(BreedsTest, NamesAndDivisionDigits) {
     }
 }
 
-TEST(BreedsTest, NegativeBreedMeansTheLastLookUp) {
-    CBreeds breeds;
-    breeds.DefaultColorOf(Code("0481"));
-    EXPECT_STREQ(breeds.BreedName(-1), "Ragdoll");
-    EXPECT_STREQ(breeds.UpperBreedName(-1), "RAGDOLL");
-    breeds.DefaultColorOf(Code("1234"));
+// A look-up gives what it found and leaves the table as it was: the same
+// question asked again, after other look-ups, gets the same answer.
+TEST(BreedsTest, LookUpsAnswerAndRememberNothing) {
+    const CBreeds& breeds = Breeds();
+    const CClassPlace ragdoll = breeds.ClassRowOf(Code("0481"));
+    breeds.CatalogPosition(Code("8003"), false);
+    breeds.ConvertClass(0, Code("3150"));
+    const CClassPlace again = breeds.ClassRowOf(Code("0481"));
+    EXPECT_EQ(again.row, ragdoll.row);
+    EXPECT_EQ(again.breed, 49);
+    EXPECT_EQ(again.color, ragdoll.color);
+    EXPECT_STREQ(breeds.BreedName(again.breed), "Ragdoll");
+    // A negative number names no breed and no row.
     EXPECT_STREQ(breeds.BreedName(-1), "");
+    EXPECT_EQ(breeds.RowBreed(-1), 0);
+    EXPECT_EQ(breeds.RowCode(-1), 0);
 }
 
 // The two division lists are exactly the breeds of their division digit;
@@ -91,7 +100,7 @@ TEST(BreedsTest, BreedLists) {
 
 // Every breed has one run of rows; the first and last row of each run.
 TEST(BreedsTest, ColorClassTableRuns) {
-    struct SRun {
+    struct CRun {
         int breed;
         int first;
         int last;
@@ -100,7 +109,7 @@ TEST(BreedsTest, ColorClassTableRuns) {
         const char* lastCode;
         int lastColor;
     };
-    const SRun runs[] = {
+    const CRun runs[] = {
         {38, 0, 0, "8001", 1, "8001", 1},        {46, 1, 2, "8051", 1, "8199", 99},
         {1, 3, 10, "0181", 2, "2199", 99},       {2, 11, 81, "7701", 6, "7799", 99},
         {3, 82, 89, "1701", 49, "1799", 99},     {42, 90, 90, "9001", 1, "9001", 1},
@@ -133,7 +142,7 @@ TEST(BreedsTest, ColorClassTableRuns) {
     const CBreeds& breeds = Breeds();
     ASSERT_EQ(breeds.ClassRows().size(), 399u);
     int next = 0;
-    for (const SRun& run : runs) {
+    for (const CRun& run : runs) {
         SCOPED_TRACE(run.breed);
         EXPECT_EQ(run.first, next);
         next = run.last + 1;
@@ -145,7 +154,7 @@ TEST(BreedsTest, ColorClassTableRuns) {
     }
     EXPECT_EQ(next, CBreeds::kRowCount);
     std::set<std::uint16_t> codes;
-    for (const CBreeds::SClassRow& row : breeds.ClassRows()) {
+    for (const CBreeds::CClassRow& row : breeds.ClassRows()) {
         EXPECT_EQ(row.code & 1, 1) << ClassCodeText(row.code);
         codes.insert(row.code);
     }
@@ -166,7 +175,7 @@ TEST(BreedsTest, ColorClassTableRuns) {
 TEST(BreedsTest, GroupingTableHoldsTheKnownRows) {
     const CBreeds& breeds = Breeds();
     std::vector<std::string> rows;
-    for (const CBreeds::SClassGroup& group : breeds.ClassGroups()) {
+    for (const CBreeds::CClassGroup& group : breeds.ClassGroups()) {
         rows.push_back(ClassCodeText(group.source) + ">" + ClassCodeText(group.target) + ":" +
                        std::to_string(group.color));
     }
@@ -175,26 +184,29 @@ TEST(BreedsTest, GroupingTableHoldsTheKnownRows) {
 }
 
 TEST(BreedsTest, DefaultColorOf) {
-    CBreeds breeds;
+    const CBreeds& breeds = Breeds();
     EXPECT_EQ(breeds.DefaultColorOf(Code("0180")), 2);  // looks for 0181
-    EXPECT_EQ(breeds.LastRow(), 3);
-    EXPECT_EQ(breeds.LastBreed(), 1);
+    const CClassPlace birman = breeds.ClassRowOf(Code("0180"));
+    EXPECT_EQ(birman.row, 3);
+    EXPECT_EQ(birman.breed, 1);
+    EXPECT_EQ(birman.color, 2);
     EXPECT_EQ(breeds.DefaultColorOf(Code("0199")), 99);
     EXPECT_EQ(breeds.DefaultColorOf(Code("7737M")), 200);
     // Grouping does not count here: 8003 is no class of its own.
     EXPECT_EQ(breeds.DefaultColorOf(Code("8003")), 0);
-    EXPECT_EQ(breeds.LastRow(), CBreeds::kRowCount);
-    EXPECT_EQ(breeds.LastBreed(), 0);
+    const CClassPlace none = breeds.ClassRowOf(Code("8003"));
+    EXPECT_EQ(none.row, CBreeds::kRowCount);
+    EXPECT_EQ(none.breed, 0);
 }
 
 // Placing codes: direct rows, grouping and every conversion rule.
 TEST(BreedsTest, CatalogPositionGroupsAndConverts) {
-    struct SCase {
+    struct CCase {
         const char* code;
         const char* rowCode;  // the class the code lands in
-        int color;            // the color recorded
+        int color;            // the color the code stands for
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"0180", "0181", 0},    // a class of its own, male
         {"0181M", "0181", 0},   // unknown letter falls back to the plain class
         {"8003", "8001", 234},  // grouped
@@ -225,83 +237,95 @@ TEST(BreedsTest, CatalogPositionGroupsAndConverts) {
         {"1234", "0000", 0},    // nothing places it
         {"4299", "0000", 0},    // converted to a code that is no class
     };
-    CBreeds breeds;
-    for (const SCase& c : cases) {
+    const CBreeds& breeds = Breeds();
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.code);
-        const int row = breeds.CatalogPosition(Code(c.code), false);
-        EXPECT_EQ(RowCodeText(breeds, row), c.rowCode);
-        EXPECT_EQ(breeds.LastColor(), c.color);
-        EXPECT_EQ(breeds.LastRow(), row);
-        EXPECT_EQ(breeds.LastBreed(), breeds.RowBreed(row));
+        const CClassPlace place = breeds.CatalogPosition(Code(c.code), false);
+        EXPECT_EQ(RowCodeText(breeds, place.row), c.rowCode);
+        EXPECT_EQ(place.color, c.color);
+        EXPECT_EQ(place.breed, breeds.RowBreed(place.row));
         if (std::string(c.rowCode) == "0000") {
-            EXPECT_EQ(row, CBreeds::kNoRow);
+            EXPECT_EQ(place.row, CBreeds::kNoRow);
         }
     }
 }
 
 TEST(BreedsTest, CatalogPositionWithDefault) {
-    CBreeds breeds;
-    EXPECT_EQ(breeds.CatalogPosition(Code("8003"), false), 0);
-    EXPECT_EQ(breeds.LastColor(), 234);
-    EXPECT_EQ(breeds.CatalogPosition(Code("0418"), true), 165);
-    EXPECT_EQ(breeds.CatalogPosition(Code("3150"), true), 147);
-    EXPECT_EQ(breeds.LastColor(), 539);
-    EXPECT_EQ(breeds.LastBreed(), 45);
+    const CBreeds& breeds = Breeds();
+    EXPECT_EQ(breeds.CatalogPosition(Code("8003"), false).row, 0);
+    EXPECT_EQ(breeds.CatalogPosition(Code("8003"), false).color, 234);
+    EXPECT_EQ(breeds.CatalogPosition(Code("0418"), true).row, 165);
+    const CClassPlace grouped = breeds.CatalogPosition(Code("3150"), true);
+    EXPECT_EQ(grouped.row, 147);
+    EXPECT_EQ(grouped.color, 539);
+    EXPECT_EQ(grouped.breed, 45);
     // A class of its own gives its default color at once.
-    EXPECT_EQ(breeds.CatalogPosition(Code("0180"), true), 3);
-    EXPECT_EQ(breeds.LastColor(), 2);
-    // Without the default, the color of a class of its own is not recorded.
-    EXPECT_EQ(breeds.CatalogPosition(Code("0180"), false), 3);
-    EXPECT_EQ(breeds.LastColor(), 0);
+    EXPECT_EQ(breeds.CatalogPosition(Code("0180"), true).row, 3);
+    EXPECT_EQ(breeds.CatalogPosition(Code("0180"), true).color, 2);
+    // Without the default, the color of a class of its own is not known.
+    EXPECT_EQ(breeds.CatalogPosition(Code("0180"), false).row, 3);
+    EXPECT_EQ(breeds.CatalogPosition(Code("0180"), false).color, 0);
 }
 
-TEST(BreedsTest, ConvertClassKeepsTheSexBitAndRecords) {
-    struct SCase {
+TEST(BreedsTest, ConvertClassKeepsTheSexBit) {
+    struct CCase {
         const char* code;
         const char* converted;
         int breed;
         int color;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"8002", "8000", 38, 234},  // grouped male: the group's color
         {"8003", "8001", 38, 234},  // grouped female
-        {"0180", "0180", 1, 2},     // no color recorded: the row's default
+        {"0180", "0180", 1, 2},     // no color of its own: the row's default
         {"3150", "1112", 45, 539},  // converted, grouped, male
         {"1737M", "1737", 3, 29},   // the grouping target has no letter
         {"1234", "0000", 0, 0},     // nothing places it
         {"1235", "0001", 0, 0},     // ... but its sex bit stays
     };
-    CBreeds breeds;
-    for (const SCase& c : cases) {
+    const CBreeds& breeds = Breeds();
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(ClassCodeText(breeds.ConvertClass(0, Code(c.code))), c.converted);
-        EXPECT_EQ(breeds.RowBreed(-1), c.breed);
-        EXPECT_EQ(breeds.RowColor(-1), c.color);
-        EXPECT_EQ(breeds.RowColorName(-1), Colors().GetColorName(c.color));
+        const CConvertedClass converted = breeds.ConvertClass(0, Code(c.code));
+        EXPECT_EQ(ClassCodeText(converted.code), c.converted);
+        EXPECT_EQ(converted.place.breed, c.breed);
+        EXPECT_EQ(converted.place.color, c.color);
     }
-    // A given row is used as it is.
-    EXPECT_EQ(ClassCodeText(breeds.ConvertClass(165, Code("0000"))), "0480");
-    EXPECT_EQ(breeds.RowBreed(-1), 49);
+    // A given row is used as it is, with its default color.
+    const CConvertedClass ragdoll = breeds.ConvertClass(165, Code("0000"));
+    EXPECT_EQ(ClassCodeText(ragdoll.code), "0480");
+    EXPECT_EQ(ragdoll.place.breed, 49);
+    EXPECT_EQ(ragdoll.place.color, 1);
 }
 
 TEST(BreedsTest, CatalogClassForTwoCodes) {
-    CBreeds breeds;
-    // The second code places the entry when it gives a breed.
-    EXPECT_EQ(breeds.CatalogClassForTwoCodes(Code("0181"), Code("0418")), 165);
-    EXPECT_EQ(breeds.LastBreed(), 49);
-    EXPECT_EQ(breeds.LastColor(), 1);
-    EXPECT_EQ(breeds.CatalogClassForTwoCodes(Code("0181"), Code("8003")), 0);
-    EXPECT_EQ(breeds.LastColor(), 234);
-    // Otherwise the first, with its default color.
-    EXPECT_EQ(breeds.CatalogClassForTwoCodes(Code("0185"), Code("1234")), 5);
-    EXPECT_EQ(breeds.LastBreed(), 1);
-    EXPECT_EQ(breeds.LastColor(), 4);
-    EXPECT_EQ(breeds.CatalogClassForTwoCodes(Code("1234"), Code("1234")), CBreeds::kNoRow);
-    EXPECT_EQ(breeds.LastBreed(), 0);
+    const CBreeds& breeds = Breeds();
+    struct CCase {
+        const char* first;
+        const char* second;
+        int row;
+        int breed;
+        int color;
+    };
+    const CCase cases[] = {
+        // The second code places the entry when it gives a breed ...
+        {"0181", "0418", 165, 49, 1},
+        {"0181", "8003", 0, 38, 234},
+        // ... otherwise the first, with its default color.
+        {"0185", "1234", 5, 1, 4},
+        {"1234", "1234", CBreeds::kNoRow, 0, 0},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "+" + c.second);
+        const CClassPlace place = breeds.CatalogClassForTwoCodes(Code(c.first), Code(c.second));
+        EXPECT_EQ(place.row, c.row);
+        EXPECT_EQ(place.breed, c.breed);
+        EXPECT_EQ(place.color, c.color);
+    }
 }
 
 TEST(BreedsTest, RowColorNameAndClassLetter) {
-    CBreeds breeds;
+    const CBreeds& breeds = Breeds();
     EXPECT_EQ(breeds.RowColorName(3), Colors().GetColorName(2));
     EXPECT_EQ(breeds.RowColorName(219), Colors().GetColorName(99));
     const std::pair<const char*, const char*> letters[] = {
@@ -310,12 +334,12 @@ TEST(BreedsTest, RowColorNameAndClassLetter) {
 }
 
 TEST(BreedsTest, ClassForBreedAndColor) {
-    struct SCase {
+    struct CCase {
         int breed;
         int color;
         const char* code;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {38, 0, "0000"},    // no color, no class
         {1, 3, "2183"},     // the grouping table's row comes before the breed's own class 0183
         {1, 4, "0185"},     // the breed's class of that color
@@ -329,7 +353,7 @@ TEST(BreedsTest, ClassForBreedAndColor) {
         {25, 999, "0000"},  // a breed with neither: nothing
     };
     const CBreeds& breeds = Breeds();
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         EXPECT_EQ(ClassCodeText(breeds.ClassForBreedAndColor(c.breed, c.color)), c.code) << c.breed << " " << c.color;
     }
 }

@@ -4,9 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/cat.h"
+#include "model/people.h"
 
 namespace {
 
@@ -32,16 +35,16 @@ TEST(CatList, StartsEmptyInShowFormat) {
 
 TEST(CatList, FindsByRegistrationWithThePrefixOnlyUpTo50000) {
     CCatList list;
-    struct SRegistration {
+    struct CRegistration {
         std::uint16_t prefix;
         std::int32_t serial;
     } const registrations[] = {{181, 123}, {180, 123}, {181, 60000}, {181, 50000}, {180, 60000}};
-    for (const SRegistration& registration : registrations) {
+    for (const CRegistration& registration : registrations) {
         CCat& entry = AddEntry(list, "Cat");
         entry.SetRegistrationPrefix(registration.prefix);
         entry.SetRegistrationSerial(registration.serial);
     }
-    struct SCase {
+    struct CCase {
         std::uint16_t prefix;
         std::int32_t serial;
         int found;  // index in the list, -1 for none
@@ -51,7 +54,7 @@ TEST(CatList, FindsByRegistrationWithThePrefixOnlyUpTo50000) {
         {181, 50000, 3}, {180, 50000, -1},                  // 50000 itself still needs it
         {181, 124, -1},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         CCat* expected = test.found < 0 ? nullptr : &list.At(static_cast<std::size_t>(test.found));
         EXPECT_EQ(list.FindByRegistration(test.prefix, test.serial), expected) << test.prefix << "-" << test.serial;
     }
@@ -114,6 +117,19 @@ TEST(CatList, AddsInNameOrderIgnoringCaseAfterEqualNames) {
     EXPECT_EQ(owner.Size(), 6u);
     EXPECT_EQ(owner.At(0).Name(), "bob");
 }
+
+// A const list hands out its entries read-only, a changeable one changeable.
+static_assert(std::is_same_v<decltype(std::declval<const CCatList&>().At(0)), const CCat&>);
+static_assert(std::is_same_v<decltype(*std::declval<const CCatList&>().begin()), const CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<const CCatList&>().Last()), const CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<const CCatList&>().FindByRegistration(0, 0)), const CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<CCatList&>().At(0)), CCat&>);
+static_assert(std::is_same_v<decltype(*std::declval<CCatList&>().begin()), CCat*>);
+static_assert(std::is_same_v<decltype(std::declval<const CPeople&>().At(0)), const CPerson&>);
+static_assert(std::is_same_v<decltype(*std::declval<const CPeople&>().begin()), const CPerson*>);
+static_assert(std::is_same_v<decltype(std::declval<const CPeople&>().FindById(1)), const CPerson*>);
+static_assert(std::is_same_v<decltype(std::declval<const CPeople&>().FindByPhone(0, "")), CConstPersonRefs>);
+static_assert(std::is_same_v<decltype(std::declval<CPeople&>().FindByPhone(0, "")), CPersonRefs>);
 
 }  // namespace
 

@@ -18,26 +18,26 @@ constexpr std::time_t kApril9 = 1712664000;  // 2024-04-09 12:00 UTC
 class CatTest : public testing::Test {
 protected:
     CFixedClock m_clock{kMarch5};
-    CClockOverride m_override{m_clock};
 };
 
 TEST_F(CatTest, CreatedEmptyWithBothDatesToday) {
-    CCat cat;
+    CCat cat(m_clock);
     EXPECT_EQ(cat.DateReceived(), "03-05-24");
     EXPECT_EQ(cat.DateChanged(), "03-05-24");
+    EXPECT_EQ(cat.DatingClock(), &m_clock);
     EXPECT_FALSE(cat.IsModified());
     EXPECT_EQ(cat.Name(), "");
     EXPECT_EQ(cat.ClassCode(), 0);
     EXPECT_EQ(cat.Paid(), 0.0f);
 }
 
-struct SSetter {
+struct CSetter {
     const char* field;
     std::function<void(CCat&)> set;
 };
 
 // One change of every kind of stored field.
-const SSetter kStoredSetters[] = {
+const CSetter kStoredSetters[] = {
     {"color", [](CCat& c) { c.SetColor(12); }},
     {"sire", [](CCat& c) { c.SetSire("GC Tom"); }},
     {"exhibitor number", [](CCat& c) { c.SetExhibitorNumber(4); }},
@@ -45,29 +45,29 @@ const SSetter kStoredSetters[] = {
     {"registration prefix", [](CCat& c) { c.SetRegistrationPrefix(181); }},
     {"registration serial", [](CCat& c) { c.SetRegistrationSerial(4567); }},
     {"owner", [](CCat& c) { c.SetOwner(17); }},
-    {"class", [](CCat& c) { c.SetCompetitiveClass(kClassChampion); }},
+    {"class", [](CCat& c) { c.SetCompetitiveClass(EClass::Champion); }},
     {"agent area code", [](CCat& c) { c.SetAgentAreaCode(212); }},
     {"agent postal code", [](CCat& c) { c.SetAgentPostalCode("10001"); }},
     {"birth year", [](CCat& c) { c.SetBirthYear(2022); }},
-    {"sex", [](CCat& c) { c.SetSex(kSexSpay); }},
+    {"sex", [](CCat& c) { c.SetSex(ESex::Spay); }},
     {"class code", [](CCat& c) { c.SetClassCode(181); }},
     {"breed", [](CCat& c) { c.SetBreed(1); }},
     {"custom color", [](CCat& c) { c.SetCustomColor("pink"); }},
     {"region", [](CCat& c) { c.SetRegion(3); }},
-    {"send to", [](CCat& c) { c.SetSendTo(kSendToEmail); }},
+    {"send to", [](CCat& c) { c.SetSendTo(ESendTo::Email); }},
     {"double cage", [](CCat& c) { c.SetDoubleCage(true); }},
     {"paid", [](CCat& c) { c.SetPaid(45.5f); }},
     {"due", [](CCat& c) { c.SetDue(0.25f); }},
-    {"fee kind", [](CCat& c) { c.SetFeeKind(kFeeSecond); }},
+    {"fee kind", [](CCat& c) { c.SetFeeKind(EFeeKind::Second); }},
     {"security cage", [](CCat& c) { c.SetSecurityCage(true); }},
     {"deleted", [](CCat& c) { c.SetDeleted(true); }},
 };
 
 TEST_F(CatTest, SettersMarkModifiedAndStampTheDateOnlyOnAChange) {
-    for (const SSetter& setter : kStoredSetters) {
+    for (const CSetter& setter : kStoredSetters) {
         SCOPED_TRACE(setter.field);
         m_clock.Set(kMarch5);
-        CCat cat;
+        CCat cat(m_clock);
         m_clock.Set(kApril9);
         setter.set(cat);
         EXPECT_TRUE(cat.IsModified());
@@ -84,8 +84,28 @@ TEST_F(CatTest, SettersMarkModifiedAndStampTheDateOnlyOnAChange) {
     }
 }
 
+// A record without a clock (being read, or built by a test) is marked
+// modified by a change but keeps its dates; given a clock, it dates changes.
+TEST_F(CatTest, ARecordWithoutAClockDatesNoChange) {
+    CCat record;
+    EXPECT_EQ(record.DateReceived(), "");
+    EXPECT_EQ(record.DatingClock(), nullptr);
+    record.SetDateChanged("01-02-24");
+    record.SetPaid(12.5f);
+    EXPECT_TRUE(record.IsModified());
+    EXPECT_EQ(record.DateChanged(), "01-02-24");
+    record.SetDatingClock(&m_clock);
+    record.SetDue(3.0f);
+    EXPECT_EQ(record.DateChanged(), "03-05-24");
+    // A copy dates its changes by the same clock.
+    CCat copy(record);
+    m_clock.Set(kApril9);
+    copy.SetDue(4.0f);
+    EXPECT_EQ(copy.DateChanged(), "04-09-24");
+}
+
 TEST_F(CatTest, NameSetterMarksEveryCall) {
-    CCat cat;
+    CCat cat(m_clock);
     cat.SetName("Felix");
     cat.SetModified(false);
     m_clock.Set(kApril9);
@@ -95,7 +115,7 @@ TEST_F(CatTest, NameSetterMarksEveryCall) {
 }
 
 TEST_F(CatTest, WorkingValuesAndClearingModifiedChangeNoDate) {
-    CCat cat;
+    CCat cat(m_clock);
     m_clock.Set(kApril9);
     cat.SetCheck(0x1234);
     cat.SetSection(6);
@@ -113,7 +133,7 @@ TEST_F(CatTest, WorkingValuesAndClearingModifiedChangeNoDate) {
 }
 
 TEST_F(CatTest, LoadScopeSetsFieldsQuietly) {
-    CCat cat;
+    CCat cat(m_clock);
     m_clock.Set(kApril9);
     {
         CCat::CLoadScope loading(cat);
@@ -179,18 +199,18 @@ TEST_F(CatTest, CopyTakesEverythingButTheListPassValues) {
 }
 
 TEST_F(CatTest, ParseClassCode) {
-    struct SCase {
+    struct CCase {
         const char* text;
         const char* code;  // text form of the result
         std::size_t next;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"0181t", "0181T", 5},  {"1737M-001234", "1737M", 5},   {"0181s", "0181S", 5}, {"180", "0180", 3},
         {"9999", "9999", 4},    {"0181x", "0181", 4},   // another character ends the number
         {"0181-12", "0181", 4}, {"10001M", "0000", 6},  // too large
         {"10000", "0000", 5},   {"99999999999999", "0000", 14}, {"", "0000", 0},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.text);
         std::size_t next = 99;
         const std::uint16_t code = CCat::ParseClassCode(c.text, &next);
@@ -200,74 +220,78 @@ TEST_F(CatTest, ParseClassCode) {
     EXPECT_EQ(CCat::ParseClassCode("0181t"), 181 | (2 << 14));
 }
 
-TEST_F(CatTest, EffectiveClassMovesAovEntriesAndStoresTheResult) {
-    struct SCase {
-        int stored;
+TEST_F(CatTest, EffectiveClassMovesAovEntriesAndNormalisingStoresIt) {
+    struct CCase {
+        EClass stored;
         const char* code;
-        int effective;
+        EClass effective;
         const char* kind;
         const char* abbreviation;
     };
-    const SCase cases[] = {
-        {kClassChampion, "0199", kClassAovChamp, "", "AOV"},
-        {kClassKitten, "0199", kClassAovKitten, "K", "AOV"},
-        {kClassOpenChamp, "0798", kClassAovChamp, "", "AOV"},  // a male code finds the female row
-        {kClassGrandChampion, "0799", kClassAovChamp, "", "AOV"},
-        {kClassOpenPrem, "0799", kClassAovPrem, "P", "AOV"},
-        {kClassGrandPremier, "0799", kClassAovPrem, "P", "AOV"},
-        {kClassHhp, "0799", kClassHhp, "", "HHP"},
-        {kClassProvisional, "0799", kClassProvisional, "", "PROV"},
-        {kClassChampion, "0181", kClassChampion, "", " CH"},
-        {kClassChampion, "0000", kClassChampion, "", " CH"},
-        {kClassAovKitten, "0199", kClassAovKitten, "K", "AOV"},
-        {kClassNoviceChamp, "0199", kClassNoviceChamp, "", "NOV"},
-        {16, "0181", kClassNone, "", ""},
-        {-3, "0181", kClassNone, "", ""},
+    const CCase cases[] = {
+        {EClass::Champion, "0199", EClass::AovChamp, "", "AOV"},
+        {EClass::Kitten, "0199", EClass::AovKitten, "K", "AOV"},
+        {EClass::OpenChamp, "0798", EClass::AovChamp, "", "AOV"},  // a male code finds the female row
+        {EClass::GrandChampion, "0799", EClass::AovChamp, "", "AOV"},
+        {EClass::OpenPrem, "0799", EClass::AovPrem, "P", "AOV"},
+        {EClass::GrandPremier, "0799", EClass::AovPrem, "P", "AOV"},
+        {EClass::Hhp, "0799", EClass::Hhp, "", "HHP"},
+        {EClass::Provisional, "0799", EClass::Provisional, "", "PROV"},
+        {EClass::Champion, "0181", EClass::Champion, "", " CH"},
+        {EClass::Champion, "0000", EClass::Champion, "", " CH"},
+        {EClass::AovKitten, "0199", EClass::AovKitten, "K", "AOV"},
+        {EClass::NoviceChamp, "0199", EClass::NoviceChamp, "", "NOV"},
+        {static_cast<EClass>(16), "0181", EClass::None, "", ""},
+        {static_cast<EClass>(-3), "0181", EClass::None, "", ""},
     };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.stored);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stored));
         SCOPED_TRACE(c.code);
         CCat cat;
         cat.SetCompetitiveClass(c.stored);
         cat.SetClassCode(ParseClassCode(c.code));
-        EXPECT_EQ(cat.EffectiveClass(), c.effective);
+        cat.SetModified(false);
+        const CCat& reading = cat;
+        EXPECT_EQ(reading.EffectiveClass(), c.effective);
+        EXPECT_STREQ(reading.ClassKindLetter(), c.kind);
+        EXPECT_STREQ(CCat::ClassAbbreviation(reading.EffectiveClass()), c.abbreviation);
+        // Reading leaves the stored class as it was given.
+        EXPECT_EQ(cat.CompetitiveClass(), c.stored);
+        cat.NormaliseClass();
         EXPECT_EQ(cat.CompetitiveClass(), c.effective);
-        EXPECT_STREQ(cat.ClassKindLetter(), c.kind);
-        EXPECT_STREQ(CCat::ClassAbbreviation(cat.EffectiveClass()), c.abbreviation);
+        EXPECT_EQ(cat.EffectiveClass(), c.effective);
+        EXPECT_FALSE(cat.IsModified());
     }
 }
 
 TEST_F(CatTest, ClassAbbreviationsAndMenuTexts) {
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassExhibition), "EXH");
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassExhibition, 1), "JRS");
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassChampion, 1), " CH");
-    EXPECT_STREQ(CCat::ClassAbbreviation(kClassPremier), " PR");
-    EXPECT_STREQ(CCat::ClassAbbreviation(16), "JRS");
-    EXPECT_STREQ(CCat::ClassAbbreviation(17), "");
-    EXPECT_STREQ(CCat::ClassMenuText(kClassOpenPrem), "&Open (prem)");
-    EXPECT_STREQ(CCat::ClassMenuText(kClassAovKitten), "");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Exhibition), "EXH");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Exhibition, 1), "JRS");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Champion, 1), " CH");
+    EXPECT_STREQ(CCat::ClassAbbreviation(EClass::Premier), " PR");
+    EXPECT_STREQ(CCat::ClassAbbreviation(static_cast<EClass>(16)), "JRS");
+    EXPECT_STREQ(CCat::ClassAbbreviation(static_cast<EClass>(17)), "");
+    EXPECT_STREQ(CCat::ClassMenuText(EClass::OpenPrem), "&Open (prem)");
+    EXPECT_STREQ(CCat::ClassMenuText(EClass::AovKitten), "");
     EXPECT_STREQ(CCat::RegionMenuText(9), "&International");
     EXPECT_STREQ(CCat::RegionMenuText(10), "");
 }
 
 TEST_F(CatTest, SexNames) {
-    struct SCase {
-        int sex;
-        int competitiveClass;
+    struct CCase {
+        ESex sex;
+        EClass competitiveClass;
         const char* plain;
         const char* byClass;
     };
-    const SCase cases[] = {
-        {kSexFemale, kClassPremier, "Female", "Spay"},
-        {kSexSpay, kClassChampion, "Spay", "Female"},
-        {kSexMale, kClassHhp, "Male", "Neuter"},
-        {kSexNeuter, kClassOpenChamp, "Neuter", "Male"},
-        {kSexNeuter, kClassAovPrem, "Neuter", "Neuter"},
-        {kSexSpay, kClassKitten, "Spay", "Female"},
-        {7, kClassKitten, "", "Female"},
+    const CCase cases[] = {
+        {ESex::Female, EClass::Premier, "Female", "Spay"},    {ESex::Spay, EClass::Champion, "Spay", "Female"},
+        {ESex::Male, EClass::Hhp, "Male", "Neuter"},          {ESex::Neuter, EClass::OpenChamp, "Neuter", "Male"},
+        {ESex::Neuter, EClass::AovPrem, "Neuter", "Neuter"},  {ESex::Spay, EClass::Kitten, "Spay", "Female"},
+        {static_cast<ESex>(7), EClass::Kitten, "", "Female"},
     };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.sex);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sex));
         CCat cat;
         cat.SetSex(c.sex);
         cat.SetCompetitiveClass(c.competitiveClass);
@@ -277,26 +301,26 @@ TEST_F(CatTest, SexNames) {
     // The class after the AOV move decides: a premier in an AOV color is in
     // the AOV premiership class and still altered.
     CCat premier;
-    premier.SetSex(kSexFemale);
-    premier.SetCompetitiveClass(kClassPremier);
+    premier.SetSex(ESex::Female);
+    premier.SetCompetitiveClass(EClass::Premier);
     premier.SetClassCode(ParseClassCode("0199"));
     EXPECT_STREQ(premier.SexNameByClass(), "Spay");
 }
 
 TEST_F(CatTest, ColorName) {
-    struct SCase {
+    struct CCase {
         int color;
         const char* custom;
         const char* upper;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {kColorCustom, "McCoy red", "McCOY RED"},
         {kColorCustom, "MCGREGOR", "McGREGOR"},
         {kColorCustom, "mcmc", "McMC"},  // only the first
         {kColorCustom, "blue \xe9t\xe9", "BLUE \xc9T\xc9"},
         {kColorCustom, "", ""},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         CCat cat;
         cat.SetColor(c.color);
         cat.SetCustomColor(c.custom);
@@ -313,13 +337,13 @@ TEST_F(CatTest, ColorName) {
 }
 
 TEST_F(CatTest, RegistrationNumberText) {
-    struct SCase {
+    struct CCase {
         const char* prefix;
         std::int32_t serial;
         const char* classCode;
         const char* text;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {"0123S", 4567, "0000", "0123S-004567"},
         {"0000", 0, "0000", "0-"},
         {"0000", 0, "1737M", "0-"},
@@ -329,7 +353,7 @@ TEST_F(CatTest, RegistrationNumberText) {
         {"0181", 12, "1737M", "0181-000012"},   // a prefix: its own letter
         {"9999", 1234567, "0000", "9999-1234567"},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         CCat cat;
         cat.SetRegistrationPrefix(ParseClassCode(c.prefix));
         cat.SetRegistrationSerial(c.serial);

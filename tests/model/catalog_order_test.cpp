@@ -16,21 +16,21 @@ namespace {
 
 const CShowDate kShowDay{5, 10, 2001};
 
-struct SEntry {
+struct CEntry {
     const char* name;
-    int competitiveClass;
+    int competitiveClass;  // as a file gives it
     const char* code;
     int sex;
     int year, month, day;
     bool deleted = false;
 };
 
-std::unique_ptr<CCat> MakeEntry(const SEntry& values) {
+std::unique_ptr<CCat> MakeEntry(const CEntry& values) {
     auto entry = std::make_unique<CCat>();
     entry->SetName(values.name);
-    entry->SetCompetitiveClass(values.competitiveClass);
+    entry->SetCompetitiveClass(static_cast<EClass>(values.competitiveClass));
     entry->SetClassCode(ParseClassCode(values.code));
-    entry->SetSex(values.sex);
+    entry->SetSex(static_cast<ESex>(values.sex));
     entry->SetBirthYear(values.year);
     entry->SetBirthMonth(values.month);
     entry->SetBirthDay(values.day);
@@ -46,14 +46,14 @@ std::vector<std::string> CatalogNames(CCatList& entries) {
     return names;
 }
 
-struct SOrderCase {
+struct COrderCase {
     const char* what;
-    std::vector<SEntry> entries;  // in list order
+    std::vector<CEntry> entries;  // in list order
     std::vector<std::string> catalog;
 };
 
 TEST(CatalogOrder, OrdersEntriesAsTheCatalogLists) {
-    const SOrderCase cases[] = {
+    const COrderCase cases[] = {
         {"younger kitten first",
          {{"March", 1, "0181", 1, 2000, 3, 1}, {"May", 1, "0181", 1, 2000, 5, 1}},
          {"May", "March"}},
@@ -95,9 +95,9 @@ TEST(CatalogOrder, OrdersEntriesAsTheCatalogLists) {
          {{"Gone", 6, "0180", 0, 1999, 1, 1, true}, {"Here", 6, "0180", 0, 1999, 1, 1}},
          {"Here"}},
     };
-    for (const SOrderCase& test : cases) {
+    for (const COrderCase& test : cases) {
         CCatList entries;
-        for (const SEntry& values : test.entries) entries.Append(MakeEntry(values));
+        for (const CEntry& values : test.entries) entries.Append(MakeEntry(values));
         EXPECT_EQ(CatalogNames(entries), test.catalog) << test.what;
     }
 }
@@ -116,7 +116,7 @@ TEST(CatalogOrder, NumbersTheCatalogWithoutTouchingDeletedEntriesOrModifiedFlags
     EXPECT_EQ(older.CatalogNumber(), 2);
     EXPECT_EQ(gone.CatalogNumber(), 7);
     EXPECT_EQ(younger.Section(), 1);
-    EXPECT_EQ(younger.Key(), Breeds().CatalogPosition(ParseClassCode("0181"), true));
+    EXPECT_EQ(younger.Key(), Breeds().CatalogPosition(ParseClassCode("0181"), true).row);
     for (CCat* entry : entries) EXPECT_FALSE(entry->IsModified()) << entry->Name();
 
     // The catalog list only refers: emptying it leaves the entries alone.
@@ -126,7 +126,7 @@ TEST(CatalogOrder, NumbersTheCatalogWithoutTouchingDeletedEntriesOrModifiedFlags
 }
 
 TEST(CatalogOrder, SectionsFollowTheEffectiveClassAndTheProvisionalsAge) {
-    struct SCase {
+    struct CCase {
         int competitiveClass;
         const char* code;
         int sex;
@@ -144,7 +144,7 @@ TEST(CatalogOrder, SectionsFollowTheEffectiveClassAndTheProvisionalsAge) {
         {12, "0181", 3, 1999, 1, 1, 7},  {2, "0181", 3, 1999, 1, 1, 8},  {5, "0181", 1, 1999, 1, 1, 9},
         {0, "0181", 1, 1999, 1, 1, 0},   {16, "0181", 1, 1999, 1, 1, 0},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         auto entry = MakeEntry({"Cat", test.competitiveClass, test.code, test.sex, test.year, test.month, test.day});
         EXPECT_EQ(CatalogSectionOf(*entry, kShowDay), test.section)
             << "class " << test.competitiveClass << " code " << test.code << " sex " << test.sex << " born "
@@ -161,14 +161,14 @@ TEST(CatalogOrder, AnEntryWithoutAClassKeepsItsSection) {
 }
 
 TEST(CatalogOrder, AgeInMonthsAtTheShow) {
-    struct SCase {
+    struct CCase {
         int year, month, day;
         int age;
     } cases[] = {
         {2000, 6, 12, 10}, {2000, 6, 10, 11}, {0, 6, 10, -1}, {2000, 0, 0, 16},  // month and day 0 count as 1
         {2001, 5, 11, -1}, {2001, 5, 10, 0},
     };
-    for (const SCase& test : cases) {
+    for (const CCase& test : cases) {
         auto entry = MakeEntry({"Cat", 1, "0181", 1, test.year, test.month, test.day});
         EXPECT_EQ(AgeInMonths(*entry, kShowDay), test.age) << test.year << "-" << test.month << "-" << test.day;
     }
@@ -176,19 +176,19 @@ TEST(CatalogOrder, AgeInMonthsAtTheShow) {
 
 // The catalog order as a walk that inserts each entry before the first
 // catalog entry it precedes: quadratic, but literally the rule.
-std::vector<CCat*> InsertionWalk(const CCatList& entries, const CShowDate& showDate) {
+std::vector<CCat*> InsertionWalk(CCatList& entries, const CShowDate& showDate) {
     std::vector<CCat*> catalog;
     for (CCat* entry : entries) {
         if (entry->Deleted()) continue;
         CCat& e = *entry;
         const int section = CatalogSectionOf(e, showDate);
         if (section != 0) e.SetSection(section);
-        e.SetKey(Breeds().CatalogPosition(e.ClassCode(), true));
+        e.SetKey(Breeds().CatalogPosition(e.ClassCode(), true).row);
         auto precedes = [&e](const CCat& r) {
             if (e.Section() != r.Section()) return e.Section() < r.Section();
             if (e.Key() != r.Key()) return e.Key() < r.Key();
             if (e.ClassCode() != r.ClassCode()) return e.ClassCode() < r.ClassCode();
-            const int ec = e.CompetitiveClass(), rc = r.CompetitiveClass();
+            const int ec = static_cast<int>(e.EffectiveClass()), rc = static_cast<int>(r.EffectiveClass());
             if (ec != rc) return (ec == 15 && rc != 15) || (ec != 15 && rc != 15 && ec < rc);
             const long eb = e.BirthYear() * 10000L + e.BirthMonth() * 100L + e.BirthDay();
             const long rb = r.BirthYear() * 10000L + r.BirthMonth() * 100L + r.BirthDay();
@@ -203,7 +203,7 @@ std::vector<CCat*> InsertionWalk(const CCatList& entries, const CShowDate& showD
 
 TEST(CatalogOrder, SortGivesTheInsertionWalksOrderOnRandomShows) {
     // Few distinct values so that many entries tie on some or all keys.
-    const std::span<const CBreeds::SClassRow> rows = Breeds().ClassRows();
+    const std::span<const CBreeds::CClassRow> rows = Breeds().ClassRows();
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         std::mt19937 random(seed);
         auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -211,12 +211,12 @@ TEST(CatalogOrder, SortGivesTheInsertionWalksOrderOnRandomShows) {
         for (int i = 0; i < 600; ++i) {
             auto entry = std::make_unique<CCat>();
             entry->SetName("Cat" + std::to_string(i));
-            entry->SetCompetitiveClass(pick(-1, 16));
+            entry->SetCompetitiveClass(static_cast<EClass>(pick(-1, 16)));
             std::uint16_t code = rows[static_cast<std::size_t>(pick(0, 12))].code;
             if (pick(0, 1)) code &= ~1u;                                              // the male's code
             if (pick(0, 9) == 0) code = static_cast<std::uint16_t>(pick(0, 0xFFFF));  // anything a file may hold
             entry->SetClassCode(code);
-            entry->SetSex(pick(0, 3));
+            entry->SetSex(static_cast<ESex>(pick(0, 3)));
             entry->SetBirthYear(pick(0, 3) == 0 ? 0 : pick(1999, 2001));
             entry->SetBirthMonth(pick(0, 2));
             entry->SetBirthDay(pick(0, 2));

@@ -35,13 +35,13 @@ TEST(Colors, NamedAndEmptySlots) {
 }
 
 TEST(Colors, NamesAreExact) {
-    struct SCase {
+    struct CCase {
         int color;
         const char* name;
     };
     // Special numbers, twins, the longest names, kept spellings and the ends
     // of the table.
-    const SCase cases[] = {
+    const CCase cases[] = {
         {0, "Undefined Color"},
         {1, "All Colors"},
         {2, "Chocolate Point"},
@@ -65,7 +65,7 @@ TEST(Colors, NamesAreExact) {
         {601, "Smoke"},
         {602, "Ebony and White"},
     };
-    for (const SCase& c : cases) EXPECT_EQ(Colors().GetColorName(c.color), c.name) << c.color;
+    for (const CCase& c : cases) EXPECT_EQ(Colors().GetColorName(c.color), c.name) << c.color;
 }
 
 TEST(Colors, NumbersWithoutNameStillGiveText) {
@@ -91,19 +91,19 @@ TEST(Colors, CategoryListInDisplayOrder) {
 }
 
 TEST(Colors, CategoryMembersInDisplayOrder) {
-    struct SCase {
+    struct CCase {
         int category;
         size_t size;
         int first;
         int second;
         int last;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {48, 21, 332, 322, 321}, {52, 28, 47, 286, 524},   {77, 33, 94, 5, 396},    {207, 41, 471, 551, 499},
         {75, 48, 144, 410, 137}, {206, 61, 425, 426, 576}, {601, 29, 23, 24, 26},   {179, 13, 322, 323, 542},
         {49, 30, 145, 146, 68},  {50, 135, 275, 38, 117},  {44, 56, 354, 300, 349},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         SCOPED_TRACE(c.category);
         const std::vector<ColorNumber>* members = Colors().GetColorGroup(c.category);
         ASSERT_NE(members, nullptr);
@@ -150,17 +150,17 @@ TEST(Colors, GenericAndConfirmSets) {
                                          285, 302, 389, 588, 589, 591, 592, 593, 594, 595, 596, 597, 598, 599}));
     EXPECT_TRUE(std::includes(generic.begin(), generic.end(), confirm.begin(), confirm.end()));
 
-    struct SCase {
+    struct CCase {
         int color;
         bool generic;
         bool check;
     };
-    const SCase cases[] = {
+    const CCase cases[] = {
         {0, true, true},     {1, true, false},   {593, true, true},  {34, false, false}, {586, true, false},
         {9, false, false},   {179, true, false}, {601, true, false}, {49, true, false},  {284, false, false},
         {564, false, false}, {599, true, true},  {585, true, false}, {3, false, false},
     };
-    for (const SCase& c : cases) {
+    for (const CCase& c : cases) {
         EXPECT_EQ(Colors().IsGenericColor(c.color), c.generic) << c.color;
         EXPECT_EQ(Colors().NeedsColorCheck(c.color), c.check) << c.color;
     }

@@ -31,11 +31,11 @@ std::unique_ptr<CCat> FullEntry() {
     cat->SetBirthDay(15);
     cat->SetBirthYear(1999);
     cat->SetEyeColor("Copper");
-    cat->SetSex(kSexSpay);
+    cat->SetSex(ESex::Spay);
     cat->SetClassCode(0x4000 | 181);
     cat->SetOwner(5);
     cat->SetRegion(9);
-    cat->SetCompetitiveClass(kClassPremier);
+    cat->SetCompetitiveClass(EClass::Premier);
     cat->SetExhibitorNumber(31);
     cat->SetPaid(45.5f);
     cat->SetDue(-3.25f);
@@ -55,13 +55,13 @@ std::unique_ptr<CCat> FullEntry() {
     cat->SetAgentCity("New York");
     cat->SetAgentState("NY");
     cat->SetAgentPostalCode("10001");
-    cat->SetSendTo(kSendToEmail);
+    cat->SetSendTo(ESendTo::Email);
     cat->SetDoubleCage(true);
     cat->SetSalesCage(true);
     cat->SetGroomingSpace(true);
     cat->SetEndOfRow(true);
     cat->SetSigned(true);
-    cat->SetFeeKind(kFeeSpecial);
+    cat->SetFeeKind(EFeeKind::Special);
     cat->SetFaxed(true);
     cat->SetSubstitution(true);
     cat->SetDeleted(true);
@@ -84,7 +84,7 @@ std::string Store(CCatList& list) {
 
 void Load(const std::string& bytes, CCatList& list) {
     CLineReader in(bytes);
-    LoadEntries(in, list);
+    LoadEntries(in, list, SystemClock());
 }
 
 TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {
@@ -114,8 +114,8 @@ TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {
         CCat::CLoadScope loading(*cat);
         cat->SetName("Mark " + std::to_string(n));
         cat->SetBirthYear(1950 + n);
-        cat->SetSendTo(n % 3);
-        cat->SetFeeKind(n % 6);
+        cat->SetSendTo(static_cast<ESendTo>(n % 3));
+        cat->SetFeeKind(static_cast<EFeeKind>(n % 6));
         ((*cat).*flag)(true);
         list.Append(std::move(cat));
         ++n;
@@ -211,10 +211,10 @@ TEST(EntrySection, HandWrittenEntries) {
         EXPECT_EQ(cat.ExhibitorNumber(), c.exhibitor) << c.what;
         EXPECT_EQ(cat.Color(), c.color) << c.what;
         EXPECT_EQ(cat.CustomColor(), c.custom) << c.what;
-        EXPECT_EQ(cat.FeeKind(), c.feeKind) << c.what;
+        EXPECT_EQ(static_cast<int>(cat.FeeKind()), c.feeKind) << c.what;
         EXPECT_TRUE(cat.DoubleCage()) << c.what;
         EXPECT_FALSE(cat.SalesCage()) << c.what;
-        EXPECT_EQ(cat.SendTo(), 0) << c.what;
+        EXPECT_EQ(cat.SendTo(), ESendTo::Owner) << c.what;
         EXPECT_EQ(cat.Sire(), "Sire") << c.what;
         EXPECT_EQ(cat.AgentPostalCode(), "Zip") << c.what;
         EXPECT_EQ(cat.RegistrationPrefix(), 180) << c.what;
@@ -230,8 +230,8 @@ TEST(EntrySection, ShortMarkTextsAndLastNameFirstAgents) {
     Load(Lines({line1, line2, line3, "-1", "#$00000000"}), list);
     ASSERT_EQ(list.Size(), 1u);
     const CCat& cat = list.At(0);
-    EXPECT_EQ(cat.SendTo(), kSendToAgent);
-    EXPECT_EQ(cat.FeeKind(), 0);
+    EXPECT_EQ(cat.SendTo(), ESendTo::Agent);
+    EXPECT_EQ(cat.FeeKind(), EFeeKind::None);
     EXPECT_FALSE(cat.SecurityCage());
     EXPECT_EQ(cat.BenchWith(), "John, Smith");
     EXPECT_EQ(cat.AgentName(), "Ann, Lee");

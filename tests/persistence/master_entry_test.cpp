@@ -14,6 +14,7 @@
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/text_log.h"
+#include "platform/clock.h"
 #include "show_lines.h"
 #include "support/temp_dir.h"
 
@@ -41,13 +42,13 @@ std::unique_ptr<CCat> MasterCat(const std::string& name, std::uint16_t code, std
     cat->SetRegistrationPrefix(180);
     cat->SetRegistrationSerial(1234);
     cat->SetClassCode(code);
-    cat->SetSex(code & 1);
+    cat->SetSex(static_cast<ESex>(code & 1));
     cat->SetBirthMonth(3);
     cat->SetBirthDay(4);
     cat->SetBirthYear(2001);
     cat->SetOwner(-12);
     cat->SetRegion(4);
-    cat->SetCompetitiveClass(kClassChampion);
+    cat->SetCompetitiveClass(EClass::Champion);
     cat->SetColor(color);
     cat->SetSire("GC Rex");
     cat->SetDam("CH Mia");
@@ -144,7 +145,7 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     {
         CCat::CLoadScope loading(*premier);
         premier->SetCustomColor("3 tone");
-        premier->SetCompetitiveClass(kClassPremier);
+        premier->SetCompetitiveClass(EClass::Premier);
     }
     list.Append(std::move(premier));
 
@@ -154,14 +155,14 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     CLineReader in(bytes);
     CCatList read;
     read.SetFormat(ECatFormat::Master);
-    LoadEntries(in, read);
+    LoadEntries(in, read, SystemClock());
     ASSERT_EQ(read.Size(), 2u);
     EXPECT_EQ(read.ComputedCheck(), list.StoredCheck());
     EXPECT_EQ(read.StoredCheck(), list.StoredCheck());
     const CCat& amy = read.At(0);
     EXPECT_EQ(amy.Name(), "Amy");
     EXPECT_EQ(amy.ClassCode(), 181);
-    EXPECT_EQ(amy.Sex(), kSexFemale);
+    EXPECT_EQ(amy.Sex(), ESex::Female);
     EXPECT_EQ(amy.Color(), 5);
     EXPECT_EQ(amy.BirthYear(), 2001);
     EXPECT_EQ(amy.Owner(), -12);
@@ -170,8 +171,8 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
     EXPECT_EQ(amy.EyeColor(), "");
     EXPECT_EQ(amy.Breed(), 0);
     const CCat& pia = read.At(1);
-    EXPECT_EQ(pia.ClassCode(), 937);  // converted on writing
-    EXPECT_EQ(pia.Sex(), kSexSpay);   // a premiership class makes the female a spay
+    EXPECT_EQ(pia.ClassCode(), 937);   // converted on writing
+    EXPECT_EQ(pia.Sex(), ESex::Spay);  // a premiership class makes the female a spay
     EXPECT_EQ(pia.CustomColor(), "3 tone");
 }
 

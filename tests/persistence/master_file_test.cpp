@@ -42,7 +42,7 @@ void AddCat(CCatList& cats, const std::string& name, std::int32_t serial, std::i
     cat->SetClassCode(181);
     cat->SetOwner(owner);
     cat->SetRegion(1);
-    cat->SetCompetitiveClass(7);
+    cat->SetCompetitiveClass(EClass::Champion);
     cat->SetBirthMonth(3);
     cat->SetBirthDay(4);
     cat->SetBirthYear(2022);

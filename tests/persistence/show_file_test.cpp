@@ -9,6 +9,7 @@
 #include "model/cat.h"
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
+#include "platform/clock.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -56,7 +57,7 @@ void LoadFromFile(const std::string& path, CShowData& data) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     CLineReader in(file);
-    LoadShowFile(in, data.show, data.people, data.entries);
+    LoadShowFile(in, data.show, data.people, data.entries, SystemClock());
     std::fclose(file);
 }
 
@@ -99,7 +100,7 @@ TEST(ShowFile, ReadingStopsAtTheFirstSectionThatWentWrong) {
     badShow[bytes.find("arrive")] = 'A';
     CShowData read;
     CLineReader in(badShow);
-    LoadShowFile(in, read.show, read.people, read.entries);
+    LoadShowFile(in, read.show, read.people, read.entries, SystemClock());
     EXPECT_EQ(read.show.LoadError(), 15);
     EXPECT_EQ(read.people.Size(), 0u);
     EXPECT_EQ(read.entries.Size(), 0u);
@@ -108,7 +109,7 @@ TEST(ShowFile, ReadingStopsAtTheFirstSectionThatWentWrong) {
     badPeople[bytes.find("Owner2")] = 'o';
     CShowData partly;
     CLineReader again(badPeople);
-    LoadShowFile(again, partly.show, partly.people, partly.entries);
+    LoadShowFile(again, partly.show, partly.people, partly.entries, SystemClock());
     EXPECT_EQ(partly.show.LoadError(), 0);
     EXPECT_EQ(partly.people.Size(), 1u);
     EXPECT_FALSE(SectionChecksAgree(partly.people.ComputedCheck(), partly.people.StoredCheck()));
@@ -148,7 +149,7 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     EXPECT_EQ(sunny.ExhibitorNumber(), 0);
     EXPECT_EQ(sunny.Breeder(), "Brown, Al");
     EXPECT_TRUE(sunny.DoubleCage());
-    EXPECT_EQ(sunny.FeeKind(), 1);
+    EXPECT_EQ(sunny.FeeKind(), EFeeKind::First);
     EXPECT_TRUE(sunny.EarlyBird());
     EXPECT_FALSE(sunny.SecurityCage());
     const CCat& moon = read.entries.At(1);
@@ -158,7 +159,7 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     // An older writer put a custom color beginning with a digit as it was.
     EXPECT_EQ(moon.Color(), 3);
     EXPECT_EQ(moon.CustomColor(), "");
-    EXPECT_EQ(moon.FeeKind(), 2);
+    EXPECT_EQ(moon.FeeKind(), EFeeKind::Second);
     EXPECT_EQ(moon.DateChanged(), "12-01-02");
 }
 

@@ -64,8 +64,8 @@ public:
         cat->SetRegistrationPrefix(180);
         cat->SetRegistrationSerial(1234);
         cat->SetClassCode(181);
-        cat->SetSex(kSexFemale);
-        cat->SetCompetitiveClass(kClassChampion);
+        cat->SetSex(ESex::Female);
+        cat->SetCompetitiveClass(EClass::Champion);
         cat->SetColor(3);
         cat->SetBreed(1);
         cat->SetBirthMonth(3);
@@ -76,7 +76,7 @@ public:
         cat->SetBreeder("Brown, Bob");
         cat->SetOwner(owner);
         cat->SetRegion(1);
-        cat->SetFeeKind(kFeeFirst);
+        cat->SetFeeKind(EFeeKind::First);
         cat->SetExhibitorNumber(static_cast<int>(owner));
         cat->SetCatalogNumber(7);
         cat->SetDateChanged("01-02-27");
@@ -139,16 +139,16 @@ TEST_F(AssociationExportTest, WritesTheTwentyOneLinesOfAnEntry) {
          },
          {{3, "0000M-"}, {5, "0941M"}}},
         {"premier spay: kind letter P",
-         [](auto&, CCat& c) { c.SetCompetitiveClass(kClassPremier); },
+         [](auto&, CCat& c) { c.SetCompetitiveClass(EClass::Premier); },
          {{5, "0181P"}, {6, "H"}}},
         {"AOV kitten",
          [](auto&, CCat& c) {
              c.SetClassCode(199);
-             c.SetCompetitiveClass(kClassKitten);
+             c.SetCompetitiveClass(EClass::Kitten);
          },
          {{5, "0199K"}, {6, "A"}}},
         {"AOV champion", [](auto&, CCat& c) { c.SetClassCode(199); }, {{5, "0199"}, {6, "D"}}},
-        {"novice", [](auto&, CCat& c) { c.SetCompetitiveClass(kClassNoviceChamp); }, {{6, "N"}}},
+        {"novice", [](auto&, CCat& c) { c.SetCompetitiveClass(EClass::NoviceChamp); }, {{6, "N"}}},
         {"negative area code: the number alone",
          [](auto&, CCat& c) {
              c.SetOwner(3);
@@ -171,7 +171,7 @@ TEST_F(AssociationExportTest, WritesTheTwentyOneLinesOfAnEntry) {
         {"exhibitor: owner of the first entry with the same number",
          [](AssociationExportTest& t, CCat& c) {
              c.SetOwner(2);
-             c.SetFeeKind(kFeeSecond);
+             c.SetFeeKind(EFeeKind::Second);
              // A withdrawn first entry with the number does not count.
              CCat& withdrawn = t.AddEntry("Withdrawn", 4);
              withdrawn.SetExhibitorNumber(1);
@@ -215,19 +215,19 @@ TEST_F(AssociationExportTest, WritesTheTwentyOneLinesOfAnEntry) {
 TEST_F(AssociationExportTest, ClassLettersFollowTheEffectiveClass) {
     // Class, color class code (0199 is an AOV class), letter of line 6.
     const struct {
-        int competitiveClass;
+        EClass competitiveClass;
         std::uint16_t code;
         const char* letter;
     } cases[] = {
-        {kClassKitten, 181, "A"},        {kClassHhp, 893, "J"},           {kClassProvisional, 181, "C"},
-        {kClassMiscellaneous, 181, "D"}, {kClassExhibition, 181, "K"},    {kClassOpenChamp, 181, "D"},
-        {kClassChampion, 181, "E"},      {kClassGrandChampion, 181, "F"}, {kClassOpenPrem, 181, "G"},
-        {kClassPremier, 181, "H"},       {kClassGrandPremier, 181, "I"},  {kClassGrandPremier, 199, "G"},
-        {kClassGrandChampion, 199, "D"}, {kClassKitten, 199, "A"},        {kClassNoviceChamp, 181, "N"},
+        {EClass::Kitten, 181, "A"},        {EClass::Hhp, 893, "J"},           {EClass::Provisional, 181, "C"},
+        {EClass::Miscellaneous, 181, "D"}, {EClass::Exhibition, 181, "K"},    {EClass::OpenChamp, 181, "D"},
+        {EClass::Champion, 181, "E"},      {EClass::GrandChampion, 181, "F"}, {EClass::OpenPrem, 181, "G"},
+        {EClass::Premier, 181, "H"},       {EClass::GrandPremier, 181, "I"},  {EClass::GrandPremier, 199, "G"},
+        {EClass::GrandChampion, 199, "D"}, {EClass::Kitten, 199, "A"},        {EClass::NoviceChamp, 181, "N"},
     };
     CCat& entry = AddEntry("Silverlake Misty");
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "class " << c.competitiveClass << ", code " << c.code);
+        SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(c.competitiveClass) << ", code " << c.code);
         entry.SetCompetitiveClass(c.competitiveClass);
         entry.SetClassCode(c.code);
         EXPECT_EQ(OsrRecordLines(entry, m_doc.Entries(), m_doc.People())[5], c.letter);
@@ -275,7 +275,7 @@ std::string CloseLines(const char* note) {
 
 TEST_F(AssociationExportTest, FilesListLiveEntriesInCatalogOrder) {
     CCat& kitten = AddEntry("Young Kitten");
-    kitten.SetCompetitiveClass(kClassKitten);
+    kitten.SetCompetitiveClass(EClass::Kitten);
     kitten.SetBirthYear(2026);
     kitten.SetBirthMonth(8);
     CCat& gone = AddEntry("Gone Cat", 2);
@@ -308,7 +308,7 @@ TEST_F(AssociationExportTest, FilesListLiveEntriesInCatalogOrder) {
     LoadPeople(in, people);
     CCatList cats;
     cats.SetFormat(ECatFormat::Master);
-    LoadEntries(in, cats);
+    LoadEntries(in, cats, SystemClock());
     EXPECT_EQ(people.Size(), 4u);
     EXPECT_EQ(people.StoredCheck(), people.ComputedCheck());
     ASSERT_EQ(cats.Size(), 2u);

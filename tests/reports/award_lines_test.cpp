@@ -16,7 +16,7 @@ struct CFinishedGroup {
         frame.SetRings(rings);
         frame.SetTextSink(&sink);
     }
-    void Set(int breed, int lastClass, int entries, int champions, int premiers) {
+    void Set(int breed, EClass lastClass, int entries, int champions, int premiers) {
         CListingState& state = listing.State();
         state.breed = breed;
         state.competitiveClass = lastClass;
@@ -35,28 +35,28 @@ TEST(AwardLinesTest, LineCounts) {
         const char* what;
         int variant;
         int minimumBBWins;
-        int lastClass;
+        EClass lastClass;
         int entries, champions, premiers;
         int lines;
     };
     const Case cases[] = {
-        {"no entries", 1, 2, kClassOpenChamp, 0, 0, 0, 0},
-        {"full, one entry, no minimum", 1, 0, kClassOpenChamp, 1, 0, 0, 0},
-        {"full, two entries, no minimum", 1, 0, kClassOpenChamp, 2, 0, 0, 4},
-        {"full, one entry, minimum 1", 1, 1, kClassOpenChamp, 1, 0, 0, 2},
-        {"full, one entry, minimum 2", 1, 2, kClassOpenChamp, 1, 0, 0, 2},
-        {"full, three entries with a champion", 1, 0, kClassOpenChamp, 3, 1, 0, 6},
-        {"master, one entry, no minimum", 0, 0, kClassOpenChamp, 1, 0, 0, 4},
-        {"master, premiership with an open", 0, 0, kClassPremier, 3, 0, 1, 8},
-        {"kittens never get a champion line", 1, 0, kClassKitten, 3, 2, 0, 4},
-        {"AOV kittens", 0, 0, kClassAovKitten, 1, 0, 0, 4},
-        {"household pets, three", 1, 0, kClassHhp, 3, 0, 0, 12},
-        {"household pets, ten", 1, 0, kClassHhp, 10, 0, 0, 26},
-        {"household pets, twelve", 1, 0, kClassHhp, 12, 0, 0, 26},
-        {"provisional", 1, 2, kClassProvisional, 4, 0, 0, 0},
-        {"miscellaneous", 0, 2, kClassMiscellaneous, 4, 0, 0, 0},
-        {"exhibition", 1, 2, kClassExhibition, 4, 0, 0, 0},
-        {"no class", 1, 0, kClassNone, 3, 0, 0, 6},
+        {"no entries", 1, 2, EClass::OpenChamp, 0, 0, 0, 0},
+        {"full, one entry, no minimum", 1, 0, EClass::OpenChamp, 1, 0, 0, 0},
+        {"full, two entries, no minimum", 1, 0, EClass::OpenChamp, 2, 0, 0, 4},
+        {"full, one entry, minimum 1", 1, 1, EClass::OpenChamp, 1, 0, 0, 2},
+        {"full, one entry, minimum 2", 1, 2, EClass::OpenChamp, 1, 0, 0, 2},
+        {"full, three entries with a champion", 1, 0, EClass::OpenChamp, 3, 1, 0, 6},
+        {"master, one entry, no minimum", 0, 0, EClass::OpenChamp, 1, 0, 0, 4},
+        {"master, premiership with an open", 0, 0, EClass::Premier, 3, 0, 1, 8},
+        {"kittens never get a champion line", 1, 0, EClass::Kitten, 3, 2, 0, 4},
+        {"AOV kittens", 0, 0, EClass::AovKitten, 1, 0, 0, 4},
+        {"household pets, three", 1, 0, EClass::Hhp, 3, 0, 0, 12},
+        {"household pets, ten", 1, 0, EClass::Hhp, 10, 0, 0, 26},
+        {"household pets, twelve", 1, 0, EClass::Hhp, 12, 0, 0, 26},
+        {"provisional", 1, 2, EClass::Provisional, 4, 0, 0, 0},
+        {"miscellaneous", 0, 2, EClass::Miscellaneous, 4, 0, 0, 0},
+        {"exhibition", 1, 2, EClass::Exhibition, 4, 0, 0, 0},
+        {"no class", 1, 0, EClass::None, 3, 0, 0, 6},
     };
     for (const Case& c : cases) {
         CFinishedGroup group(c.variant, 6);
@@ -72,7 +72,7 @@ TEST(AwardLinesTest, AwardTextsEndInColumn41) {
         int variant;
         int rings;
         int minimumBBWins;
-        int lastClass;
+        EClass lastClass;
         int entries, champions, premiers;
         std::vector<std::string> lines;
     };
@@ -81,7 +81,7 @@ TEST(AwardLinesTest, AwardTextsEndInColumn41) {
          1,
          6,
          1,
-         kClassOpenChamp,
+         EClass::OpenChamp,
          1,
          0,
          0,
@@ -90,7 +90,7 @@ TEST(AwardLinesTest, AwardTextsEndInColumn41) {
          1,
          6,
          0,
-         kClassOpenChamp,
+         EClass::OpenChamp,
          3,
          1,
          0,
@@ -100,14 +100,14 @@ TEST(AwardLinesTest, AwardTextsEndInColumn41) {
          0,
          8,
          0,
-         kClassPremier,
+         EClass::Premier,
          2,
          0,
          1,
          {"", "", ">> 2 entries " + std::string(19, '>') + " Best BIRMAN " + RingBlanks(8) + " <<", "",
           std::string(26, ' ') + "2nd Best BIRMAN " + RingBlanks(8), "",
           std::string(27, ' ') + "Best BIRMAN PR " + RingBlanks(8), ""}},
-        {"no lines for a single entry without a minimum", 1, 6, 0, kClassOpenChamp, 1, 0, 0, {}},
+        {"no lines for a single entry without a minimum", 1, 6, 0, EClass::OpenChamp, 1, 0, 0, {}},
     };
     for (const Case& c : cases) {
         CFinishedGroup group(c.variant, c.rings);
@@ -128,7 +128,7 @@ TEST(AwardLinesTest, AwardTextsEndInColumn41) {
 
 TEST(AwardLinesTest, HouseholdPetFinalsStopAtTenPlacings) {
     CFinishedGroup group(1, 6);
-    group.Set(37, kClassHhp, 12, 0, 0);
+    group.Set(37, EClass::Hhp, 12, 0, 0);
     PrintAwardLines(group.listing, 0);
     const std::string rings = RingBlanks(6);
     std::vector<std::string> expected = {"", "", std::string(23, ' ') + "Household Pet Finals", ""};
@@ -150,9 +150,9 @@ TEST(AwardLinesTest, HouseholdPetFinalsStopAtTenPlacings) {
 TEST(AwardLinesTest, RunCountsByBreedAndByColorClass) {
     CFinishedGroup group(0, 6);
     CShowBuilder& show = group.show;
-    show.AddMany("0180", kClassOpenChamp, 3, "BIRMAN MALE");
-    show.AddMany("0181", kClassChampion, 2, "BIRMAN FEMALE");
-    show.AddMany("0380", kClassOpenChamp, 1, "ABY");
+    show.AddMany("0180", EClass::OpenChamp, 3, "BIRMAN MALE");
+    show.AddMany("0181", EClass::Champion, 2, "BIRMAN FEMALE");
+    show.AddMany("0380", EClass::OpenChamp, 1, "ABY");
     show.Number();
     ASSERT_EQ(show.catalog.Size(), 6u);
     CListingState& state = group.listing.State();
@@ -168,7 +168,7 @@ TEST(AwardLinesTest, RunCountsByBreedAndByColorClass) {
     // entries so far, whose award lines may follow it.
     state.breed = 1;
     state.code = show.catalog.At(2).ClassCode();
-    state.competitiveClass = kClassOpenChamp;
+    state.competitiveClass = EClass::OpenChamp;
     state.group = {3, 3, 0};  // all three open, so they count as CH
     EXPECT_EQ(RunLineCount(group.listing, show.catalog, 3, ERunKind::ByColorClass, 0), (3 + 4 * 2) + 8);
     EXPECT_EQ(state.group.entries, 3);

@@ -38,19 +38,20 @@ void BuildShow(CShowBuilder& show) {
             spec.paid = 55;
             spec.doubleCage = (i + n) % 6 == 0;
             show.AddNext(spec);
-            spec.feeKind = kFeeSecond;
+            spec.feeKind = EFeeKind::Second;
         }
-        if (i % 7 == 3) show.AddNext(CEntrySpec{.owner = 300 + i / 7, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
-        if (i == 20) show.AddNext(CEntrySpec{.owner = 999, .feeKind = kFeeSecond, .exhibitorNumber = i + 1});
+        if (i % 7 == 3)
+            show.AddNext(CEntrySpec{.owner = 300 + i / 7, .feeKind = EFeeKind::Second, .exhibitorNumber = i + 1});
+        if (i == 20) show.AddNext(CEntrySpec{.owner = 999, .feeKind = EFeeKind::Second, .exhibitorNumber = i + 1});
     }
-    show.AddEntries(200, 2, CEntrySpec{.feeKind = kFeeSecond, .exhibitorNumber = 100});
+    show.AddEntries(200, 2, CEntrySpec{.feeKind = EFeeKind::Second, .exhibitorNumber = 100});
     show.entries.SetHighestExhibitorNumber(100);
     show.Number();
 }
 
 struct CReportCase {
     const char* what;
-    int kind;
+    EReportKind kind;
     CDeviceCaps caps;
     std::function<std::unique_ptr<CReportPage>(CShowBuilder&)> make;
     bool warns;  // the report tells about the exhibitor without a first entry
@@ -64,10 +65,10 @@ std::function<std::unique_ptr<CReportPage>(CShowBuilder&)> Maker() {
 
 TEST(BenchingCheckinPagesTest, APagePrintedAloneIsThatPageOfAFullRun) {
     const CReportCase cases[] = {
-        {"benching list", kReportBenching, SheetCaps(), Maker<CBenchingPage>(), true},
-        {"benching labels", kReportBenchingLabels, LabelCaps(), Maker<CBenchingLabelsPage>(), false},
-        {"check-in labels", kReportCheckinLabels, LabelCaps(), Maker<CCheckinLabelsPage>(), true},
-        {"check-in sheets", kReportCheckinSheets, SheetCaps(), Maker<CCheckinSheetsPage>(), true},
+        {"benching list", EReportKind::Benching, SheetCaps(), Maker<CBenchingPage>(), true},
+        {"benching labels", EReportKind::BenchingLabels, LabelCaps(), Maker<CBenchingLabelsPage>(), false},
+        {"check-in labels", EReportKind::CheckinLabels, LabelCaps(), Maker<CCheckinLabelsPage>(), true},
+        {"check-in sheets", EReportKind::CheckinSheets, SheetCaps(), Maker<CCheckinSheetsPage>(), true},
     };
     for (const CReportCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -25,13 +25,13 @@ TEST(BenchingLabelsTest, TwentyFiveLabelsFillThreePagesOfFanfold) {
     show.AddNext(first);
     CEntrySpec sales;
     sales.salesCage = true;
-    sales.feeKind = kFeeSecond;
+    sales.feeKind = EFeeKind::Second;
     show.AddNext(sales);
-    show.AddEntries(1, 23, CEntrySpec{.feeKind = kFeeSecond});
+    show.AddEntries(1, 23, CEntrySpec{.feeKind = EFeeKind::Second});
     show.Number();
 
     CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportBenchingLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 3u);
     std::vector<int> perPage;
     for (const auto& page : printed.pages) {
@@ -77,17 +77,16 @@ TEST(BenchingLabelsTest, AnUnknownOwnerIsAskedAbout) {
         for (int n = 1; n <= 25; ++n) show.AddNext(CEntrySpec{.owner = n == c.unknownEntry ? 77 : 1});
         show.Number();
         CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-        // The paper reminder comes first, then the question.
-        show.host.QueueAnswer(EAnswer::Ok);
+        // On 12" fanfold nothing is said about the paper: the question alone.
         show.host.QueueAnswer(c.answer);
-        const CPrintedReport printed = PrintReport(labels, kReportBenchingLabels, show.host, LabelCaps());
+        const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
         ASSERT_EQ(printed.pages.size(), c.pages);
 
         const CRecordedMessage& question = show.host.Messages().back();
         EXPECT_EQ(question.text, "Warning: No owner was found for 'CAT " + std::to_string(c.unknownEntry) + "'!");
         EXPECT_EQ(question.buttons, EButtons::OkCancel);
         EXPECT_EQ(question.icon, EIcon::Stop);
-        EXPECT_EQ(show.host.Messages().size(), 2u) << "asked once";
+        EXPECT_EQ(show.host.Messages().size(), 1u) << "asked once";
 
         // The label keeps its place: number, empty owner line, class and name.
         const std::size_t page = (c.unknownEntry - 1) / 12;

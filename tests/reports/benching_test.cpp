@@ -87,14 +87,14 @@ TEST(BenchingTest, ClustersKeepTiedExhibitorsTogether) {
             if (tie.owner != '?') continue;
             CEntrySpec spec;
             spec.owner = 99;
-            spec.feeKind = kFeeSecond;
+            spec.feeKind = EFeeKind::Second;
             spec.exhibitorNumber = 1;
             show.AddNext(spec);
         }
         show.entries.SetHighestExhibitorNumber(6);
         show.Number();
         CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
-        EXPECT_EQ(ClusterOrder(PrintReport(benching, kReportBenching, show.host, SheetCaps())), c.expected);
+        EXPECT_EQ(ClusterOrder(PrintReport(benching, EReportKind::Benching, show.host, SheetCaps())), c.expected);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
     show.AddNext(spec);
     spec = {};
     spec.owner = 8;
-    spec.feeKind = kFeeSecond;
+    spec.feeKind = EFeeKind::Second;
     spec.exhibitorNumber = 3;
     spec.doubleCage = spec.grooming = true;
     spec.agent = "Ives, Ida";
@@ -121,7 +121,7 @@ TEST(BenchingTest, EntriesOfAnotherOwnerCarryAStarAndTheOwnerInTheNote) {
     show.Number();
 
     CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(benching, kReportBenching, show.host, SheetCaps());
+    const CPrintedReport printed = PrintReport(benching, EReportKind::Benching, show.host, SheetCaps());
     ASSERT_GE(printed.pages.size(), 2u);
     const std::vector<std::string> lines = printed.Texts(0);
     const std::vector<std::string> expected = {
@@ -157,7 +157,7 @@ TEST(BenchingTest, ABlockLongerThanAPageRunsOnAndOwnersNumberTheirOwnPages) {
     show.AddEntries(1, 100);
     show.Number();
     CBenchingPage benching(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(benching, kReportBenching, show.host, SheetCaps());
+    const CPrintedReport printed = PrintReport(benching, EReportKind::Benching, show.host, SheetCaps());
     ASSERT_EQ(printed.pages.size(), 4u) << "two pages of benching with the key, two of owners";
 
     std::multiset<int> listed, owned;
@@ -172,6 +172,11 @@ TEST(BenchingTest, ABlockLongerThanAPageRunsOnAndOwnersNumberTheirOwnPages) {
     EXPECT_EQ(headings,
               (std::vector<std::string>{"Benching List - page 1", "Benching List - page 2",
                                         "Owners by Catalog Number - page 1", "Owners by Catalog Number - page 2"}));
+    // The block goes on under the exhibitor's name, marked as continued.
+    const std::vector<std::string> second = printed.Texts(1);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second[1], "Adams, Amy (continued)");
+    EXPECT_NE(second[2].find("OPN Birman"), std::string::npos) << second[2];
     ASSERT_EQ(listed.size(), 100u);
     ASSERT_EQ(owned.size(), 100u);
     for (int number = 1; number <= 100; ++number) {

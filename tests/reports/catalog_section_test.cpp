@@ -20,29 +20,29 @@ TEST(CatalogSectionTest, JudgeInitialsFromTheStoredName) {
 
 TEST(CatalogSectionTest, TitleAndRingSlotByClassAndDivision) {
     struct Case {
-        int competitiveClass;
+        EClass competitiveClass;
         char digit;
         int rings;
         std::string title;
         int slot;
     };
     const Case cases[] = {
-        {kClassKitten, '1', 6, "LONGHAIR KITTENS", 0},
-        {kClassAovKitten, '2', 6, "SHORTHAIR KITTENS", 1},
-        {kClassHhp, '3', 6, "HOUSEHOLD PETS", 8},
-        {kClassProvisional, '1', 6, "PROVISIONAL", 6},
-        {kClassMiscellaneous, '2', 6, "MISCELLANEOUS", 7},
-        {kClassExhibition, '1', 6, "EXHIBITION ONLY", 10},
-        {kClassExhibition, '2', 1, "JUNIOR SHOWMANSHIP", 10},
-        {kClassNoviceChamp, '1', 6, "LONGHAIR CHAMPIONSHIP", 2},
-        {kClassAovChamp, '5', 6, "SHORTHAIR CHAMPIONSHIP", 3},
-        {kClassAovPrem, '1', 6, "LONGHAIR PREMIERSHIP", 4},
-        {kClassGrandPremier, '2', 6, "SHORTHAIR PREMIERSHIP", 5},
+        {EClass::Kitten, '1', 6, "LONGHAIR KITTENS", 0},
+        {EClass::AovKitten, '2', 6, "SHORTHAIR KITTENS", 1},
+        {EClass::Hhp, '3', 6, "HOUSEHOLD PETS", 8},
+        {EClass::Provisional, '1', 6, "PROVISIONAL", 6},
+        {EClass::Miscellaneous, '2', 6, "MISCELLANEOUS", 7},
+        {EClass::Exhibition, '1', 6, "EXHIBITION ONLY", 10},
+        {EClass::Exhibition, '2', 1, "JUNIOR SHOWMANSHIP", 10},
+        {EClass::NoviceChamp, '1', 6, "LONGHAIR CHAMPIONSHIP", 2},
+        {EClass::AovChamp, '5', 6, "SHORTHAIR CHAMPIONSHIP", 3},
+        {EClass::AovPrem, '1', 6, "LONGHAIR PREMIERSHIP", 4},
+        {EClass::GrandPremier, '2', 6, "SHORTHAIR PREMIERSHIP", 5},
     };
     for (const Case& c : cases) {
         const CCatalogSection section = CatalogSectionFor(c.competitiveClass, c.digit, c.rings);
-        EXPECT_EQ(section.title, c.title) << c.competitiveClass;
-        EXPECT_EQ(section.slot, c.slot) << c.competitiveClass;
+        EXPECT_EQ(section.title, c.title) << static_cast<int>(c.competitiveClass);
+        EXPECT_EQ(section.slot, c.slot) << static_cast<int>(c.competitiveClass);
     }
 }
 
@@ -77,20 +77,20 @@ std::string Marks(std::initializer_list<const char*> marks) {
 TEST(CatalogSectionTest, HeadingLinesCarryInitialsAndJudgingTypes) {
     struct Case {
         int rings;
-        int competitiveClass;
+        EClass competitiveClass;
         std::string first;
         std::string second;
     };
     const std::string title = "LONGHAIR CHAMPIONSHIP" + std::string(22, ' ');
     const std::string pets = "HOUSEHOLD PETS" + std::string(29, ' ');
     const Case cases[] = {
-        {6, kClassOpenChamp, title + Marks({"JQS", "B", "", "", "MJ", "MJ"}),
+        {6, EClass::OpenChamp, title + Marks({"JQS", "B", "", "", "MJ", "MJ"}),
          std::string(43, ' ') + Marks({"AB", "SP", "LH", "SH", "AB", "AB"})},
         // Eight rings: the marks follow each other without a blank.
-        {8, kClassOpenChamp, title + Marks({"JQS", "B", "", "", "MJ", "MJ", "MJ", "MJ"}),
+        {8, EClass::OpenChamp, title + Marks({"JQS", "B", "", "", "MJ", "MJ", "MJ", "MJ"}),
          std::string(43, ' ') + Marks({"AB", "SP", "LH", "SH", "AB", "AB", "AB", "AB"})},
         // Household pets have a judge in ring 1 only, and no judging types.
-        {4, kClassHhp, pets + Marks({"MJ", "", "", ""}), ""},
+        {4, EClass::Hhp, pets + Marks({"MJ", "", "", ""}), ""},
     };
     for (const Case& c : cases) {
         CShowBuilder show{EShowOwners::LeeAndSmith};
@@ -105,7 +105,7 @@ TEST(CatalogSectionTest, HeadingLinesCarryInitialsAndJudgingTypes) {
     CShowBuilder show{EShowOwners::LeeAndSmith};
     Judge(show, 6);
     const CSectionHeading heading =
-        BuildSectionHeading(CatalogSectionFor(kClassOpenChamp, '1', 6), show.show, show.people, nullptr);
+        BuildSectionHeading(CatalogSectionFor(EClass::OpenChamp, '1', 6), show.show, show.people, nullptr);
     EXPECT_EQ(heading.first, title + Marks({"JQS", "", "", "", "MJ", "MJ"}));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <optional>
 
 #include "app/doc_settings.h"
@@ -32,20 +34,20 @@ public:
 
     bool IsConfirmListEmpty() const override { return false; }
     void NumberCatalog() override { m_show.Number(); }
-    CReportPage* PageRoutine(int kind) override {
-        if (kind == kReportLists) return lists;
-        return kind == kReportCatalogFull || kind == kReportCatalogMaster ? &m_page : nullptr;
+    CReportPage* PageRoutine(EReportKind kind) override {
+        if (kind == EReportKind::Lists) return lists;
+        return kind == EReportKind::CatalogFull || kind == EReportKind::CatalogMaster ? &m_page : nullptr;
     }
 
     // Prints the catalog (all pages, or a range chosen in the print dialog).
-    std::unique_ptr<CRecordingDevice> Print(int kind, std::optional<CPageRange> range = std::nullopt,
+    std::unique_ptr<CRecordingDevice> Print(EReportKind kind, std::optional<CPageRange> range = std::nullopt,
                                             CDeviceCaps caps = CRecordingDevice::LetterCaps(600)) {
         auto device = std::make_unique<CRecordingDevice>(caps);
         CFixedPrintUi ui(device.get());
         if (range) ui.SetChosenRange(*range);
         CReportRequest request;
         request.kind = kind;
-        request.variant = kind == kReportCatalogFull ? 1 : 0;  // the lists: the exhibitor list
+        request.variant = kind == EReportKind::CatalogFull ? 1 : 0;  // the lists: the exhibitor list
         EXPECT_TRUE(RunReportJob(frame, *this, ui, host, request));
         return device;
     }
@@ -71,9 +73,9 @@ bool PageHasNameStarting(const CRecordingDevice& device, int page, const std::st
 
 TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
     CShowBuilder show{EShowOwners::LeeAndSmith};
-    show.AddMany("0180", kClassOpenChamp, 3, "BIRMAN");
+    show.AddMany("0180", EClass::OpenChamp, 3, "BIRMAN");
     CCatalogRun run(show);
-    auto device = run.Print(kReportCatalogFull);
+    auto device = run.Print(EReportKind::CatalogFull);
 
     ASSERT_EQ(device->PageCount(), 6);
     for (int page = 1; page <= 4; ++page)
@@ -82,7 +84,7 @@ TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
 
     const std::vector<CDrawnLine> page6 = DrawnLines(*device, 6);
     ASSERT_GE(page6.size(), 4u);
-    EXPECT_EQ(page6[0].text, BuildSectionHeading(CatalogSectionFor(kClassOpenChamp, '1', 6), show.show, show.people,
+    EXPECT_EQ(page6[0].text, BuildSectionHeading(CatalogSectionFor(EClass::OpenChamp, '1', 6), show.show, show.people,
                                                  &show.masterPeople)
                                  .first);
     EXPECT_EQ(page6[0].text.rfind("LONGHAIR CHAMPIONSHIP", 0), 0u);
@@ -98,16 +100,16 @@ TEST(CatalogTest, FrontPagesThenSummaryThenSections) {
 
 TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
     CShowBuilder show{EShowOwners::LeeAndSmith};
-    show.AddMany("0180", kClassOpenChamp, 485, "SEAL MALE");
+    show.AddMany("0180", EClass::OpenChamp, 485, "SEAL MALE");
     CCatalogRun run(show);
     CExhibitorListPage list(show.entries, show.people, show.catalog, run.host);
     run.lists = &list;
-    auto catalog = run.Print(kReportCatalogFull);
+    auto catalog = run.Print(EReportKind::CatalogFull);
     const int last = catalog->PageCount();
     EXPECT_EQ(last, 40);
     EXPECT_EQ(PageTexts(*catalog, last).back(), Footer(40));
 
-    auto exhibitors = run.Print(kReportLists);
+    auto exhibitors = run.Print(EReportKind::Lists);
     ASSERT_GE(exhibitors->PageCount(), 1);
     const std::string footer = PageTexts(*exhibitors, 1).back();
     EXPECT_EQ(footer.substr(footer.size() - 7), "page 43") << footer;
@@ -115,11 +117,11 @@ TEST(CatalogTest, AfterA40PageCatalogTheExhibitorListStartsAtPage43) {
 
 TEST(CatalogTest, ADivisionDigitSharedByTwoSectionsStartsNoNewSection) {
     CShowBuilder show{EShowOwners::LeeAndSmith};
-    show.AddMany("0380", kClassKitten, 2, "ABY KITTEN");   // shorthair kittens
-    show.AddMany("0270", kClassOpenChamp, 60, "SIAMESE");  // shorthair championship
+    show.AddMany("0380", EClass::Kitten, 2, "ABY KITTEN");   // shorthair kittens
+    show.AddMany("0270", EClass::OpenChamp, 60, "SIAMESE");  // shorthair championship
     show.show.SetFirstCatalogPage(1);
     CCatalogRun run(show);
-    auto device = run.Print(kReportCatalogFull);
+    auto device = run.Print(EReportKind::CatalogFull);
 
     ASSERT_GE(device->PageCount(), 3);
     const std::vector<std::string> page2 = PageTexts(*device, 2);
@@ -135,19 +137,19 @@ TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
     CShowBuilder show{EShowOwners::LeeAndSmith};
     // Three color classes of 8 Birmans: the breed needs more than a page, each
     // class fits on one. Then a class of 20 that no page holds.
-    show.AddMany("0180", kClassOpenChamp, 8, "SEAL MALE");
-    show.AddMany("0181", kClassOpenChamp, 8, "SEAL FEMALE");
-    show.AddMany("0182", kClassOpenChamp, 8, "BLUE MALE");
+    show.AddMany("0180", EClass::OpenChamp, 8, "SEAL MALE");
+    show.AddMany("0181", EClass::OpenChamp, 8, "SEAL FEMALE");
+    show.AddMany("0182", EClass::OpenChamp, 8, "BLUE MALE");
     // A breed that fits on a page goes to the next one whole, though its
     // first class would fit below the Birmans.
-    show.AddMany("7700", kClassOpenChamp, 4, "EXOTIC WHITE");
-    show.AddMany("7702", kClassOpenChamp, 4, "EXOTIC ODD");
-    show.AddMany("0380", kClassOpenChamp, 20, "ABY MALE");
+    show.AddMany("7700", EClass::OpenChamp, 4, "EXOTIC WHITE");
+    show.AddMany("7702", EClass::OpenChamp, 4, "EXOTIC ODD");
+    show.AddMany("0380", EClass::OpenChamp, 20, "ABY MALE");
     CCatalogRun run(show);
     CDeviceCaps caps = CRecordingDevice::LetterCaps(600);
     caps.deviceName = "Epson Compatible 24 pin";
     run.host.QueueAnswer(EAnswer::Yes);  // 600 dpi is no impact printer's draft mode
-    auto device = run.Print(kReportCatalogMaster, std::nullopt, caps);
+    auto device = run.Print(EReportKind::CatalogMaster, std::nullopt, caps);
 
     ASSERT_GE(device->PageCount(), 6);
     EXPECT_EQ(run.host.Messages().size(), 1u);
@@ -177,11 +179,11 @@ TEST(CatalogTest, MasterClerkKeepsColorClassesOfALongBreedTogether) {
 
 TEST(CatalogTest, MasterClerkOnAnImpactPrinterAsksNothing) {
     CShowBuilder show{EShowOwners::LeeAndSmith};
-    show.AddMany("0180", kClassOpenChamp, 2, "SEAL MALE");
+    show.AddMany("0180", EClass::OpenChamp, 2, "SEAL MALE");
     CCatalogRun run(show);
     CDeviceCaps caps = CRecordingDevice::LetterCaps(120);
     caps.deviceName = "EPSON COMPATIBLE 9 pin";
-    auto device = run.Print(kReportCatalogMaster, std::nullopt, caps);
+    auto device = run.Print(EReportKind::CatalogMaster, std::nullopt, caps);
     EXPECT_TRUE(run.host.Messages().empty());
     ASSERT_EQ(device->PageCount(), 1);
     // The printer's own 10-pitch face at size 12, lines of 99/720 inch.
@@ -191,18 +193,17 @@ TEST(CatalogTest, MasterClerkOnAnImpactPrinterAsksNothing) {
     EXPECT_EQ(lines[1].y - lines[0].y, 17);
     EXPECT_TRUE(HasLine(PageTexts(*device, 1), "SEAL MALE 2" + std::string(27, ' ') + "  1 " + RingBlanks(6)));
     // The entry's ring columns are plain underscores here; the award lines
-    // still ask for the underlined face.
+    // are still underlined (a rule drawn under them).
     const std::vector<std::string>& records = device->Lines();
     size_t number = 0;
     while (number < records.size() && records[number].find("   1 ") == std::string::npos) ++number;
     ASSERT_LT(number, records.size());
     for (size_t i = number; i < records.size() && records[i].find(">> ") == std::string::npos; ++i)
-        EXPECT_EQ(records[i].find("underline"), std::string::npos) << records[i];
+        EXPECT_NE(records[i].rfind("fill ", 0), 0u) << records[i];
     size_t award = number;
     while (award < records.size() && records[award].find(">> ") == std::string::npos) ++award;
     bool underlined = false;
-    for (size_t i = award; i < records.size(); ++i)
-        underlined = underlined || records[i].find("underline") != std::string::npos;
+    for (size_t i = award; i < records.size(); ++i) underlined = underlined || records[i].rfind("fill ", 0) == 0;
     EXPECT_TRUE(underlined);
 }
 
@@ -220,9 +221,9 @@ TEST(CatalogTest, RingsShapeTheColumns) {
         CShowBuilder::AddPerson(show.people, "Smith, John Q", -1);
         for (int ring = 1; ring <= c.rings; ++ring) show.Judge(ring, kSlotSpecial, -1);
         show.show.SetFirstCatalogPage(1);
-        show.AddMany("0180", kClassExhibition, 1, "SHOWN");
+        show.AddMany("0180", EClass::Exhibition, 1, "SHOWN");
         CCatalogRun run(show);
-        auto device = run.Print(kReportCatalogFull);
+        auto device = run.Print(EReportKind::CatalogFull);
 
         const std::vector<std::string> page2 = PageTexts(*device, 2);
         std::string heading = c.title;
@@ -236,29 +237,29 @@ TEST(CatalogTest, RingsShapeTheColumns) {
 }
 
 TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
-    for (int kind : {kReportCatalogFull, kReportCatalogMaster}) {
+    for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
         CShowBuilder show{EShowOwners::LeeAndSmith};
-        show.AddMany("0180", kClassOpenChamp, 30, "SEAL MALE");
-        show.AddMany("0181", kClassChampion, 30, "SEAL FEMALE");
-        show.AddMany("0892", kClassHhp, 12, "PET");
+        show.AddMany("0180", EClass::OpenChamp, 30, "SEAL MALE");
+        show.AddMany("0181", EClass::Champion, 30, "SEAL FEMALE");
+        show.AddMany("0892", EClass::Hhp, 12, "PET");
         CEntrySpec orphan;
         orphan.name = "NOBODY'S CAT";
         orphan.code = "0892";
-        orphan.competitiveClass = kClassHhp;
+        orphan.competitiveClass = EClass::Hhp;
         orphan.owner = 77;
         show.Add(orphan);
         CCatalogRun run(show);
         auto whole = run.Print(kind);
         ASSERT_GE(whole->PageCount(), 4);
         const int last = whole->PageCount();
-        EXPECT_EQ(run.frame.PageOffset(), last + 2) << kind;
+        EXPECT_EQ(run.frame.PageOffset(), last + 2) << static_cast<int>(kind);
         auto warnings = [&run] {
             int count = 0;
             for (const CRecordedMessage& message : run.host.Messages())
                 if (message.text == "Warning: No owner for 'NOBODY'S CAT'") ++count;
             return count;
         };
-        EXPECT_EQ(warnings(), 1) << kind;
+        EXPECT_EQ(warnings(), 1) << static_cast<int>(kind);
         int orphanPage = 0;
         for (int page = 1; page <= last; ++page)
             if (PageHasNameStarting(*whole, page, "NOBODY'S CAT")) orphanPage = page;
@@ -276,16 +277,16 @@ TEST(CatalogTest, OnePagePrintedAloneEqualsThatPageOfAFullRun) {
         for (int page : {orphanPage, last}) {
             auto alone = run.Print(kind, CPageRange{page, page});
             ASSERT_EQ(alone->PageCount(), 1);
-            EXPECT_EQ(records(*alone, 1), records(*whole, page)) << kind << " page " << page;
+            EXPECT_EQ(records(*alone, 1), records(*whole, page)) << static_cast<int>(kind) << " page " << page;
         }
         // Only the drawing of the orphan's own page warned again, not the
         // pages laid out before the last one.
-        EXPECT_EQ(warnings(), orphanPage == last ? 3 : 2) << kind;
-        EXPECT_EQ(run.frame.PageOffset(), last + 2) << kind;
+        EXPECT_EQ(warnings(), orphanPage == last ? 3 : 2) << static_cast<int>(kind);
+        EXPECT_EQ(run.frame.PageOffset(), last + 2) << static_cast<int>(kind);
 
         // A range that stops before the end leaves no offset for the lists.
         run.Print(kind, CPageRange{1, 1});
-        EXPECT_EQ(run.frame.PageOffset(), 0) << kind;
+        EXPECT_EQ(run.frame.PageOffset(), 0) << static_cast<int>(kind);
     }
 }
 
@@ -296,7 +297,7 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
     spec.color = 3;
     show.Add(spec);
     CCatalogRun run(show);
-    auto device = run.Print(kReportCatalogFull);
+    auto device = run.Print(EReportKind::CatalogFull);
     ASSERT_EQ(device->PageCount(), 2);
 
     // 600 dpi with the quarter-inch edge hidden: y(300) is 0 and x(600) 150.
@@ -305,7 +306,7 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
     // 92 high, 55 wide); the breed heading in size-12 bold, centred in 67
     // columns of the base size.
     const CSectionHeading heading =
-        BuildSectionHeading(CatalogSectionFor(kClassOpenChamp, '1', 6), show.show, show.people, &show.masterPeople);
+        BuildSectionHeading(CatalogSectionFor(EClass::OpenChamp, '1', 6), show.show, show.people, &show.masterPeople);
     const std::string base = "font \"Courier New\" h=84 w=50 wt=500 fixed";
     const std::string up = "font \"Courier New\" h=92 w=55 wt=500 fixed";
     const std::vector<std::string> expected = {
@@ -321,8 +322,9 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
         "text 150 249 " + std::string(30, ' '),
         "text 1650 249 BIRMAN",
         up,
-        "font \"Courier New\" h=92 w=55 wt=500 underline fixed",
+        up,  // underlined: the face itself, and the frame's rule at the line's foot
         "text 150 415 CLASS 0180 - Chocolate Point (BIRMAN) Male",
+        "fill 150 494 2460 498 windowtext",
         base,
         "text 150 498 (SEAL POINT)",
         up,
@@ -332,8 +334,10 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
         "text 700 581 " + std::string(28, ' '),
         "text 2240 581   1 ",
         "text 2460 581  ",
-        "font \"Courier New\" h=92 w=55 wt=500 underline fixed",
-        "text 2515 581 ____",
+        up,
+        // The ring blank: its rule alone, no underscores above it.
+        "text 2515 581     ",
+        "fill 2515 660 2735 664 windowtext",
     };
     const std::vector<std::string>& lines = device->Lines();
     size_t page2 = 0;
@@ -350,6 +354,50 @@ TEST(CatalogTest, APrintedPageMatchesItsRecording) {
 
 // The routine over an open show: the document's own catalog list, people
 // and show record, with the show summary on the first catalog page.
+// Each underline of the catalog lies within its own line: below the top of
+// the text it underlines and above the next text of the page, at any
+// resolution.
+TEST(CatalogTest, UnderlinesStayWithinTheirLines) {
+    CShowBuilder show{EShowOwners::LeeAndSmith};
+    show.show.SetFirstCatalogPage(1);
+    show.AddMany("0180", EClass::OpenChamp, 3, "BIRMAN");
+    show.AddMany("3150", EClass::Kitten, 2, "ABYSSINIAN");
+    for (int dpi : {180, 240, 300, 600, 1200}) {
+        for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
+            SCOPED_TRACE(Format("%d dpi, kind %d", dpi, static_cast<int>(kind)));
+            CCatalogRun run(show);
+            run.host.QueueAnswer(EAnswer::Yes);
+            auto device = run.Print(kind, std::nullopt, CRecordingDevice::LetterCaps(dpi));
+            std::vector<int> textTops;  // of the current page
+            int rules = 0;
+            std::vector<std::pair<int, int>> fills;  // top and bottom, checked at the page's end
+            auto check = [&] {
+                for (const auto& [top, bottom] : fills) {
+                    int own = -1, next = INT32_MAX;
+                    for (int y : textTops) {
+                        if (y < top) own = std::max(own, y);
+                        if (y >= top) next = std::min(next, y);
+                    }
+                    EXPECT_GE(own, 0) << "a rule under a text";
+                    EXPECT_LE(bottom, next) << "rule " << top << "-" << bottom;
+                }
+                rules += static_cast<int>(fills.size());
+                fills.clear();
+                textTops.clear();
+            };
+            for (const std::string& line : device->Lines()) {
+                int x = 0, y = 0, right = 0, bottom = 0;
+                if (line.rfind("page ", 0) == 0) check();
+                if (std::sscanf(line.c_str(), "text %d %d", &x, &y) == 2) textTops.push_back(y);
+                if (std::sscanf(line.c_str(), "fill %d %d %d %d", &x, &y, &right, &bottom) == 4)
+                    fills.emplace_back(y, bottom);
+            }
+            check();
+            EXPECT_GT(rules, 2);
+        }
+    }
+}
+
 TEST(CatalogTest, TheRoutineOfAnOpenShowPrintsItsSummaryAndEntries) {
     CScriptedHost host;
     CMemorySettingsStore store;
@@ -369,7 +417,7 @@ TEST(CatalogTest, TheRoutineOfAnOpenShowPrintsItsSummaryAndEntries) {
               m_page(MakeCatalogPage(m_data)) {}
         bool IsConfirmListEmpty() const override { return false; }
         void NumberCatalog() override { m_document.Entries().NumberCatalog(m_data.Catalog(), m_document.ShowDate()); }
-        CReportPage* PageRoutine(int) override { return m_page.get(); }
+        CReportPage* PageRoutine(EReportKind) override { return m_page.get(); }
 
     private:
         CRoskDoc& m_document;

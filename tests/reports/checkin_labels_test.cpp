@@ -33,7 +33,7 @@ TEST(CheckinLabelsTest, AnExhibitorsEntriesFillFourThenFivePerLabel) {
         show.AddEntries(2, 1);
         show.Number();
         CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-        const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
+        const CPrintedReport printed = PrintReport(labels, EReportKind::CheckinLabels, show.host, LabelCaps());
         ASSERT_EQ(printed.pages.size(), 1u);
         const std::vector<CDrawnLine>& lines = printed.pages[0];
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.entries + 3));
@@ -55,12 +55,12 @@ TEST(CheckinLabelsTest, AmountsDueStandAtColumn45) {
     show.AddPerson("Adams, Amy", 1);
     show.AddPerson("Baker, Bob", 2);
     show.AddNext(CEntrySpec{.owner = 1, .due = 12.5f});
-    show.AddNext(CEntrySpec{.owner = 1, .feeKind = kFeeSecond});
-    show.AddNext(CEntrySpec{.owner = 1, .feeKind = kFeeSecond, .due = 105.25f, .name = std::string(40, 'W')});
+    show.AddNext(CEntrySpec{.owner = 1, .feeKind = EFeeKind::Second});
+    show.AddNext(CEntrySpec{.owner = 1, .feeKind = EFeeKind::Second, .due = 105.25f, .name = std::string(40, 'W')});
     show.AddNext(CEntrySpec{.owner = 2, .paid = 60});
     show.Number();
     CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::CheckinLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 1u);
     EXPECT_EQ(printed.Texts(0), (std::vector<std::string>{
                                     "Adams, Amy",
@@ -83,18 +83,24 @@ TEST(CheckinLabelsTest, ARunLongerThanASheetGoesOn) {
     show.AddEntries(2, 1);
     show.Number();
     CCheckinLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(labels, kReportCheckinLabels, show.host, LabelCaps());
+    const CPrintedReport printed = PrintReport(labels, EReportKind::CheckinLabels, show.host, LabelCaps());
     ASSERT_EQ(printed.pages.size(), 2u);
     // 12 labels on the first sheet: the name and 59 entries.
     EXPECT_EQ(printed.pages[0].size(), 60u);
     EXPECT_EQ(printed.pages[0].back().text, "  59 OPN CAT 59");
     EXPECT_EQ(printed.pages[0].back().y, 11 * 600 + 4 * 100);
+    // The next sheet says whose entries go on: the name, marked, then four
+    // entries on that label and five on the next ones.
     const std::vector<CDrawnLine>& second = printed.pages[1];
-    ASSERT_EQ(second.size(), 13u);
-    EXPECT_EQ(second[0].text, "  60 OPN CAT 60");
+    ASSERT_EQ(second.size(), 14u);
+    EXPECT_EQ(second[0].text, "Adams, Amy (continued)");
     EXPECT_EQ(second[0].y, 0);
-    EXPECT_EQ(second[11].text, "Baker, Bob");
-    EXPECT_EQ(second[11].y, 3 * 600);
+    EXPECT_EQ(second[1].text, "  60 OPN CAT 60");
+    EXPECT_EQ(second[1].y, 100);
+    EXPECT_EQ(second[5].text, "  64 OPN CAT 64");
+    EXPECT_EQ(second[5].y, 600);
+    EXPECT_EQ(second[12].text, "Baker, Bob");
+    EXPECT_EQ(second[12].y, 3 * 600);
 }
 
 }  // namespace

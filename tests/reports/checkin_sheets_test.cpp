@@ -14,7 +14,7 @@ void AddExhibitors(CShowBuilder& show) {
     show.AddPerson("Hill, Hal", 8);
     show.AddPerson("Irwin, Ivy", 9);
     show.AddNext(CEntrySpec{.owner = 7, .exhibitorNumber = 1, .paid = 55, .due = 12.5f});
-    show.AddNext(CEntrySpec{.owner = 8, .feeKind = kFeeSecond, .exhibitorNumber = 1, .paid = 40});
+    show.AddNext(CEntrySpec{.owner = 8, .feeKind = EFeeKind::Second, .exhibitorNumber = 1, .paid = 40});
     show.AddNext(CEntrySpec{.owner = 9, .exhibitorNumber = 2, .paid = 55});
     show.entries.SetHighestExhibitorNumber(2);
 }
@@ -24,7 +24,7 @@ TEST(CheckinSheetsTest, APageForEachExhibitorWithTheTotals) {
     AddExhibitors(show);
     show.Number();
     CCheckinSheetsPage sheets(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(sheets, kReportCheckinSheets, show.host, SheetCaps());
+    const CPrintedReport printed = PrintReport(sheets, EReportKind::CheckinSheets, show.host, SheetCaps());
     ASSERT_EQ(printed.pages.size(), 2u) << "Hal's entry is on Gail's sheet";
     EXPECT_EQ(printed.Texts(0), (std::vector<std::string>{"Green, Gail", "   1 OPN CAT 1", "   2 OPN CAT 2",
                                                           "Paid: $95.00, Due: $12.50"}));
@@ -59,7 +59,7 @@ TEST(CheckinSheetsTest, TheNameIsSmallerOnANarrowPage) {
         CDeviceCaps caps = SheetCaps();
         caps.physicalWidth = 600 * c.widthTenths / 10;
         CCheckinSheetsPage sheets(show.entries, show.people, show.catalog, show.host);
-        const CPrintedReport printed = PrintReport(sheets, kReportCheckinSheets, show.host, caps);
+        const CPrintedReport printed = PrintReport(sheets, EReportKind::CheckinSheets, show.host, caps);
         const std::string font = FontOfText(printed, "Green, Gail");
         EXPECT_NE(font.find(c.font), std::string::npos) << font;
         EXPECT_NE(FontOfText(printed, "   1 OPN CAT 1").find("h=84"), std::string::npos) << "size 10";
@@ -76,7 +76,7 @@ TEST(CheckinSheetsTest, ALongSheetGoesOnOverTheNextPage) {
     show.AddEntries(2, 1);
     show.Number();
     CCheckinSheetsPage sheets(show.entries, show.people, show.catalog, show.host);
-    const CPrintedReport printed = PrintReport(sheets, kReportCheckinSheets, show.host, SheetCaps());
+    const CPrintedReport printed = PrintReport(sheets, EReportKind::CheckinSheets, show.host, SheetCaps());
     ASSERT_EQ(printed.pages.size(), 3u);
     const std::size_t onFirst = printed.pages[0].size() - 1;
     EXPECT_EQ(onFirst + printed.pages[1].size() - 1, 80u);

@@ -12,12 +12,12 @@ namespace {
 // Birmans in championship then premiership classes, then an Abyssinian.
 std::vector<CEntrySpec> Entries() {
     std::vector<CEntrySpec> specs;
-    for (int competitiveClass : {kClassOpenChamp, kClassChampion, kClassGrandChampion, kClassNoviceChamp}) {
+    for (EClass competitiveClass : {EClass::OpenChamp, EClass::Champion, EClass::GrandChampion, EClass::NoviceChamp}) {
         CEntrySpec spec;
         spec.competitiveClass = competitiveClass;
         specs.push_back(spec);
     }
-    for (int competitiveClass : {kClassPremier, kClassGrandPremier, kClassOpenPrem}) {
+    for (EClass competitiveClass : {EClass::Premier, EClass::GrandPremier, EClass::OpenPrem}) {
         CEntrySpec spec;
         spec.code = "0181";
         spec.competitiveClass = competitiveClass;

@@ -28,7 +28,7 @@ std::string Cols(std::initializer_list<std::pair<int, std::string>> parts) {
 struct CListed {
     CListed(int variant, int rings) : listing(frame, host, show.people, show.Date()) {
         frame.SetVariant(variant);
-        frame.SetKind(variant ? kReportCatalogFull : kReportCatalogMaster);
+        frame.SetKind(variant ? EReportKind::CatalogFull : EReportKind::CatalogMaster);
         frame.SetRings(rings);
         frame.SetTextSink(&sink);
     }
@@ -112,7 +112,7 @@ TEST(EntryBlockTest, LinesOfAnEntry) {
          12,
          spec([](CEntrySpec& s) {
              s.code = "0892";
-             s.competitiveClass = kClassHhp;
+             s.competitiveClass = EClass::Hhp;
              s.color = 10;
              s.breeder = "Smith, Bob";
              s.note = "clerk only";
@@ -123,7 +123,7 @@ TEST(EntryBlockTest, LinesOfAnEntry) {
          1,
          1,
          3,
-         spec([](CEntrySpec& s) { s.competitiveClass = kClassExhibition; }),
+         spec([](CEntrySpec& s) { s.competitiveClass = EClass::Exhibition; }),
          {NameLine(3, 1), Cols({{0, "0181-004567"}, {16, "5-12-24"}, {28, "1/9"}, {38, "JRS"}}), kParents, kOwner}},
         {"eight rings: narrower blanks", 1, 8, 7, {}, {NameLine(7, 8), kData, kParents, kOwner}},
         {"registration prefix with letter, no serial",
@@ -187,21 +187,21 @@ TEST(EntryBlockTest, LineCountIncludesTheHeadingsTheEntryNeeds) {
         bool fresh;
         bool sameBreed;
         bool sameCode;
-        int currentClass;
-        int entryClass;
+        EClass currentClass;
+        EClass entryClass;
         int heading;
     };
     // The entry: a Birman 0180 with catalog number 7.
     const Case cases[] = {
-        {"full, new breed", 1, false, false, false, 0, kClassOpenChamp, 5},
-        {"full, new breed at a page top", 1, true, false, false, 0, kClassOpenChamp, 4},
-        {"champion after open", 1, false, true, true, kClassOpenChamp, kClassChampion, 0},
-        {"novice after grand champion", 0, false, true, true, kClassGrandChampion, kClassNoviceChamp, 0},
-        {"grand premier after premier", 0, false, true, true, kClassPremier, kClassGrandPremier, 0},
-        {"premier after open champion: other group", 1, false, true, true, kClassOpenChamp, kClassPremier, 2},
-        {"full, new class code", 1, false, true, false, kClassOpenChamp, kClassOpenChamp, 2},
-        {"master, new breed", 0, false, false, false, 0, kClassOpenChamp, 3},
-        {"master, new class code at a page top", 0, true, true, false, kClassOpenChamp, kClassOpenChamp, 2},
+        {"full, new breed", 1, false, false, false, EClass::None, EClass::OpenChamp, 5},
+        {"full, new breed at a page top", 1, true, false, false, EClass::None, EClass::OpenChamp, 4},
+        {"champion after open", 1, false, true, true, EClass::OpenChamp, EClass::Champion, 0},
+        {"novice after grand champion", 0, false, true, true, EClass::GrandChampion, EClass::NoviceChamp, 0},
+        {"grand premier after premier", 0, false, true, true, EClass::Premier, EClass::GrandPremier, 0},
+        {"premier after open champion: other group", 1, false, true, true, EClass::OpenChamp, EClass::Premier, 2},
+        {"full, new class code", 1, false, true, false, EClass::OpenChamp, EClass::OpenChamp, 2},
+        {"master, new breed", 0, false, false, false, EClass::None, EClass::OpenChamp, 3},
+        {"master, new class code at a page top", 0, true, true, false, EClass::OpenChamp, EClass::OpenChamp, 2},
     };
     for (const Case& c : cases) {
         CListed listed(c.variant, 6);
@@ -221,16 +221,16 @@ TEST(EntryBlockTest, LineCountIncludesTheHeadingsTheEntryNeeds) {
 
 TEST(EntryBlockTest, FlagsAndMoneyLines) {
     struct Case {
-        int feeKind;
+        EFeeKind feeKind;
         std::string benchWith;
         std::string note;
         std::string flags;
         std::string money;
     };
     const Case cases[] = {
-        {kFeeFirst, "", "", "1st entry", "Paid: $55.00, Due: $0.50    "},
-        {kFeeNone, "Smith, Bob", "call first", "? entry, w/Bob Smith", "Paid: $55.00, Due: $0.50    call first"},
-        {kFeeSpecial, "", "*catalog only", "Special entry", "Paid: $55.00, Due: $0.50    "},
+        {EFeeKind::First, "", "", "1st entry", "Paid: $55.00, Due: $0.50    "},
+        {EFeeKind::None, "Smith, Bob", "call first", "? entry, w/Bob Smith", "Paid: $55.00, Due: $0.50    call first"},
+        {EFeeKind::Special, "", "*catalog only", "Special entry", "Paid: $55.00, Due: $0.50    "},
     };
     for (const Case& c : cases) {
         CListed listed(1, 6);
@@ -248,7 +248,7 @@ TEST(EntryBlockTest, FlagsAndMoneyLines) {
 
     CShowBuilder show{EShowOwners::LeeAndSmith};
     CCat& entry = show.Add({});
-    entry.SetFeeKind(kFeeAdditional);
+    entry.SetFeeKind(EFeeKind::Additional);
     entry.SetEarlyBird(true);
     entry.SetDoubleCage(true);
     entry.SetSalesCage(true);

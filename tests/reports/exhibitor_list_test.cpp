@@ -38,7 +38,7 @@ public:
             const bool mine = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
             const bool first = !mine || (firstEntryAt == 0 ? number == numbers.front() : number == firstEntryAt);
             auto cat = MakeEntry({.owner = mine ? owner : 2,
-                                  .feeKind = first ? kFeeFirst : kFeeSecond,
+                                  .feeKind = first ? EFeeKind::First : EFeeKind::Second,
                                   .exhibitorNumber = mine ? group : 99});
             cat->SetCatalogNumber(number);
             m_catalog.Append(m_entries.Append(std::move(cat)));
@@ -246,8 +246,8 @@ TEST_F(ExhibitorListTest, ContinuesTheCatalogsPageNumbersWithMarginsForBinding) 
 class CCatalogAndListsSource : public CDocumentReportSource {
 public:
     using CDocumentReportSource::CDocumentReportSource;
-    CReportPage* PageRoutine(int kind) override {
-        if (kind != kReportCatalogFull) return CDocumentReportSource::PageRoutine(kind);
+    CReportPage* PageRoutine(EReportKind kind) override {
+        if (kind != EReportKind::CatalogFull) return CDocumentReportSource::PageRoutine(kind);
         if (!m_catalog) m_catalog = MakeCatalogPage(Data());
         return m_catalog.get();
     }
@@ -300,7 +300,7 @@ TEST_F(ExhibitorListTest, SetsOffNamesOfANewInitialByABlankLine) {
     m_show.AddEntry({.owner = 1, .name = "A", .birthDay = 1});
     m_show.AddEntry({.owner = 2, .name = "B", .birthDay = 2});
     m_show.AddEntry({.owner = 3, .name = "C", .birthDay = 3});
-    m_show.AddEntry({.owner = 4, .feeKind = kFeeSecond, .name = "D", .birthDay = 4});
+    m_show.AddEntry({.owner = 4, .feeKind = EFeeKind::Second, .name = "D", .birthDay = 4});
     m_show.AddEntry({.owner = 5, .name = "E", .birthDay = 5});
     m_show.AddEntry({.owner = 6, .name = "F", .birthDay = 6, .deleted = true});
     // Baker and Brown were grouped as one exhibitor.
@@ -341,12 +341,14 @@ TEST_F(ExhibitorListTest, PrintsAnyPageAsTheFullRunDoes) {
     m_show.AddExhibitors(300, 3);
     // Groups without a first entry (warned about), a co-owner listed under
     // another exhibitor, an entry of nobody and a deleted one.
-    for (int i = 0; i < 6; ++i) m_show.m_doc.Entries().At(static_cast<size_t>(40 * i + 7)).SetFeeKind(kFeeSecond);
+    for (int i = 0; i < 6; ++i) m_show.m_doc.Entries().At(static_cast<size_t>(40 * i + 7)).SetFeeKind(EFeeKind::Second);
     m_show.AddPerson({"Bxhibitor0004, Sam", 5000});
-    m_show.AddEntry({.owner = 5000, .feeKind = kFeeSecond, .paid = 10, .due = 2, .name = "CO-OWNED", .birthDay = 9});
+    m_show.AddEntry(
+        {.owner = 5000, .feeKind = EFeeKind::Second, .paid = 10, .due = 2, .name = "CO-OWNED", .birthDay = 9});
     m_show.m_doc.Entries().Last()->SetExhibitorNumber(m_show.m_doc.Entries().At(4).ExhibitorNumber());
     m_show.AddEntry({.owner = 9999, .paid = 10, .name = "NOBODY'S", .birthDay = 3});
-    m_show.AddEntry({.owner = 110, .feeKind = kFeeSecond, .paid = 10, .name = "GONE", .birthDay = 3, .deleted = true});
+    m_show.AddEntry(
+        {.owner = 110, .feeKind = EFeeKind::Second, .paid = 10, .name = "GONE", .birthDay = 3, .deleted = true});
 
     const EReportCommand commands[] = {EReportCommand::ExhibitorList, EReportCommand::AddressList,
                                        EReportCommand::FundsByEntry, EReportCommand::FundsByExhibitor};

@@ -17,7 +17,7 @@ constexpr std::int32_t kBob = 2;
 
 struct CGroupEntry {
     std::int32_t owner;
-    int feeKind;
+    EFeeKind feeKind;
     bool deleted = false;
 };
 
@@ -30,17 +30,25 @@ struct CExhibitorCase {
 };
 
 const CExhibitorCase kCases[] = {
-    {"the first entry's owner", {{kAmy, kFeeFirst}, {kBob, kFeeSecond}}, kAmy, kAmy, false},
-    {"a co-owner whose group's first entry is another's", {{kBob, kFeeFirst}, {kAmy, kFeeSecond}}, kAmy, 0, false},
-    {"the first entry decides even after an HHP", {{kAmy, kFeeHhp}, {kBob, kFeeFirst}}, kAmy, 0, false},
-    {"an owner of HHP entries only", {{kAmy, kFeeHhp}, {kAmy, kFeeHhp}}, kAmy, kAmy, false},
+    {"the first entry's owner", {{kAmy, EFeeKind::First}, {kBob, EFeeKind::Second}}, kAmy, kAmy, false},
+    {"a co-owner whose group's first entry is another's",
+     {{kBob, EFeeKind::First}, {kAmy, EFeeKind::Second}},
+     kAmy,
+     0,
+     false},
+    {"the first entry decides even after an HHP", {{kAmy, EFeeKind::Hhp}, {kBob, EFeeKind::First}}, kAmy, 0, false},
+    {"an owner of HHP entries only", {{kAmy, EFeeKind::Hhp}, {kAmy, EFeeKind::Hhp}}, kAmy, kAmy, false},
     {"an owner of a special entry beside another's second",
-     {{kAmy, kFeeSpecial}, {kBob, kFeeSecond}},
+     {{kAmy, EFeeKind::Special}, {kBob, EFeeKind::Second}},
      kAmy,
      kAmy,
      false},
-    {"whoever is asked when nobody has a first entry", {{kBob, kFeeHhp}, {kAmy, kFeeSecond}}, kAmy, kAmy, true},
-    {"an owner whose only entry is withdrawn", {{kAmy, kFeeFirst, true}}, kAmy, 0, false},
+    {"whoever is asked when nobody has a first entry",
+     {{kBob, EFeeKind::Hhp}, {kAmy, EFeeKind::Second}},
+     kAmy,
+     kAmy,
+     true},
+    {"an owner whose only entry is withdrawn", {{kAmy, EFeeKind::First, true}}, kAmy, 0, false},
 };
 
 TEST(ExhibitorOfTest, TheGroupsFirstEntryDecides) {
@@ -117,14 +125,14 @@ TEST(ExhibitorOfTest, AtMostThreeWarningsAJob) {
     for (int id = 1; id <= 5; ++id) {
         show.AddPerson(names[id - 1], id);
         CEntrySpec spec;
-        spec.feeKind = kFeeSecond;
+        spec.feeKind = EFeeKind::Second;
         show.AddEntries(id, 1, spec);
     }
     show.Number();
     CExhibitorGroups groups(show.entries, show.people, show.catalog, show.host);
     groups.StartLayout();
     CReportFrame frame;
-    for (const auto& person : show.people) EXPECT_EQ(groups.ExhibitorOf(frame, *person, true), person.get());
+    for (const auto& person : show.people) EXPECT_EQ(groups.ExhibitorOf(frame, *person, true), person);
     ASSERT_EQ(show.host.Messages().size(), 3u);
     EXPECT_EQ(show.host.Messages()[2].text, "Warning: no 1st entry found for 'Cy Clark'.");
     EXPECT_EQ(frame.WarningCount(), 3);

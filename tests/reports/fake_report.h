@@ -61,7 +61,7 @@ public:
     bool IsConfirmListEmpty() const override { return m_confirmEmpty; }
     void NumberCatalog() override { ++m_numberings; }
     CPageSettings PageSettings() const override { return m_settings; }
-    CReportPage* PageRoutine(int kind) override {
+    CReportPage* PageRoutine(EReportKind kind) override {
         auto it = m_routines.find(kind);
         return it == m_routines.end() ? m_default : it->second;
     }
@@ -74,5 +74,5 @@ public:
     int m_numberings = 0;
     CPageSettings m_settings;
     CReportPage* m_default = nullptr;  // the routine of every kind not in m_routines
-    std::map<int, CReportPage*> m_routines;
+    std::map<EReportKind, CReportPage*> m_routines;
 };

@@ -27,16 +27,16 @@ TEST(FundsLineTest, FlagsShowTheFeeKindAndEachRequestInItsColumn) {
         kSubstitution = 512
     };
     struct CCase {
-        int feeKind;
+        EFeeKind feeKind;
         int flags;
         const char* expected;
     };
     const CCase cases[] = {
-        {kFeeFirst, kDouble | kSubstitution, "1 D       U"},
-        {kFeeNone, 0, "0          "},
-        {kFeeSpecial, 1023, "5MDSGECBeFU"},
-        {kFeeSecond, kMedical | kEmail, "2M      e  "},
-        {kFeeHhp, kSales | kGrooming | kEndOfRow | kClub | kEarly | kFaxed, "4  SGECB F "},
+        {EFeeKind::First, kDouble | kSubstitution, "1 D       U"},
+        {EFeeKind::None, 0, "0          "},
+        {EFeeKind::Special, 1023, "5MDSGECBeFU"},
+        {EFeeKind::Second, kMedical | kEmail, "2M      e  "},
+        {EFeeKind::Hhp, kSales | kGrooming | kEndOfRow | kClub | kEarly | kFaxed, "4  SGECB F "},
     };
     for (const CCase& c : cases) {
         CCat entry;
@@ -90,7 +90,7 @@ TEST(FundsLineTest, LinesUpOwnerEntryDatesAndAmountsAndAddsToTheTotals) {
             entry.SetDateChanged("02-03-26");
             entry.SetPaid(45.5f);
             entry.SetDue(5);
-            entry.SetFeeKind(kFeeFirst);
+            entry.SetFeeKind(EFeeKind::First);
             entry.SetDoubleCage(true);
             entry.SetSubstitution(true);
         }
@@ -104,8 +104,8 @@ TEST(FundsLineTest, LinesUpOwnerEntryDatesAndAmountsAndAddsToTheTotals) {
             EXPECT_EQ(host.Messages().size(), messages);
         }
     }
-    EXPECT_FLOAT_EQ(frame.Totals().paid, 3 * 45.5f);
-    EXPECT_FLOAT_EQ(frame.Totals().due, 15);
+    EXPECT_EQ(frame.Totals().paid, CMoney::FromCents(3 * 4550));
+    EXPECT_EQ(frame.Totals().due, CMoney::FromCents(1500));
 }
 
 TEST(FundsLineTest, ExhibitorLineDotsTheNameAndLeavesNoDueValueWhenNothingIsDue) {
@@ -117,12 +117,14 @@ TEST(FundsLineTest, ExhibitorLineDotsTheNameAndLeavesNoDueValueWhenNothingIsDue)
     const std::string longName = "Montgomery-Whitfield, Christopher Alexander";  // 43 characters
     const CCase cases[] = {
         {"Brown, Ann",
-         {85, 5, 2, 1, 0},
+         {CMoney::FromCents(8500), CMoney::FromCents(500), 2, 1, 0},
          "Brown, Ann " + std::string(32, '.') + "  $ 85.00  $  5.00     2        1        0"},
         {"Brown, Ann",
-         {85, 0, 2, 1, 0},
+         {CMoney::FromCents(8500), CMoney(), 2, 1, 0},
          "Brown, Ann " + std::string(32, '.') + "  $ 85.00" + Blanks(13) + " 2        1        0"},
-        {longName, {120, 0, 12, 3, 1}, longName.substr(0, 40) + " ..  $120.00" + Blanks(13) + "12        3        1"},
+        {longName,
+         {CMoney::FromCents(12000), CMoney(), 12, 3, 1},
+         longName.substr(0, 40) + " ..  $120.00" + Blanks(13) + "12        3        1"},
     };
     for (const CCase& c : cases) EXPECT_EQ(ExhibitorFundsLine(c.name, c.funds), c.line);
 }
@@ -145,8 +147,8 @@ protected:
         amy.SetSalesCage(true);
         amy.SetGroomingSpace(true);
         m_show.AddEntry({.owner = 5, .paid = 99, .due = 99, .name = "GONE", .birthDay = 3, .deleted = true});
-        CCat& max =
-            m_show.AddEntry({.owner = 3, .feeKind = kFeeSecond, .paid = 25, .due = 5, .name = "MAX", .birthDay = 4});
+        CCat& max = m_show.AddEntry(
+            {.owner = 3, .feeKind = EFeeKind::Second, .paid = 25, .due = 5, .name = "MAX", .birthDay = 4});
         max.SetDoubleCage(true);
         m_show.AddEntry({.owner = 4, .paid = 15, .name = "BOB", .birthDay = 5});
         for (CCat* entry : m_show.m_doc.Entries()) {

@@ -38,7 +38,9 @@ inline std::string RingBlanks(int rings) {
 }
 
 // One line of a recorded page: the texts drawn at one y, joined in drawing
-// order (the frame draws a line's texts left to right, tabs as blanks).
+// order (the frame draws a line's texts left to right, tabs as blanks). A
+// blank text with a rule drawn under it reads as underscores, as the ring
+// blanks do on paper.
 struct CDrawnLine {
     int x = 0;  // where the line's first text starts
     int y = 0;
@@ -48,12 +50,24 @@ struct CDrawnLine {
 inline std::vector<CDrawnLine> DrawnLines(const CRecordingDevice& device, int page) {
     std::vector<CDrawnLine> lines;
     int current = 0;
+    std::string last;  // the last text drawn, and where
+    int lastX = 0;
     for (const std::string& record : device.Lines()) {
         if (record.rfind("page ", 0) == 0) {
             ++current;
             continue;
         }
-        if (current != page || record.rfind("text ", 0) != 0) continue;
+        if (current != page) continue;
+        if (record.rfind("fill ", 0) == 0 && !lines.empty() && !last.empty()) {
+            std::istringstream fields(record.substr(5));
+            int left = 0;
+            fields >> left;
+            if (left == lastX && last.find_first_not_of(' ') == std::string::npos)
+                lines.back().text.replace(lines.back().text.size() - last.size(), last.size(), last.size(), '_');
+            last.clear();
+            continue;
+        }
+        if (record.rfind("text ", 0) != 0) continue;
         std::istringstream fields(record.substr(5));
         int x = 0, y = 0;
         fields >> x >> y;
@@ -63,6 +77,8 @@ inline std::vector<CDrawnLine> DrawnLines(const CRecordingDevice& device, int pa
             lines.push_back({x, y, text});
         else
             lines.back().text += text;
+        last = text;
+        lastX = x;
     }
     return lines;
 }

@@ -38,7 +38,7 @@ struct CPrintedReport {
     }
 };
 
-inline CPrintedReport PrintReport(CReportPage& routine, int kind, CScriptedHost& host, const CDeviceCaps& caps,
+inline CPrintedReport PrintReport(CReportPage& routine, EReportKind kind, CScriptedHost& host, const CDeviceCaps& caps,
                                   std::optional<CPageRange> range = std::nullopt, int rings = 4) {
     CRecordingDevice device(caps);
     CFixedPrintUi ui(&device);

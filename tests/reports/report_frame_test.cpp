@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "persistence/text_log.h"
 #include "platform/font_faces.h"
 #include "platform/format.h"
@@ -220,8 +222,9 @@ TEST(ReportFrameTest, UseFontSizesAndCharacterWidths) {
         {"bold", 10, 0, "font \"Courier New\" h=84 w=50 wt=800 fixed", 50},
         {"bold", 12, 8, "font \"Courier New\" h=100 w=60 wt=900 fixed", 60},
         {"bold", 12, 24, "font \"Courier New\" h=100 w=60 wt=900 fixed", 60},
-        {"underline", 12, 11, "font \"Courier New\" h=92 w=55 wt=500 underline fixed", 60},
-        {"underline", 12, 0, "font \"Courier New\" h=100 w=60 wt=500 underline fixed", 60},
+        // The underlined faces draw as the regular ones: the frame rules the line itself.
+        {"underline", 12, 11, "font \"Courier New\" h=92 w=55 wt=500 fixed", 60},
+        {"underline", 12, 0, "font \"Courier New\" h=100 w=60 wt=500 fixed", 60},
     };
     for (const Case& c : cases) {
         CFramePage page;
@@ -233,6 +236,45 @@ TEST(ReportFrameTest, UseFontSizesAndCharacterWidths) {
         if (call == "underline") page.frame.UseUnderline(c.size);
         EXPECT_EQ(page.device.Lines().back(), c.font) << c.call << " " << c.size;
         EXPECT_EQ(page.frame.CharWidth(), c.charWidth) << c.call << " " << c.size;
+    }
+}
+
+// An underlined text gets one rule: at the foot of its own line, never in
+// the next one, and with no underscores drawn above it (on paper an
+// underlined "_" is that same rule).
+TEST(ReportFrameTest, AnUnderlineIsOneRuleWithinItsOwnLine) {
+    struct Case {
+        int baseSize, size;  // the line's size and the underlined face's
+    };
+    const Case cases[] = {{10, 11}, {11, 11}, {12, 12}, {8, 10}, {24, 12}};
+    for (int dpi : {180, 240, 300, 600, 1200}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Format("%d dpi, size %d on %d-point lines", dpi, c.size, c.baseSize));
+            CFramePage page(dpi);
+            page.frame.SetLineSize(c.baseSize);
+            page.frame.UseFont(0);
+            const int x = page.frame.CursorX();
+            const int y = page.frame.CursorY();
+            page.frame.UseUnderline(c.size);
+            page.frame.PrintText("CLASS ____");
+            page.frame.UseFont(0);
+            page.frame.NewLine();
+            page.frame.PrintText("1");
+            const int nextLine = page.frame.CursorY();
+
+            std::vector<std::string> fills;
+            for (const std::string& line : page.device.Lines())
+                if (line.rfind("fill ", 0) == 0) fills.push_back(line);
+            ASSERT_EQ(fills.size(), 1u);
+            int left = 0, top = 0, right = 0, bottom = 0;
+            ASSERT_EQ(std::sscanf(fills[0].c_str(), "fill %d %d %d %d", &left, &top, &right, &bottom), 4);
+            EXPECT_EQ(left, x);
+            EXPECT_EQ(right, x + 10 * page.frame.CharWidth());
+            EXPECT_GT(top, y);
+            EXPECT_LT(top, bottom);
+            EXPECT_LE(bottom, nextLine) << "the rule stays out of the next line";
+            EXPECT_EQ(page.device.TextsOfPage(1), (std::vector<std::string>{"CLASS     ", "1"}));
+        }
     }
 }
 
@@ -338,7 +380,7 @@ TEST(ReportFrameTest, PageFooter) {
         CFramePage page(c.dpi);
         CReportFrame& frame = page.frame;
         frame.SetShowTexts("Sunny Valley Cat Club", listing, {3, 7, 2026});
-        frame.SetKind(c.kind);
+        frame.SetKind(static_cast<EReportKind>(c.kind));
         frame.SetVariant(c.variant);
         frame.SetLineSize(c.baseSize);
         frame.UseFont(0);

@@ -20,19 +20,23 @@ const char* const kEpsonQuestion =
 const char* const kResolutionQuestion =
     "120x... resolution should be selected for impact printing.\nFailure to do this will affect printer "
     "output!  Do you want to continue?";
-const char* const kSelectFanfold = "Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.";
+const char* const kLabelOutside =
+    "The last label of each page lies partly outside the printer's printable area.\nCheck the paper and the "
+    "printer's margins.";
 const char* const kNotFanfold =
     "12\" Fanfold paper should be selected but doesn't appear to be.\nLabels will most likely not print "
     "correctly.";
 
-CDeviceCaps FanfoldCaps(int dpi) {
+// The letter page's offsets unless given.
+CDeviceCaps FanfoldCaps(int dpi, int printableHeightMm = 292, int offsetY = -1) {
     CDeviceCaps caps = CRecordingDevice::LetterCaps(dpi);
     caps.physicalHeight = dpi * 12;
-    caps.printableHeightMm = 292;
+    caps.printableHeightMm = printableHeightMm;
+    if (offsetY >= 0) caps.offsetY = offsetY;
     return caps;
 }
 
-CReportRequest Request(int kind, bool preview = false, bool textCopy = false) {
+CReportRequest Request(EReportKind kind, bool preview = false, bool textCopy = false) {
     CReportRequest request;
     request.kind = kind;
     request.preview = preview;
@@ -63,7 +67,7 @@ protected:
 };
 
 TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::Benching)));
     ASSERT_EQ(m_device.PageCount(), 4) << "the job ends after the last page of the data";
     EXPECT_EQ(m_device.TextsOfPage(4).back(), "Sunny Valley Cat Club   03-07-26" + std::string(28, ' ') + "page  4");
 
@@ -72,7 +76,7 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
     lateUi.SetChosenRange({3, 3});
     CLinesReport report(200);
     m_source.m_default = &report;
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, lateUi, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, lateUi, m_host, Request(EReportKind::Benching)));
     ASSERT_EQ(late.PageCount(), 1);
     EXPECT_EQ(late.TextsOfPage(1), m_device.TextsOfPage(3));
     EXPECT_EQ(report.PagesLaidOut(), (std::vector<int>{1, 2, 3}));
@@ -81,7 +85,7 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
     CRecordingDevice beyond(CRecordingDevice::LetterCaps(600));
     CFixedPrintUi beyondUi(&beyond);
     beyondUi.SetChosenRange({6, 8});
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, beyondUi, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, beyondUi, m_host, Request(EReportKind::Benching)));
     EXPECT_EQ(beyond.PageCount(), 0);
 }
 
@@ -90,14 +94,14 @@ TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
 TEST_F(ReportJobTest, ADocumentLongerThanTheDialogsRangePrintsWhole) {
     CLinesReport report(60 * 320);
     m_source.m_default = &report;
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(kReportBenching)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::Benching)));
     const int pages = m_device.PageCount();
     EXPECT_GT(pages, kHighestReportPage);
     const std::vector<std::string> last = m_device.TextsOfPage(pages);
     EXPECT_NE(std::find(last.begin(), last.end(), "line 19199 total 184310400"), last.end());
 
     CReportJob preview(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(preview.Begin(Request(kReportBenching, true)));
+    ASSERT_TRUE(preview.Begin(Request(EReportKind::Benching, true)));
     CRecordingDevice surface(m_device.Caps());
     surface.StartPage();
     EXPECT_EQ(preview.DrawPage(surface, pages), EPageOutcome::Last);
@@ -107,7 +111,7 @@ TEST_F(ReportJobTest, ADocumentLongerThanTheDialogsRangePrintsWhole) {
 
 TEST_F(ReportJobTest, PreviewPagingBackLaysOutFromTheStartAndLearnsTheLastPage) {
     CReportJob job(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(job.Begin(Request(kReportBenching, true)));
+    ASSERT_TRUE(job.Begin(Request(EReportKind::Benching, true)));
     EXPECT_FALSE(m_ui.DialogShown()) << "a preview asks for no print dialog";
     EXPECT_EQ(job.Pages(), (CPageRange{1, kAllPages}));
 
@@ -139,8 +143,8 @@ TEST_F(ReportJobTest, PreviewPagingBackLaysOutFromTheStartAndLearnsTheLastPage) 
 TEST_F(ReportJobTest, AStoppedJobStillRunsTheEndSteps) {
     {
         CReportJob job(m_frame, m_source, m_ui, m_host);
-        ASSERT_TRUE(job.Begin(Request(kReportCatalogFull, false, true)));
-        EXPECT_EQ(m_frame.Kind(), kReportCatalogFull);
+        ASSERT_TRUE(job.Begin(Request(EReportKind::CatalogFull, false, true)));
+        EXPECT_EQ(m_frame.Kind(), EReportKind::CatalogFull);
         EXPECT_EQ(job.Print(std::nullopt, [](int page) { return page < 3; }), 2);
     }
     EXPECT_EQ(m_device.PageCount(), 2);
@@ -152,7 +156,7 @@ TEST_F(ReportJobTest, AStoppedJobStillRunsTheEndSteps) {
 TEST_F(ReportJobTest, CtrlCopiesEveryDrawnPageIntoTheLog) {
     LogStart("trace.txt");
     CReportJob job(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(job.Begin(Request(kReportBenching, true, true)));
+    ASSERT_TRUE(job.Begin(Request(EReportKind::Benching, true, true)));
     CRecordingDevice surface(m_device.Caps());
     job.DrawPage(surface, 2);
     std::string page2 = Read("trace.txt");
@@ -168,7 +172,7 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
     CTempDir::WriteFile(m_dir.File("summary.txt"), "an older summary\n");
     CTempDir::WriteFile(m_dir.File("trace.txt"), "earlier\n");
     CReportJob job(m_frame, m_source, m_ui, m_host);
-    ASSERT_TRUE(job.Begin(Request(kReportSummary)));
+    ASSERT_TRUE(job.Begin(Request(EReportKind::Summary)));
     EXPECT_TRUE(m_frame.IsTextCopy()) << "without Ctrl";
     EXPECT_EQ(LogFileName(), "summary.txt");
     EXPECT_EQ(Read("summary.txt"), "");
@@ -185,7 +189,7 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
 
     // A later report with Ctrl held writes to trace.txt again.
     m_report = CLinesReport(1);
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(kReportFundsByEntry, false, true)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::FundsByEntry, false, true)));
     EXPECT_EQ(Read("summary.txt"), summary);
     EXPECT_NE(Read("trace.txt").find("later 1\nline 0 total 0\n"), std::string::npos);
 }
@@ -193,27 +197,28 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
 TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
     struct Case {
         const char* name;
-        int kind;
+        EReportKind kind;
         void (*setup)(CFakeSource&, CFixedPrintUi&, CScriptedHost&);
         const char* status;
         const char* message;
     };
     const Case cases[] = {
-        {"empty confirm list", kReportConfirmations,
+        {"empty confirm list", EReportKind::Confirmations,
          [](CFakeSource& source, CFixedPrintUi&, CScriptedHost&) { source.m_confirmEmpty = true; },
          "No confirmed entries", nullptr},
-        {"print dialog cancelled", kReportBenching,
+        {"print dialog cancelled", EReportKind::Benching,
          [](CFakeSource&, CFixedPrintUi& ui, CScriptedHost&) { ui.SetCancel(true); }, nullptr, nullptr},
-        {"summary without a default printer, dialog cancelled", kReportSummary,
+        {"summary without a default printer, dialog cancelled", EReportKind::Summary,
          [](CFakeSource&, CFixedPrintUi& ui, CScriptedHost&) {
              ui.SetHasDefaultPrinter(false);
              ui.SetCancel(true);
          },
          nullptr, nullptr},
-        {"unknown kind", 9, [](CFakeSource&, CFixedPrintUi&, CScriptedHost&) {}, nullptr, nullptr},
-        {"kind without a page routine", kReportCheckinSheets,
+        {"unknown kind", static_cast<EReportKind>(9), [](CFakeSource&, CFixedPrintUi&, CScriptedHost&) {}, nullptr,
+         nullptr},
+        {"kind without a page routine", EReportKind::CheckinSheets,
          [](CFakeSource& source, CFixedPrintUi&, CScriptedHost&) { source.m_default = nullptr; }, nullptr, nullptr},
-        {"Epson question answered No", kReportCatalogMaster,
+        {"Epson question answered No", EReportKind::CatalogMaster,
          [](CFakeSource&, CFixedPrintUi&, CScriptedHost& host) { host.QueueAnswer(EAnswer::No); }, nullptr,
          kEpsonQuestion},
     };
@@ -238,7 +243,7 @@ TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
         if (c.message) {
             EXPECT_EQ(host.Messages()[0].text, c.message) << c.name;
         }
-        if (c.kind == kReportSummary) {
+        if (c.kind == EReportKind::Summary) {
             EXPECT_EQ(LogFileName(), "summary.txt") << c.name;
             EXPECT_TRUE(frame.IsTextCopy()) << c.name;
             EXPECT_EQ(Read("summary.txt"), "") << c.name;
@@ -250,14 +255,14 @@ TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
     // No printer at all: the dialog has no drawing context to give.
     CFixedPrintUi noPrinter(nullptr);
     CReportFrame frame;
-    EXPECT_FALSE(RunReportJob(frame, m_source, noPrinter, m_host, Request(kReportFundsByEntry)));
+    EXPECT_FALSE(RunReportJob(frame, m_source, noPrinter, m_host, Request(EReportKind::FundsByEntry)));
     EXPECT_TRUE(noPrinter.DialogShown());
     EXPECT_TRUE(m_report.PagesLaidOut().empty());
 }
 
 TEST_F(ReportJobTest, PreparationByKind) {
     struct Case {
-        int kind;
+        EReportKind kind;
         bool preview;
         bool hasDefaultPrinter;
         bool numbersCatalog;
@@ -266,21 +271,21 @@ TEST_F(ReportJobTest, PreparationByKind) {
         bool keepsPageOffset;
     };
     const Case cases[] = {
-        {kReportConfirmations, false, true, false, false, kAllPages, false},
-        {kReportBenching, false, true, true, true, kAllPages, false},
-        {kReportBenching, true, true, true, false, kAllPages, false},
-        {kReportCatalogFull, false, true, true, true, kAllPages, false},
-        {kReportCatalogMaster, false, true, true, true, kAllPages, false},
-        {kReportCheckinLabels, true, true, true, false, kAllPages, true},
-        {kReportLists, false, true, true, true, kAllPages, true},
-        {kReportLists, true, true, true, false, kAllPages, true},
-        {kReportFundsByEntry, false, true, false, false, kAllPages, false},
-        {kReportFundsByEntry, false, false, false, true, kAllPages, false},
-        {kReportFundsByExhibitor, false, true, true, false, kAllPages, false},
-        {kReportSummary, false, true, false, false, 1, false},
-        {kReportBenchingLabels, false, true, true, true, kAllPages, true},
-        {kReportCheckinSheets, false, true, true, true, kAllPages, false},
-        {kReportEntryForm, false, true, true, false, 1, false},
+        {EReportKind::Confirmations, false, true, false, false, kAllPages, false},
+        {EReportKind::Benching, false, true, true, true, kAllPages, false},
+        {EReportKind::Benching, true, true, true, false, kAllPages, false},
+        {EReportKind::CatalogFull, false, true, true, true, kAllPages, false},
+        {EReportKind::CatalogMaster, false, true, true, true, kAllPages, false},
+        {EReportKind::CheckinLabels, true, true, true, false, kAllPages, true},
+        {EReportKind::Lists, false, true, true, true, kAllPages, true},
+        {EReportKind::Lists, true, true, true, false, kAllPages, true},
+        {EReportKind::FundsByEntry, false, true, false, false, kAllPages, false},
+        {EReportKind::FundsByEntry, false, false, false, true, kAllPages, false},
+        {EReportKind::FundsByExhibitor, false, true, true, false, kAllPages, false},
+        {EReportKind::Summary, false, true, false, false, 1, false},
+        {EReportKind::BenchingLabels, false, true, true, true, kAllPages, true},
+        {EReportKind::CheckinSheets, false, true, true, true, kAllPages, false},
+        {EReportKind::EntryForm, false, true, true, false, 1, false},
     };
     for (const Case& c : cases) {
         CDeviceCaps caps = CRecordingDevice::LetterCaps(600);
@@ -298,7 +303,7 @@ TEST_F(ReportJobTest, PreparationByKind) {
         frame.SetFooterWidth(80);
         frame.Totals().entries = 5;
         frame.SetWarningCount(2);
-        std::string name = "kind " + std::to_string(c.kind) + (c.preview ? " preview" : "");
+        std::string name = "kind " + std::to_string(static_cast<int>(c.kind)) + (c.preview ? " preview" : "");
 
         CReportJob job(frame, source, ui, host);
         ASSERT_TRUE(job.Begin(Request(c.kind, c.preview))) << name;
@@ -346,7 +351,7 @@ TEST_F(ReportJobTest, MasterClerkCatalogAsksAboutTheImpactPrinter) {
         CReportFrame frame;
         CReportJob job(frame, m_source, ui, host);
         std::string name = std::string(c.deviceName) + " at " + std::to_string(c.dpiX);
-        EXPECT_EQ(job.Begin(Request(kReportCatalogMaster, c.preview)), c.begins) << name;
+        EXPECT_EQ(job.Begin(Request(EReportKind::CatalogMaster, c.preview)), c.begins) << name;
         ASSERT_EQ(host.Messages().size(), c.question ? 1u : 0u) << name;
         if (!c.question) continue;
         EXPECT_EQ(host.Messages()[0].text, c.question) << name;
@@ -358,7 +363,7 @@ TEST_F(ReportJobTest, MasterClerkCatalogAsksAboutTheImpactPrinter) {
 TEST_F(ReportJobTest, LabelPaperChecks) {
     struct Case {
         const char* name;
-        int kind;
+        EReportKind kind;
         bool preview;
         CDeviceCaps caps;
         std::vector<std::string> messages;
@@ -366,31 +371,54 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
         bool shortPage;
     };
     // Letter bottoms: 6284 at 600 dpi, 1885 at 180 dpi; 900/1200 inch is 135 dots at 180.
+    // One message at most per job, once the printer is known. On fanfold the
+    // labels go down to 12.5 inches: a printable height of 11.5 inches (or a
+    // top offset) cuts off the twelfth label of each page.
     const Case cases[] = {
         {"letter, 600 dpi",
-         kReportCheckinLabels,
+         EReportKind::CheckinLabels,
          false,
          CRecordingDevice::LetterCaps(600),
-         {kSelectFanfold, kNotFanfold},
+         {kNotFanfold},
          6284,
          true},
         {"letter, 180 dpi",
-         kReportBenchingLabels,
+         EReportKind::BenchingLabels,
          false,
          CRecordingDevice::LetterCaps(180),
-         {kSelectFanfold, kNotFanfold},
+         {kNotFanfold},
          1885 + 135,
          true},
-        {"fanfold, 600 dpi", kReportCheckinLabels, false, FanfoldCaps(600), {kSelectFanfold}, -150 + 7500, false},
-        {"fanfold, 180 dpi", kReportBenchingLabels, false, FanfoldCaps(180), {kSelectFanfold}, -45 + 2250, false},
+        {"fanfold, 600 dpi", EReportKind::CheckinLabels, false, FanfoldCaps(600), {kLabelOutside}, -150 + 7500, false},
+        {"fanfold, 180 dpi", EReportKind::BenchingLabels, false, FanfoldCaps(180), {kLabelOutside}, -45 + 2250, false},
+        {"fanfold printable to its foot",
+         EReportKind::BenchingLabels,
+         false,
+         FanfoldCaps(600, 305, 0),
+         {},
+         7500,
+         false},
+        {"fanfold, no top offset",
+         EReportKind::CheckinLabels,
+         false,
+         FanfoldCaps(600, 298, 0),
+         {kLabelOutside},
+         7500,
+         false},
         {"preview, letter, 180 dpi",
-         kReportCheckinLabels,
+         EReportKind::CheckinLabels,
          true,
          CRecordingDevice::LetterCaps(180),
          {},
          1885 + 135,
          true},
-        {"preview, letter, 600 dpi", kReportBenchingLabels, true, CRecordingDevice::LetterCaps(600), {}, 6284, true},
+        {"preview, letter, 600 dpi",
+         EReportKind::BenchingLabels,
+         true,
+         CRecordingDevice::LetterCaps(600),
+         {},
+         6284,
+         true},
     };
     for (const Case& c : cases) {
         CRecordingDevice device(c.caps);
@@ -415,7 +443,8 @@ TEST(ReportCommandTest, ShiftAndCtrlAtTheCommand) {
     struct Case {
         EReportCommand command;
         bool shift, ctrl;
-        int kind, variant;
+        int kind;  // the program's kind number
+        int variant;
         bool preview, textCopy;
     };
     using enum EReportCommand;
@@ -430,7 +459,7 @@ TEST(ReportCommandTest, ShiftAndCtrlAtTheCommand) {
     for (const Case& c : cases) {
         CReportRequest request = ReportRequestFor(c.command, c.shift, c.ctrl);
         std::string name = ReportCommandInfo(c.command).menuText;
-        EXPECT_EQ(request.kind, c.kind) << name;
+        EXPECT_EQ(static_cast<int>(request.kind), c.kind) << name;
         EXPECT_EQ(request.variant, c.variant) << name;
         EXPECT_EQ(request.preview, c.preview) << name;
         EXPECT_EQ(request.textCopy, c.textCopy) << name;
@@ -440,7 +469,7 @@ TEST(ReportCommandTest, ShiftAndCtrlAtTheCommand) {
     EXPECT_TRUE(ReportRequestFor(EReportCommand::Summary, host).preview);
     EXPECT_FALSE(ReportRequestFor(EReportCommand::Summary, host).textCopy);
     ASSERT_NE(ReportCommandByName("benching-labels"), nullptr);
-    EXPECT_EQ(ReportCommandByName("benching-labels")->kind, kReportBenchingLabels);
+    EXPECT_EQ(ReportCommandByName("benching-labels")->kind, EReportKind::BenchingLabels);
     EXPECT_EQ(ReportCommandByName("form"), nullptr);
     EXPECT_EQ(ReportCommandByName(""), nullptr);
 }
@@ -453,7 +482,7 @@ TEST(ReportCommandTest, FundsAsksForTheListAndReportsTheTotals) {
     EXPECT_EQ(host.Messages()[0].text, "List Funds by exhibitor?");
     EXPECT_EQ(host.Messages()[0].icon, EIcon::Question);
     CReportFrame frame;
-    frame.Totals() = {3, 112.5f, 7.25f};
+    frame.Totals() = {3, CMoney::FromCents(11250), CMoney::FromCents(725)};
     EXPECT_EQ(JobTotalsText(frame), "Entries: 3, Paid: $112.50, Due: $7.25");
 }
 

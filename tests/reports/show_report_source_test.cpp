@@ -13,7 +13,7 @@ public:
     using CShowReportSource::CShowReportSource;
     bool IsConfirmListEmpty() const override { return true; }
     void NumberCatalog() override {}
-    CReportPage* PageRoutine(int) override { return nullptr; }
+    CReportPage* PageRoutine(EReportKind) override { return nullptr; }
 };
 
 TEST(ShowReportSourceTest, FooterAndMetricsComeFromTheShowAndTheSettings) {

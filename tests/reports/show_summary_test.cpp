@@ -29,14 +29,14 @@ constexpr std::uint16_t kBirmanAov = 2199;  // longhair, breed 1, an AOV color c
 
 struct CEntrySpec {
     std::uint16_t code;
-    int competitiveClass;
+    EClass competitiveClass;
     int copies = 1;
     bool deleted = false;
 };
 
 // The first color class row of a breed.
 std::uint16_t CodeOfBreed(int breed) {
-    for (const CBreeds::SClassRow& row : Breeds().ClassRows())
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
         if (row.breed == breed) return row.code;
     return 0;
 }
@@ -113,7 +113,7 @@ TEST_F(ShowSummaryTest, CountsSmallShows) {
     ASSERT_NE(abyssinian, 0);
     // A breed on neither list: counted nowhere.
     std::uint16_t householdBreedCode = 0;
-    for (const CBreeds::SClassRow& row : Breeds().ClassRows())
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
         if (Breeds().DivisionDigit(row.breed) == '3')
             householdBreedCode = householdBreedCode ? householdBreedCode : row.code;
     ASSERT_NE(householdBreedCode, 0);
@@ -142,41 +142,41 @@ TEST_F(ShowSummaryTest, CountsSmallShows) {
          {},
          "  Show Totals........" + zeros},
         {"AOV kittens count as AOV, not as kittens",
-         {{kBirman, kClassAovKitten}, {kBirmanAov, kClassKitten}},
+         {{kBirman, EClass::AovKitten}, {kBirmanAov, EClass::Kitten}},
          {{birman, birman + "   0 |   0   0   0   0 |   0   0   0   0 | 2 |   2"},
           {"  LH Totals", "  LH Totals..........   0 |   0   0   0   0 |   0   0   0   0 | 2 |   2"}},
          {},
          "  Show Totals........   0 |   0   0   0   0 |   0   0   0   0 | 2 |   2"},
         {"a novice is in the championship total only",
-         {{kBirman, kClassNoviceChamp}, {kBirman, kClassGrandChampion}},
+         {{kBirman, EClass::NoviceChamp}, {kBirman, EClass::GrandChampion}},
          {{birman, birman + "   0 |   0   0   1   2 |   0   0   0   0 | 0 |   2"}},
          {},
          "  Show Totals........   0 |   0   0   1   2 |   0   0   0   0 | 0 |   2"},
         {"an AOV count of 100 widens its line by one",
-         {{kBirman, kClassAovChamp, 100}},
+         {{kBirman, EClass::AovChamp, 100}},
          {{birman, birman + "   0 |   0   0   0   0 |   0   0   0   0 |100 | 100"}},
          {},
          "  Show Totals........   0 |   0   0   0   0 |   0   0   0   0 |100 | 100"},
         {"every column of both hair lengths",
-         {{kBirman, kClassKitten},
-          {kBirman, kClassOpenChamp},
-          {kBirman, kClassChampion, 2},
-          {abyssinian, kClassOpenPrem},
-          {abyssinian, kClassPremier},
-          {abyssinian, kClassGrandPremier, 3},
-          {abyssinian, kClassAovPrem}},
+         {{kBirman, EClass::Kitten},
+          {kBirman, EClass::OpenChamp},
+          {kBirman, EClass::Champion, 2},
+          {abyssinian, EClass::OpenPrem},
+          {abyssinian, EClass::Premier},
+          {abyssinian, EClass::GrandPremier, 3},
+          {abyssinian, EClass::AovPrem}},
          {{birman, birman + "   1 |   1   2   0   3 |   0   0   0   0 | 0 |   4"},
           {firstShorthair, firstShorthair + "   0 |   0   0   0   0 |   1   1   3   5 | 1 |   6"},
           {"  SH Totals", "  SH Totals..........   0 |   0   0   0   0 |   1   1   3   5 | 1 |   6"}},
          {},
          "  Show Totals........   1 |   1   2   0   3 |   1   1   3   5 | 1 |  10"},
         {"the classes outside the breeds, in their order, only when not 0",
-         {{0, kClassExhibition},
-          {0, kClassHhp, 2},
-          {0, kClassProvisional, 3},
-          {kBirman, kClassKitten, 1, true},
-          {0, kClassNone},
-          {householdBreedCode, kClassOpenChamp}},
+         {{0, EClass::Exhibition},
+          {0, EClass::Hhp, 2},
+          {0, EClass::Provisional, 3},
+          {kBirman, EClass::Kitten, 1, true},
+          {0, EClass::None},
+          {householdBreedCode, EClass::OpenChamp}},
          {{birman, birman + zeros}},
          {"Provisional..........     |                 |                 |   |   3",
           "Household Pets.......     |                 |                 |   |   2",
@@ -285,8 +285,8 @@ TEST_F(ShowSummaryTest, IsOnePageWhateverIsAsked) {
 }
 
 TEST_F(ShowSummaryTest, WritesTheSummaryAsHtmlIntoSummaryTxtAndThenLogsToTraceAgain) {
-    Add({kBirman, kClassChampion});
-    Add({0, kClassHhp});
+    Add({kBirman, EClass::Champion});
+    Add({0, EClass::Hhp});
     CTempDir::WriteFile(m_dir.File("summary.txt"), "an old summary\n");
     CTempDir::WriteFile(m_dir.File("trace.txt"), "earlier trace\n");
 

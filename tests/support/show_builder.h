@@ -43,7 +43,7 @@ inline std::unique_ptr<CPerson> MakePerson(const CPersonSpec& spec) {
 // The fields in the order the tests name them most.
 struct CEntrySpec {
     std::int32_t owner = 1;
-    int feeKind = kFeeFirst;
+    EFeeKind feeKind = EFeeKind::First;
     int exhibitorNumber = 0;  // 0: given out when a report starts
     std::string benchWith{};
     std::string agent{};
@@ -55,7 +55,7 @@ struct CEntrySpec {
     bool grooming = false;
     std::string name = "SUNNY DAYS";
     const char* code = "0180";  // Birman male, default color 2
-    int competitiveClass = kClassOpenChamp;
+    EClass competitiveClass = EClass::OpenChamp;
     std::int32_t color = -1;  // -1: the class's default color
     std::string sire = "GC Sire";
     std::string dam = "GC Dam";
@@ -76,11 +76,12 @@ inline std::unique_ptr<CCat> MakeEntry(const CEntrySpec& spec) {
     const std::uint16_t code = CCat::ParseClassCode(spec.code);
     cat->SetName(spec.name);
     cat->SetClassCode(code);
-    const std::int32_t defaultColor = Breeds().DefaultColorOf(code);
-    cat->SetBreed(Breeds().LastBreed());
+    const CClassPlace place = Breeds().ClassRowOf(code);
+    const std::int32_t defaultColor = place.color;
+    cat->SetBreed(place.breed);
     cat->SetColor(spec.color >= 0 ? spec.color : defaultColor);
     cat->SetCompetitiveClass(spec.competitiveClass);
-    cat->SetSex(code & 1 ? kSexFemale : kSexMale);
+    cat->SetSex(code & 1 ? ESex::Female : ESex::Male);
     cat->SetOwner(spec.owner);
     cat->SetFeeKind(spec.feeKind);
     cat->SetExhibitorNumber(spec.exhibitorNumber);
@@ -153,13 +154,13 @@ public:
         spec.owner = owner;
         for (int i = 0; i < count; ++i) {
             AddNext(spec);
-            if (spec.feeKind == kFeeFirst) spec.feeKind = kFeeSecond;
+            if (spec.feeKind == EFeeKind::First) spec.feeKind = EFeeKind::Second;
         }
     }
 
     // count entries of one code, each a day younger than the one before,
     // so that catalog order keeps the order they were added in reverse.
-    void AddMany(const char* code, int competitiveClass, int count, const std::string& stem) {
+    void AddMany(const char* code, EClass competitiveClass, int count, const std::string& stem) {
         for (int i = 0; i < count; ++i) {
             CEntrySpec spec;
             spec.code = code;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -68,8 +70,7 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
     for (const CCat* cat : masterCats) {
         EXPECT_GT(cat->Owner(), 0);
         EXPECT_NE(masterPeople.FindById(cat->Owner()), nullptr);
-        Breeds().CatalogPosition(cat->ClassCode(), true);
-        breedsOfCats.insert(Breeds().LastBreed());
+        breedsOfCats.insert(Breeds().CatalogPosition(cat->ClassCode(), true).breed);
     }
     for (int breed : breedsWithRows) EXPECT_TRUE(breedsOfCats.contains(breed)) << Breeds().BreedName(breed);
 
@@ -93,7 +94,7 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
         }
         EXPECT_GT(cat->ExhibitorNumber(), 0);
         EXPECT_GT(cat->CatalogNumber(), 0);
-        EXPECT_GE(cat->FeeKind(), 1);
+        EXPECT_NE(cat->FeeKind(), EFeeKind::None);
         EXPECT_GT(cat->Paid() + cat->Due(), 0.0f);
         agents += !cat->AgentName().empty();
         unpaid += cat->Due() > 0;
@@ -107,5 +108,86 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
     EXPECT_NE(doc.People().FindById(doc.Show().EntryClerk()), nullptr);
     for (int ring = 1; ring <= doc.Show().NumberOfRings(); ++ring)
         EXPECT_NE(doc.People().FindById(doc.Show().Ring(ring)->Judge(0)), nullptr) << ring;
+}
+
+// The section of the catalog an entry stands in: the class's kind, and the
+// hair length where the catalog parts by it.
+std::string CatalogSectionOf(CCat& cat) {
+    const bool longhair = Breeds().DivisionDigit(cat.Breed()) == '1';
+    const std::string hair = longhair ? " LH" : " SH";
+    switch (cat.EffectiveClass()) {
+        case EClass::Kitten:
+        case EClass::AovKitten: return "kitten" + hair;
+        case EClass::Hhp: return "household pet";
+        case EClass::Provisional: return "provisional";
+        case EClass::Miscellaneous: return "miscellaneous";
+        case EClass::Exhibition: return "exhibition";
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier:
+        case EClass::AovPrem: return "premiership" + hair;
+        default: return "championship" + hair;
+    }
+}
+
+// A generated show has what each report can show: bench-with requests and
+// an agent naming exhibitors of the show as the form keeps names (last name
+// first), a deleted entry and an exhibitor without a first entry; the demo
+// show has an entry in every section of the catalog.
+TEST(GeneratorTest, TheShowHasWhatEveryReportCanShow) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        CTempDir dir;
+        const CDemoFiles files = MakeDemo(dir, seed);
+        CScriptedHost host;
+        CMemorySettingsStore store;
+        CStoreDocSettings docSettings(store, dir.File("BACKUP00.rsk"));
+        CRoskDoc doc(host, docSettings);
+        std::string message;
+        ASSERT_EQ(doc.OpenQuietly(files.show, message), EOpenStatus::Opened) << message;
+
+        std::set<std::string> exhibitors;
+        for (const CCat* cat : doc.Entries()) {
+            const CPerson* owner = doc.People().FindById(cat->Owner());
+            if (!owner) continue;
+            const std::string name(owner->Name());
+            exhibitors.insert(name.substr(0, name.find('/')));
+        }
+        int benchWith = 0, agentsOfTheShow = 0, deleted = 0;
+        std::map<std::int32_t, std::pair<int, int>> liveAndFirst;  // by owner
+        std::set<std::string> sections;
+        for (CCat* cat : doc.Entries()) {
+            if (cat->Deleted()) {
+                ++deleted;
+                continue;
+            }
+            if (!cat->BenchWith().empty()) {
+                ++benchWith;
+                EXPECT_TRUE(exhibitors.contains(std::string(cat->BenchWith()))) << cat->BenchWith();
+            }
+            agentsOfTheShow += exhibitors.contains(std::string(cat->AgentName()));
+            for (const std::string& name : {std::string(cat->BenchWith()), std::string(cat->AgentName())}) {
+                if (!name.empty()) {
+                    EXPECT_NE(name.find(", "), std::string::npos) << "last name first: " << name;
+                }
+            }
+            if (cat->EffectiveClass() != EClass::Hhp) {
+                ++liveAndFirst[cat->Owner()].first;
+                liveAndFirst[cat->Owner()].second += cat->FeeKind() == EFeeKind::First;
+            }
+            sections.insert(CatalogSectionOf(*cat));
+        }
+        EXPECT_GE(benchWith, 2);
+        EXPECT_GE(agentsOfTheShow, 1);
+        EXPECT_GE(deleted, 1);
+        EXPECT_TRUE(std::any_of(liveAndFirst.begin(), liveAndFirst.end(), [](const auto& owner) {
+            return owner.second.first >= 2 && owner.second.second == 0;
+        })) << "an exhibitor without a first entry";
+        if (seed == 1) {
+            EXPECT_EQ(sections, (std::set<std::string>{"kitten LH", "kitten SH", "championship LH", "championship SH",
+                                                       "premiership LH", "premiership SH", "household pet",
+                                                       "provisional", "miscellaneous", "exhibition"}));
+        }
+    }
 }
 }  // namespace

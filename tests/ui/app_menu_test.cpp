@@ -5,22 +5,26 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
 
 #include "app/document.h"
+#include "app/email_data.h"
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
+#include "when_modal_opens.h"
 
 namespace {
 
@@ -79,8 +83,8 @@ protected:
 
 TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...", "-",
-                           "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...",
+                           "&Email Data...", "-", "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
                            "-", "&Auto Capitalize", "&Lock Entries"}));
@@ -89,6 +93,8 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
+    // Offered only where the desktop's mail program is installed.
+    EXPECT_EQ(Command("&Email Data...")->isEnabled(), !FindMailProgram().empty());
     EXPECT_EQ(Command("&Auto Capitalize")->statusTip(), "Capitalizes lower case text (on entry) when selected");
     EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");
 
@@ -110,7 +116,11 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
     const struct {
         const char* command;
         int width, height;  // client area below the menu bar, before the status bar's third
-    } cases[] = {{"&XGA", 912, 624}, {"&SXGA", 1236, 832}, {"&SVGA", 760, 520}, {"&VGA", 618, 416}};
+    } cases[] = {{"&XGA", 912, 624},
+                 {"&SXGA", 1236, 832},
+                 {"&SVGA", 760, 520},
+                 {"&VGA", 618, 416},  // the scale in use chosen again: its mark stays
+                 {"&VGA", 618, 416}};
     for (const auto& test : cases) {
         Command(test.command)->trigger();
         QApplication::processEvents();
@@ -124,6 +134,37 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
             << test.command;
     }
     EXPECT_EQ(m_settings.GetInt("Settings", "Scaling", 0), 1);
+    // Radio marks, as one exclusive group.
+    QActionGroup* group = Command("&VGA")->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isExclusive());
+    EXPECT_EQ(group->actions().size(), 4);
+}
+
+TEST_F(AppMenuTest, EveryReportCommandSaysOnTheStatusBarWhatItPrints) {
+    const struct {
+        const char* command;
+        const char* prompt;  // nullptr: any text of its own
+    } cases[] = {
+        {"&Exhibitor List", "Print exhibitor list"},
+        {"&Address List", "Print full exhibitor list with addresses"},
+        {"&Funds", "Print payments report"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Command(c.command)->statusTip(), c.prompt);
+    QMenu* reports = TopMenu(m_window, "&Reports");
+    ASSERT_NE(reports, nullptr);
+    QStringList tips;
+    for (QAction* action : reports->actions()) {
+        if (action->isSeparator()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_FALSE(action->statusTip().isEmpty());
+        EXPECT_FALSE(tips.contains(action->statusTip())) << "each its own text";
+        tips << action->statusTip();
+        // What hovering does: the text stands on the window's status bar.
+        action->showStatusText(&m_window);
+        EXPECT_EQ(m_window.statusBar()->currentMessage(), action->statusTip());
+    }
+    EXPECT_GE(tips.size(), 10);
 }
 
 TEST_F(AppMenuTest, LockSaveAndTheReloadQuestion) {
@@ -177,4 +218,27 @@ TEST_F(AppMenuTest, ShowInfoChangesAreSavedAtOnce) {
     EXPECT_EQ(m_ui.App().Document().Show().ClubName(), "Valley Cat Club");
     EXPECT_FALSE(m_ui.App().Document().IsModified());
     EXPECT_NE(CTempDir::ReadFile(m_show).find("Valley Cat Club|"), std::string::npos);
+}
+
+// The program's own start: the window is drawn first, the master data file
+// is read behind it, and its message still comes.
+TEST(AppStartTest, TheWindowComesBeforeTheMasterDataFile) {
+    CTempDir dir;
+    dir.WorkIn();
+    CQtSettingsStore settings{dir.File("Showrite.ini")};
+    CMainWindowQt window;
+    CAppUi ui{window, settings};
+    ASSERT_TRUE(ui.Start("", EMasterLoad::Later));
+    EXPECT_TRUE(ui.App().IsMasterFilePending());
+    QString text;
+    WhenModalOpens([&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!ui.App().IsMasterFilePending());
+    EXPECT_TRUE(text.contains("rosk.cdm")) << text.toStdString();
 }

@@ -4,18 +4,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <string>
 #include <vector>
 
 #include "platform/format.h"
+#include "support/temp_dir.h"
 #include "ui/form_widget.h"
 #include "ui/qt_host.h"
 
@@ -200,3 +205,56 @@ TEST_F(MainWindowTest, MessageBoxesShowTheirButtonsAndIconAndGiveTheAnswer) {
         EXPECT_EQ(shownIcon, c.shownIcon);
     }
 }
+
+namespace {
+// The file dialogs open large enough for a name, a size, a type and a date
+// side by side, each column as wide as what it shows.
+TEST_F(MainWindowTest, TheFileDialogsShowTheirColumnsWhole) {
+    CTempDir dir;
+    CTempDir::WriteFile(dir.File("buckeye-fall-show-2026.rsk"), std::string(12345, 'x'));
+    const QString folder = QString::fromStdString(dir.Path().string());
+    for (const char* which : {"open", "save"}) {
+        SCOPED_TRACE(which);
+        bool checked = false;
+        QElapsedTimer waiting;
+        waiting.start();
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (dialog->directory().absolutePath() != folder) dialog->setDirectory(folder);
+            auto* view = dialog->findChild<QTreeView*>();
+            if (!view || !view->isVisible() || view->model()->rowCount(view->rootIndex()) == 0) return;
+            // The file system model fills its columns, and the view fits
+            // them, after the rows appear: wait for that a while.
+            const QAbstractItemModel* model = view->model();
+            auto needed = [&](int row, int column) {
+                const QString text = model->index(row, column, view->rootIndex()).data().toString();
+                return view->fontMetrics().horizontalAdvance(text) + (column == 0 ? view->iconSize().width() : 0);
+            };
+            bool fits = true;
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < 4; ++column)
+                    fits = fits && view->columnWidth(column) >= needed(row, column);
+            if (!fits && waiting.elapsed() < 5000) return;
+            timer.stop();
+            const QSize room = dialog->screen()->availableGeometry().size() * 9 / 10;
+            EXPECT_GE(dialog->width(), std::min(900, room.width()));
+            EXPECT_GE(dialog->height(), std::min(560, room.height()));
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < 4; ++column)
+                    EXPECT_GE(view->columnWidth(column), needed(row, column))
+                        << model->index(row, column, view->rootIndex()).data().toString().toStdString();
+            checked = true;
+            dialog->reject();
+        });
+        timer.start();
+        const std::string chosen = std::string(which) == "open"
+                                       ? m_window.Host().ChooseOpenFile("Showrite Files (*.rsk)")
+                                       : m_window.Host().ChooseSaveFile("Showrite Files (*.rsk)", "");
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(chosen, "");
+    }
+}
+}  // namespace

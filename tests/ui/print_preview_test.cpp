@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -124,13 +125,13 @@ TEST_F(PrintUiTest, ThePreviewPagesForwardAndBackAndLearnsThePageCount) {
     CReportFrame frame;
     CReportJob job(frame, source, printUi, m_host);
     CReportRequest request;
-    request.kind = kReportBenching;
+    request.kind = EReportKind::Benching;
     request.preview = true;
     ASSERT_TRUE(job.Begin(request));
     EXPECT_FALSE(m_host.Messages().size()) << "a preview asks no print dialog";
 
     CPreviewWindow preview(job, printUi.Device()->Caps());
-    EXPECT_EQ(preview.PageText().toStdString(), "Page 1");
+    EXPECT_EQ(preview.PageText().toStdString(), "Page 1 of 4") << "a short report is counted at once";
     EXPECT_FALSE(preview.HasPreviousPage());
     EXPECT_TRUE(HasInk(preview.PageImage()));
     while (preview.NextPage()) {
@@ -149,6 +150,38 @@ TEST_F(PrintUiTest, ThePreviewPagesForwardAndBackAndLearnsThePageCount) {
     EXPECT_EQ(PdfText(), "") << "a preview sends nothing to the printer";
 }
 
+TEST_F(PrintUiTest, TheCountOfALongReportGrowsWhileItIsPreviewed) {
+    CFakeSource source;
+    CLinesReport report(4000);  // some 80 pages on letter paper
+    source.m_default = &report;
+    CQtPrintUi printUi(m_reports.Printers(), nullptr, CQtPrintUi::EUse::Preview);
+    CReportFrame frame;
+    CReportJob job(frame, source, printUi, m_host);
+    CReportRequest request;
+    request.kind = EReportKind::Benching;
+    request.preview = true;
+    request.textCopy = true;
+    ASSERT_TRUE(job.Begin(request));
+    CPreviewWindow preview(job, printUi.Device()->Caps());
+    const std::string growing = preview.PageText().toStdString();
+    EXPECT_EQ(growing.rfind("Page 1 of ", 0), 0u) << growing;
+    EXPECT_EQ(growing.back(), '+') << growing;
+    EXPECT_GT(std::atoi(growing.c_str() + 10), 1) << growing;
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.IsPageCountKnown(); }, 10000));
+    const std::string counted = preview.PageText().toStdString();
+    ASSERT_EQ(counted.rfind("Page 1 of ", 0), 0u) << counted;
+    const int pages = std::atoi(counted.c_str() + 10);
+    EXPECT_GT(pages, 30);
+    EXPECT_EQ(counted, "Page 1 of " + std::to_string(pages));
+    ASSERT_TRUE(preview.ShowPage(pages));
+    EXPECT_FALSE(preview.HasNextPage());
+    EXPECT_FALSE(preview.ShowPage(pages + 1));
+    job.End();
+    // Counting draws nothing: the text copy holds the two pages shown.
+    EXPECT_EQ(Occurrences(Read("trace.txt"), "line 0 total 0"), 1u);
+}
+
 TEST_F(PrintUiTest, AStoppedPrintKeepsThePagesBeforeAndRunsTheEndSteps) {
     CFakeSource fakeSource;
     CLinesReport report(200);
@@ -162,7 +195,7 @@ TEST_F(PrintUiTest, AStoppedPrintKeepsThePagesBeforeAndRunsTheEndSteps) {
         if (page == 3) progress.Stop();
     });
     CReportRequest request;
-    request.kind = kReportBenching;
+    request.kind = EReportKind::Benching;
     request.textCopy = true;
     ASSERT_TRUE(reports.Run(request));
 

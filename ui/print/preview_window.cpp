@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -17,6 +18,8 @@
 
 namespace {
 constexpr int kFallbackScreenDpi = 96;
+constexpr int kPagesCountedAtOnce = 30;
+constexpr int kPagesCountedPerStep = 5;
 constexpr double kMetresPerInch = 0.0254;
 
 // Draws a page of the job onto a picture of the sheet. The picture has the
@@ -83,6 +86,13 @@ CPreviewWindow::CPreviewWindow(CReportJob& job, const CDeviceCaps& caps, QWidget
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowPage(1);
+    // Short reports know their length at once; longer ones count on while
+    // the clerk looks.
+    CountPages(kPagesCountedAtOnce);
+    m_counter = new QTimer(this);
+    m_counter->setInterval(0);
+    connect(m_counter, &QTimer::timeout, this, [this] { CountPages(kPagesCountedPerStep); });
+    if (m_lastPage == 0) m_counter->start();
     const QSize sheet = m_image.size();
     resize(std::min(sheet.width() + 60, 1100), std::min(sheet.height() + 100, 900));
 }
@@ -90,7 +100,21 @@ CPreviewWindow::CPreviewWindow(CReportJob& job, const CDeviceCaps& caps, QWidget
 QString CPreviewWindow::PageText() const {
     if (m_page <= 0) return QString();
     if (m_lastPage > 0) return FromLatin1(Format("Page %d of %d", m_page, m_lastPage));
-    return FromLatin1(Format("Page %d", m_page));
+    return FromLatin1(Format("Page %d of %d+", m_page, std::max(m_page, m_known)));
+}
+
+// Lays out the pages after the last one known to exist, without drawing,
+// until the data ends or `pages` more are known.
+void CPreviewWindow::CountPages(int pages) {
+    for (int counted = 0; counted < pages && m_lastPage == 0 && m_job.IsRunning(); ++counted) {
+        if (m_job.PageExists(m_known + 1)) {
+            ++m_known;
+            continue;
+        }
+        if (m_job.IsRunning()) m_lastPage = std::max(1, std::min(m_known, m_job.Pages().to));
+    }
+    if (m_counter && (m_lastPage > 0 || !m_job.IsRunning())) m_counter->stop();
+    UpdateControls();
 }
 
 bool CPreviewWindow::HasNextPage() const {
@@ -110,6 +134,7 @@ bool CPreviewWindow::ShowPage(int page) {
     // Paging back lays the report out again, which forgets where it ends;
     // the page count stays what the first pass found.
     if (outcome == EPageOutcome::Last) m_lastPage = page;
+    m_known = std::max(m_known, outcome == EPageOutcome::More ? page + 1 : page);
     m_image = std::move(image);
     m_picture->setPixmap(QPixmap::fromImage(m_image));
     UpdateControls();

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class CReportJob;
 
 class CPreviewWindow : public QDialog {
@@ -23,11 +24,13 @@ public:
     CPreviewWindow(CReportJob& job, const CDeviceCaps& caps, QWidget* parent = nullptr);
 
     int CurrentPage() const { return m_page; }
-    // "Page 3", or "Page 3 of 7" once the last page is known.
+    // "Page 3 of 7" once the last page is known; before that "Page 3 of
+    // 12+" with the pages known to exist so far.
     QString PageText() const;
     const QImage& PageImage() const { return m_image; }
     bool HasNextPage() const;
     bool HasPreviousPage() const { return m_page > 1; }
+    bool IsPageCountKnown() const { return m_lastPage > 0; }
 
     // Draws the page and shows it; false (the page shown stays) when the
     // job has no such page.
@@ -40,11 +43,14 @@ protected:
 
 private:
     void UpdateControls();
+    void CountPages(int pages);
 
     CReportJob& m_job;
     CDeviceCaps m_caps;
     int m_page = 0;
-    int m_lastPage = 0;  // 0 until the data's end was drawn
+    int m_lastPage = 0;  // 0 until the data's end was reached
+    int m_known = 0;     // pages known to exist
+    QTimer* m_counter = nullptr;
     // Resolution of the picture of the sheet on the screen.
     int m_screenDpi;
     QImage m_image;

@@ -15,7 +15,8 @@ public:
     QPrinter& Printer() { return *m_printer; }
 
     // Whether a job can print without asking for a printer: one was chosen,
-    // or the system has a default printer.
+    // or the system has a default printer. PDF output counts once its file
+    // is named.
     bool HasPrinter() const;
 
     // Start-up: selects the printer of that name when the system has one;
@@ -25,8 +26,9 @@ public:
     // file", and the tests).
     void PrintToFile(const std::string& pdfPath);
 
-    // The Print Setup dialog. Its choice holds for this session; the printer
-    // settings file is not written.
+    // The Print Setup dialog: printer, paper and orientation, OK or Cancel.
+    // Its choice holds for the jobs of this session; the printer settings
+    // file is not written.
     bool RunPrintSetup(QWidget* parent);
 
 private:

@@ -6,7 +6,7 @@
 #include "ui/print/print_dialog.h"
 #include "ui/print/printer_holder.h"
 
-bool CQtPrintUi::HasDefaultPrinter() { return m_printers.HasPrinter(); }
+bool CQtPrintUi::HasDefaultPrinter() { return m_use == EUse::Preview || m_printers.HasPrinter(); }
 
 std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered) {
     QPrinter& printer = m_printers.Printer();

@@ -11,7 +11,12 @@ class CPrinterHolder;
 
 class CQtPrintUi : public CPrintUi {
 public:
-    CQtPrintUi(CPrinterHolder& printers, QWidget* parent) : m_printers(printers), m_parent(parent) {}
+    // A preview only lays pages out: without a printer it uses the PDF
+    // fallback's paper and never asks for a printer or a file.
+    enum class EUse { Print, Preview };
+
+    CQtPrintUi(CPrinterHolder& printers, QWidget* parent, EUse use = EUse::Print)
+        : m_printers(printers), m_parent(parent), m_use(use) {}
 
     bool HasDefaultPrinter() override;
     std::optional<CPageRange> ShowPrintDialog(const CPageRange& offered) override;
@@ -23,6 +28,7 @@ public:
 private:
     CPrinterHolder& m_printers;
     QWidget* m_parent;
+    EUse m_use;
     std::unique_ptr<CPrinterJobDevice> m_device;
 };
 

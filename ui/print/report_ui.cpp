@@ -1,7 +1,10 @@
 #include "ui/print/report_ui.h"
 
+#include <QAction>
+
 #include "platform/host.h"
 #include "reports/report_job.h"
+#include "reports/report_prompt.h"
 #include "reports/report_registry.h"
 #include "ui/main_window.h"
 #include "ui/print/preview_window.h"
@@ -54,7 +57,7 @@ bool CReportUi::Print(CReportSource& source, const CReportRequest& request) {
 bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
     int result = QDialog::Rejected;
     {
-        CQtPrintUi printUi(m_printers, m_parent);
+        CQtPrintUi printUi(m_printers, m_parent, CQtPrintUi::EUse::Preview);
         CReportJob job(m_frame, source, printUi, m_host);
         if (!job.Begin(request)) return false;
         CPreviewWindow preview(job, printUi.Device()->Caps(), m_parent);
@@ -73,13 +76,15 @@ bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
 void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
     for (EReportCommand command : kReportsMenu) {
         const CReportCommandInfo& info = ReportCommandInfo(command);
+        QAction* action = nullptr;
         if (command == EReportCommand::FundsByEntry) {
-            if (!HasReportPage(kReportFundsByEntry) && !HasReportPage(kReportFundsByExhibitor)) continue;
-            window.AddCommand("&Reports", info.menuText, [&reports] { reports.RunFundsCommand(); });
-            continue;
+            if (!HasReportPage(EReportKind::FundsByEntry) && !HasReportPage(EReportKind::FundsByExhibitor)) continue;
+            action = window.AddCommand("&Reports", info.menuText, [&reports] { reports.RunFundsCommand(); });
+        } else {
+            if (!HasReportPage(info.kind)) continue;
+            action = window.AddCommand("&Reports", info.menuText, [&reports, command] { reports.RunCommand(command); });
         }
-        if (!HasReportPage(info.kind)) continue;
-        window.AddCommand("&Reports", info.menuText, [&reports, command] { reports.RunCommand(command); });
+        action->setStatusTip(QString::fromLatin1(ReportPrompt(command)));
     }
 }
 

@@ -1,0 +1,216 @@
+#include "reports/email_confirmation.h"
+
+#include <cstdio>
+
+#include "app/confirm_commands.h"
+#include "app/confirm_list.h"
+#include "app/document.h"
+#include "mail/send_mail.h"
+#include "model/cat.h"
+#include "model/name_order.h"
+#include "model/person.h"
+#include "model/show.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "reports/class_heading.h"
+#include "reports/confirmation.h"
+#include "reports/entry_block.h"
+#include "reports/entry_listing.h"
+#include "reports/report_frame.h"
+#include "reports/text_sink.h"
+
+const char* const kEmailEntryNotice =
+    "IMPORTANT NOTICE: Someone using your email address has sent the following\r\n"
+    "entry(s) to the cat show listed below. Please respond to this email ASAP\r\n"
+    "if you sent these entry(s) or they may NOT be processed.\r\n";
+
+namespace {
+
+class CMailSink : public CTextSink {
+public:
+    explicit CMailSink(CSendMail& mail) : m_mail(mail) {}
+    void AppendText(const std::string& text) override { m_mail.AppendText(text); }
+    void EndLine() override { m_mail.EndLine(); }
+
+private:
+    CSendMail& m_mail;
+};
+
+// Appends to the sending log; a log that cannot be opened is skipped.
+class CSentLog {
+public:
+    CSentLog() : m_file(std::fopen(kSentLogName, "ab")) {}
+    ~CSentLog() { Close(); }
+    CSentLog(const CSentLog&) = delete;
+    CSentLog& operator=(const CSentLog&) = delete;
+    void Write(const std::string& text) {
+        if (m_file) std::fwrite(text.data(), 1, text.size(), m_file);
+    }
+    void Close() {
+        if (m_file) std::fclose(m_file);
+        m_file = nullptr;
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+// A line that is only a full stop would end the mail's data.
+std::string MailLine(const std::string& line) { return line == "." ? std::string(". ") : line; }
+
+void PrintCityLine(CReportFrame& frame, const char* prefix, const std::string& city, const std::string& state,
+                   const std::string& postalCode) {
+    frame.PrintText(prefix);
+    frame.PrintLine(city + ", " + state + "   " + postalCode);
+}
+
+void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame, const CCat& destination,
+             const CPerson& person, const std::string& address, const std::string& cover, const CPerson& clerk) {
+    const CShow& show = document.Show();
+    CSentLog log;
+    log.Write(Format("\n%s - sending confirmation to: %s <%s>\n", TodayText().c_str(), person.Name().c_str(),
+                     address.c_str()));
+    if (!cover.empty()) {
+        frame.PrintText(cover);
+        frame.NewLine();
+        log.Write(cover + "\n");
+    }
+    for (int line = 0; line < kCoverLines; ++line)
+        if (!show.CoverLine(line).empty()) frame.PrintLine(MailLine(show.CoverLine(line)));
+    frame.NewLine();
+
+    CEntryListing listing(frame, host, document.People(), document.ShowDate());
+    const CCat& first = list.At(0);
+    if (show.CoverSheet()) {
+        frame.PrintLine(show.ClubName());
+        frame.PrintLine("c/o " + ToFirstLast(clerk.Name()));
+        frame.PrintLine(clerk.Street());
+        PrintCityLine(frame, "", clerk.City(), clerk.State(), clerk.PostalCode());
+        if (clerk.AreaCode() != 0) frame.PrintLine(Format("(%d) ", clerk.AreaCode()) + std::string(clerk.Phone()));
+        frame.NewLine();
+        if (first.SendTo() == ESendTo::Agent) {
+            frame.PrintLine("\t\t" + ToFirstLast(first.AgentName()));
+            frame.PrintLine("\t\t" + std::string(first.AgentStreet()));
+            PrintCityLine(frame, "\t\t", first.AgentCity(), first.AgentState(), first.AgentPostalCode());
+        } else if (const CPerson* owner = listing.OwnerOf(first)) {
+            frame.PrintLine("\t\t" + ToFirstLast(owner->Name()));
+            frame.PrintLine("\t\t" + std::string(owner->Street()));
+            PrintCityLine(frame, "\t\t", owner->City(), owner->State(), owner->PostalCode());
+        }
+        frame.NewLine();
+    }
+
+    CCatList& entries = document.Entries();
+    const int number = entries.ExhibitorNumberOf(show.CoverSheet() ? first.Owner() : destination.Owner(), true);
+    for (CCat* entry : list) {
+        if (entry->ExhibitorNumber() != 0) continue;
+        entry->SetExhibitorNumber(number);
+        entries.ExhibitorNumberOf(entry->Owner(), true);
+    }
+    document.SetModified(true);
+
+    listing.ResetClass();
+    std::int64_t paidCents = 0;
+    std::int64_t dueCents = 0;
+    int count = 0;
+    for (CCat* entry : list) {
+        frame.NewLine();
+        PrintClassHeading(listing, *entry, 0);
+        PrintEntryBlock(listing, *entry, 0);
+        log.Write("   " + std::string(entry->Name()) + "\n");
+        PrintFlagsLine(listing, *entry);
+        paidCents += PrintedCents(entry->Paid());
+        dueCents += PrintedCents(entry->Due());
+        PrintMoneyLine(listing, *entry);
+        ++count;
+    }
+    CReportTotals& totals = frame.Totals();
+    totals.entries = count;
+    totals.paid = CMoney::FromCents(paidCents);
+    totals.due = CMoney::FromCents(dueCents);
+
+    const int length = ConfirmationMessageLength(show);
+    if (length != 0) {
+        frame.NewLine();
+        frame.NewLine();
+        for (int line = 0; line < length; ++line)
+            if (!show.ConfirmationLine(line).empty()) frame.PrintLine(MailLine(show.ConfirmationLine(line)));
+    }
+    if (list.Size() > 1) {
+        frame.NewLine();
+        frame.PrintLine(ConfirmTotalLine(count, paidCents, dueCents));
+    }
+    log.Close();
+    frame.NewLine();
+}
+
+}  // namespace
+
+EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
+                             const std::string& server, CMailTimeLimits limits, const CAskCoverText& askCover) {
+    frame.Totals() = CReportTotals{};
+    frame.SetVariant(1);
+    const CShow& show = document.Show();
+    const CPerson* clerk = show.EntryClerk() == 0 ? nullptr : document.People().FindById(show.EntryClerk());
+    if (!clerk || clerk->Email().empty()) {
+        host.SetStatusText(kNoClerkAddress);
+        return EEmailOutcome::NothingSent;
+    }
+
+    const CCat* destination = nullptr;
+    const CPerson* person = nullptr;
+    std::string address;
+    for (const CCat* entry : list) {
+        destination = entry;
+        person = entry->Owner() == 0 ? nullptr : document.People().FindById(entry->Owner());
+        address = person ? person->Email() : std::string();
+        if (!address.empty()) break;
+    }
+    if (address.empty()) {
+        host.MessageBox(kNoDestination, EButtons::Ok, EIcon::None);
+        host.SetStatusText(kNoDestination);
+        return EEmailOutcome::NothingSent;
+    }
+
+    std::string cover = destination->Email() ? kEmailEntryNotice : "";
+    if (!askCover(static_cast<int>(list.Size()), cover)) return EEmailOutcome::NothingSent;
+
+    host.SetStatusText("Sending email...");
+    CSendMail mail(server, limits);
+    mail.SetSender(clerk->Email());
+    mail.SetRecipient(address);
+    mail.SetSubject("Show Confirmation - " + show.ClubName());
+    mail.SetMessageId(Format("%d@", destination->ExhibitorNumber()) + show.ClubName());
+    if (!mail.Open(false)) {
+        host.MessageBox(kCannotConnect, EButtons::Ok, EIcon::None);
+        host.SetStatusText(Format("Can't access internet. %d Entries Emailed.", 0));
+        return EEmailOutcome::NothingSent;
+    }
+
+    CMailSink sink(mail);
+    frame.SetTextSink(&sink);
+    Compose(document, list, host, frame, *destination, *person, address, cover, *clerk);
+    mail.SendFile(kEmailAppendixName, false);
+    frame.SetTextSink(nullptr);
+    mail.Close();
+
+    const int count = frame.Totals().entries;
+    if (!mail.IsOk()) {
+        // The log must never list as sent a mail the server did not take.
+        CSentLog log;
+        log.Write(Format("*** NOT SENT: the mail server refused it (reply %d); %d entries still waiting\n",
+                         mail.ReplyCode(), count));
+        host.MessageBox(kNotSent, EButtons::Ok, EIcon::Exclamation);
+        host.SetStatusText(Format("Confirmation not sent. %d Entries Emailed.", 0));
+        return EEmailOutcome::Refused;
+    }
+
+    const std::string emailed = EntriesDoneText(count, "Emailed");
+    if (host.MessageBox(emailed.substr(0, emailed.size() - 1) + ". Clear Confirmed?", EButtons::YesNo,
+                        EIcon::Question) == EAnswer::Yes)
+        GroupEntries(document, list, host);
+    else
+        host.SetStatusText(emailed);
+    return EEmailOutcome::Sent;
+}

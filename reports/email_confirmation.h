@@ -1,0 +1,35 @@
+#pragma once
+// Email Confirmed (F11) once the form's Confirm Entry went through: the
+// confirmation of the confirm list as one plain-text mail to the first
+// listed owner with an address, composed through the report frame's line
+// operations (so tab stops give the printed columns), logged in "sent.txt",
+// with "email.txt" appended. A mail the server refused at any step is not
+// reported as sent and leaves the list as it was.
+#include <functional>
+#include <string>
+
+#include "mail/mail_time_limits.h"
+
+class CConfirmList;
+class CHost;
+class CReportFrame;
+class CRoskDoc;
+
+inline constexpr const char* kSentLogName = "sent.txt";
+inline constexpr const char* kEmailAppendixName = "email.txt";
+inline constexpr const char* kNoClerkAddress = "No email address set for entry clerk.";
+inline constexpr const char* kNoDestination = "no destination email address.";
+inline constexpr const char* kCannotConnect = "Can't access internet.";
+inline constexpr const char* kNotSent = "The confirmation was not sent: the mail server refused it (see trace.txt).";
+
+// The cover dialog: shown with the number of entries and the text to start
+// from; gives false when the clerk closed it without Send, else the text.
+using CAskCoverText = std::function<bool(int entries, std::string& cover)>;
+
+// The notice for an entry that came by e-mail.
+extern const char* const kEmailEntryNotice;
+
+enum class EEmailOutcome { NothingSent, Refused, Sent };
+
+EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
+                             const std::string& server, CMailTimeLimits limits, const CAskCoverText& askCover);
