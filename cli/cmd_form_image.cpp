@@ -9,8 +9,10 @@
 #include "form/form_replay.h"
 #include "form/form_session.h"
 #include "platform/settings_store.h"
+#if SHOWRITE_CLI_DRAWS
 #include "ui/paint/image_surface.h"
 #include "ui/paint/paint_application.h"
+#endif
 
 namespace {
 
@@ -49,6 +51,7 @@ public:
             if (!ParseFormScript(script.str(), steps, error))
                 return UsageError(context, "form-image: " + keys + ": " + error);
         }
+#if SHOWRITE_CLI_DRAWS
         if (!StartPaintApplication()) return UsageError(context, "form-image: the embedded fonts could not be loaded");
 
         const CSize size = ClientSizeForScale(scale);
@@ -64,6 +67,11 @@ public:
         if (!surface.Image().save(QString::fromLocal8Bit(files[1].c_str()), "PNG"))
             return UsageError(context, "form-image: cannot write " + files[1]);
         return kExitOk;
+#else
+        // main hands form-image to the drawing tool before it gets here.
+        (void)scale;
+        return UsageError(context, "form-image: images are drawn by showrite-cli-draw");
+#endif
     }
 };
 

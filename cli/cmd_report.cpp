@@ -26,8 +26,10 @@
 #include "reports/report_frame.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
+#if SHOWRITE_CLI_DRAWS
 #include "ui/paint/paint_application.h"
 #include "ui/paint/pdf_device.h"
+#endif
 
 namespace {
 
@@ -157,14 +159,21 @@ public:
         // The PDF and the text copy reach their names only when the job ends well.
         std::optional<CPendingFile> pdfFile;
         std::optional<CPendingFile> textFile;
+#if SHOWRITE_CLI_DRAWS
         std::optional<CPdfDevice> pdf;
+#endif
         std::optional<CRecordingDevice> record;
         CPrintDevice* device = nullptr;
         if (options.pdfPath) {
+#if SHOWRITE_CLI_DRAWS
             if (!StartPaintApplication()) return UsageError(context, "report: the embedded fonts could not be loaded");
             if (pdfFile.emplace(*options.pdfPath).TempPath().empty())
                 return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
             device = &pdf.emplace(pdfFile->TempPath(), options.dpi, options.paper);
+#else
+            // main hands every PDF job to the drawing tool before it gets here.
+            return UsageError(context, "report: PDF output is made by showrite-cli-draw");
+#endif
         } else {
             CDeviceCaps caps = PaperCaps(options.paper, options.dpi);
             caps.deviceName = "Recording";
@@ -214,8 +223,10 @@ public:
             if (!ReadFileText(copyLog, text) || !WriteFileText(textFile->TempPath(), text))
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         }
+#if SHOWRITE_CLI_DRAWS
         if (pdf && (!pdf->Finish() || !pdfFile->Commit()))
             return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
+#endif
         if (textFile && !textFile->Commit())
             return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         if (record && options.recordPath && !WriteFileText(*options.recordPath, record->Text()))

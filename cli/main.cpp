@@ -72,10 +72,50 @@ int TakeGlobalOptions(std::vector<std::string>& args, CGlobalOptions& options) {
     args = std::move(rest);
     return kExitOk;
 }
+#if !SHOWRITE_CLI_DRAWS
+// The commands that draw (a PDF, the form as an image) need Qt's drawing
+// libraries; the others should not pay for loading them. This tool loads
+// none, and hands a drawing command, arguments untouched, to
+// showrite-cli-draw beside it, which is the same tool with drawing.
+bool DrawsWithQt(const std::vector<std::string>& args) {
+    std::string command;
+    bool pdf = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "-C" || args[i] == "--answer") && command.empty()) {
+            ++i;
+            continue;
+        }
+        if (command.empty())
+            command = args[i];
+        else if (args[i] == "--pdf")
+            pdf = true;
+    }
+    return command == "form-image" || (command == "report" && pdf);
+}
+
+std::string DrawingToolPath() {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return "showrite-cli-draw";
+    std::string path(self, static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1) + "showrite-cli-draw";
+}
+
+int HandOverToDrawingTool(char** argv) {
+    const std::string tool = DrawingToolPath();
+    argv[0] = const_cast<char*>(tool.c_str());
+    execv(tool.c_str(), argv);
+    std::cerr << "showrite-cli: cannot start " << tool << ": " << std::strerror(errno) << "\n";
+    return kExitUsage;
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+#if !SHOWRITE_CLI_DRAWS
+    if (DrawsWithQt(args)) return HandOverToDrawingTool(argv);
+#endif
     CGlobalOptions options;
     if (const int status = TakeGlobalOptions(args, options); status != kExitOk) return status;
     if (options.help) {
