@@ -80,6 +80,7 @@ void CRoskApp::ReadMasterFile() {
         m_host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);
         return;
     }
+    m_masterEntries.IndexRegistrations();
     ReportMasterLoad(*load, m_host);
 }
 

@@ -5,7 +5,30 @@
 #include <string>
 #include <vector>
 
-enum class EFormCommand { Undo, Cut, Copy, Paste, PasteEntryData, Help };
+enum class EFormCommand {
+    Undo,
+    Cut,
+    Copy,
+    Paste,
+    PasteEntryData,
+    Help,
+    ClearForm,
+    ClearOwner,
+    ClearAgent,
+    SaveEntry,
+    ConfirmEntry,
+    DeleteEntry,
+    Color,
+    Breed,
+    BalanceDue,
+    BalancePaid,
+    // Commands that toggle a mark box or choose within a group: the box is
+    // the table's field.
+    Mark,
+    Class,
+    Region,
+    Sex,
+};
 
 struct CFormCommandInfo {
     EFormCommand command;
@@ -13,6 +36,8 @@ struct CFormCommandInfo {
     const char* text;
     const char* otherKeys;  // further accelerators, separated by ","
     const char* statusText;
+    // Mark, Class and Region: the form's field; Sex: the sex.
+    int field = 0;
 };
 
 inline constexpr CFormCommandInfo kFormCommands[] = {
@@ -22,6 +47,73 @@ inline constexpr CFormCommandInfo kFormCommands[] = {
     {EFormCommand::Paste, "&Edit", "&Paste\tCtrl+V", "Shift+Ins", "Insert Clipboard contents"},
     {EFormCommand::PasteEntryData, "&Edit", "Paste &Entry Data...", "", "Paste entry data from the Clipboard"},
     {EFormCommand::Help, "&Help", "&Help Topics\tF1", "", "Help on the current field"},
+    {EFormCommand::ClearForm, "For&m", "&Clear Form\tF2", "", "Clears data on form"},
+    {EFormCommand::ClearOwner, "For&m", "Clear &Owner\tShift+F2", "", ""},
+    {EFormCommand::ClearAgent, "For&m", "Clear &Agent\tCtrl+F2", "", ""},
+    {EFormCommand::SaveEntry, "For&m", "&Save Entry\tF3", "", "Saves form data into show data"},
+    {EFormCommand::ConfirmEntry, "For&m", "Con&firm Entry\tF4", "",
+     "Add entry to confirmation list, SAVEs and CLEARs form"},
+    {EFormCommand::DeleteEntry, "For&m", "&Delete Entry", "", "Deletes entry (must have been previously saved)"},
+    {EFormCommand::Mark, "For&m", "&Double Cage\tF7", "", "Select if double cage requested for entry", 30},
+    {EFormCommand::Mark, "For&m", "&Sales Cage", "", "Select if sales cage requested for entry", 31},
+    {EFormCommand::Mark, "For&m", "&Grooming Space", "", "Select if grooming space requested for entry", 32},
+    {EFormCommand::Mark, "For&m", "&End of Row", "", "Select if end of row requested for entry", 33},
+    {EFormCommand::Mark, "For&m", "Signed\tF9", "", "Select if form signed", 34},
+    {EFormCommand::Mark, "For&m", "&Medical", "", "Select if owner wants medical benching", 99},
+    {EFormCommand::Color, "For&m", "C&olor...", "", ""},
+    {EFormCommand::Breed, "For&m", "&Breed...", "", ""},
+    {EFormCommand::Mark, "For&m/Send &To", "&Owner", "", "Confirmation to be mailed to owner", 44},
+    {EFormCommand::Mark, "For&m/Send &To", "&Agent", "", "Confirmation to be mailed to agent", 45},
+    {EFormCommand::Mark, "For&m/Send &To", "&E-Mail", "", "Confirmation to be emailed to address provided", 46},
+    {EFormCommand::Class, "For&m/C&lass", "&Kitten", "", "", 47},
+    {EFormCommand::Class, "For&m/C&lass", "&HHP", "", "", 48},
+    {EFormCommand::Class, "For&m/C&lass", "&Provisional", "", "", 49},
+    {EFormCommand::Class, "For&m/C&lass", "&Miscellaneous", "", "", 50},
+    {EFormCommand::Class, "For&m/C&lass", "&Exhibition", "", "", 51},
+    {EFormCommand::Class, "For&m/C&lass", "&Open (champ)", "", "", 52},
+    {EFormCommand::Class, "For&m/C&lass", "&Champion", "", "", 53},
+    {EFormCommand::Class, "For&m/C&lass", "&Grand Champion", "", "", 54},
+    {EFormCommand::Class, "For&m/C&lass", "&Open (prem)", "", "", 55},
+    {EFormCommand::Class, "For&m/C&lass", "&Premier", "", "", 56},
+    {EFormCommand::Class, "For&m/C&lass", "&Grand Premier", "", "", 57},
+    {EFormCommand::Class, "For&m/C&lass", "&AOV (Prem.)", "", "", 58},
+    {EFormCommand::Class, "For&m/C&lass", "&AOV (Champ.)", "", "", 59},
+    {EFormCommand::Class, "For&m/C&lass", "&Novice (champ)", "", "", 61},
+    {EFormCommand::Region, "For&m/&Region", "&1 North Atlantic\tCtrl+1", "", "", 35},
+    {EFormCommand::Region, "For&m/&Region", "&2 North West\tCtrl+2", "", "", 36},
+    {EFormCommand::Region, "For&m/&Region", "&3 Gulf Shore\tCtrl+3", "", "", 37},
+    {EFormCommand::Region, "For&m/&Region", "&4 Great Lakes\tCtrl+4", "", "", 38},
+    {EFormCommand::Region, "For&m/&Region", "&5 South West\tCtrl+5", "", "", 39},
+    {EFormCommand::Region, "For&m/&Region", "&6 Mid West\tCtrl+6", "", "", 40},
+    {EFormCommand::Region, "For&m/&Region", "&7 Southern\tCtrl+7", "", "", 41},
+    {EFormCommand::Region, "For&m/&Region", "&8 Japan\tCtrl+8", "", "", 42},
+    {EFormCommand::Region, "For&m/&Region", "&International\tCtrl+9", "", "", 43},
+    {EFormCommand::Sex, "For&m/Se&x", "&Male", "", "", 0},
+    {EFormCommand::Sex, "For&m/Se&x", "&Female", "", "", 1},
+    {EFormCommand::Sex, "For&m/Se&x", "&Neuter", "", "", 2},
+    {EFormCommand::Sex, "For&m/Se&x", "&Spay", "", "", 3},
+    {EFormCommand::Mark, "For&m/&Fees", "&First Entry", "",
+     "First entry for exhibitor. Causes fee for 1st entry to be added to Paid", 89},
+    {EFormCommand::Mark, "For&m/&Fees", "&Second Entry", "",
+     "Second entry for exhibitor. Causes fee for 2nd entry to be added to Paid", 90},
+    {EFormCommand::Mark, "For&m/&Fees", "&Additional Entry", "",
+     "Additional entry for exhibitor. Causes fee for Addl. entry to be added to Paid", 91},
+    {EFormCommand::Mark, "For&m/&Fees", "&HHP Entry", "",
+     "Household Pet entry. Causes fee for HHP entry to be added to Paid", 92},
+    {EFormCommand::Mark, "For&m/&Fees", "S&pecial Entry", "",
+     "Special entry. Causes fee for special entry to be added to Paid", 93},
+    {EFormCommand::Mark, "For&m/&Fees", "Clu&b", "", "Fee for Club member. Usually negative to reflect a discount", 94},
+    {EFormCommand::Mark, "For&m/&Fees", "Earl&y Bird", "", "Early Bird Fee. Usually negative to reflect a discount",
+     95},
+    {EFormCommand::Mark, "For&m/&Fees", "&Email", "", "E-Mail entry. Causes e-mail fee to be added to Paid", 96},
+    {EFormCommand::Mark, "For&m/&Fees", "End of &Ring", "", "End of Ring benching requested. No associated fee.", 97},
+    {EFormCommand::Mark, "For&m/&Fees", "Fa&xed", "", "FAXed entry. Causes FAX fee to be added to Paid", 98},
+    {EFormCommand::Mark, "For&m/&Fees", "S&ubstitution", "",
+     "Substitution. Causes substitution fee to be added to Paid", 101},
+    {EFormCommand::Mark, "For&m/&Fees", "Security &Cage", "", "Exhibitor will be providing his/her own Security Cage.",
+     100},
+    {EFormCommand::BalanceDue, "For&m/&Fees", "&Balance Due\tF10", "", "Transfers Paid amount to Due"},
+    {EFormCommand::BalancePaid, "For&m/&Fees", "Balance &Paid", "", "Transfers Due amount to Paid"},
 };
 
 inline constexpr const char* kPasteEntryNotSupported = "Paste Entry not supported yet.";

@@ -243,7 +243,7 @@ void CRoskView::SetPanelTexts() {
         paid += CMoney::FromAmount(entry->Paid());
         due += CMoney::FromAmount(entry->Due());
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.size())));
+    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
     Field(105).SetText(Money(paid));
     Field(106).SetText(Money(due));
 }

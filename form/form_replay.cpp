@@ -30,11 +30,13 @@ void CReplayHost::SetStatusText(const std::string& text) {
 }
 
 EDialogResult CReplayHost::RunDialog(CDialog& dialog) {
-    if (!m_dialogAnswers.empty()) {
+    const EDialogResult result = CScriptedHost::RunDialog(dialog);
+    // A dialog that stays open after an answer (a category of the color
+    // list) takes more than one.
+    while (m_dialogAnswers.size() > PendingDialogAnswers()) {
         m_lastDialog = m_dialogAnswers.front();
         m_dialogAnswers.pop_front();
     }
-    const EDialogResult result = CScriptedHost::RunDialog(dialog);
     if (HadRefusedDialogAnswer()) m_refused = true;
     return result;
 }

@@ -75,13 +75,17 @@ void CFormSession::InvalidateAll() { m_view->Repaint(); }
 
 bool CFormSession::RunMenuPath(const std::string& path) {
     const std::vector<std::string> parts = SplitPath(path);
-    if (parts.size() == 2) {
+    // The form's commands, some of them on submenus ("Form/Class/Kitten").
+    if (parts.size() >= 2) {
+        const size_t last = path.rfind('/');
         for (const CFormCommandInfo& info : kFormCommands) {
-            if (PlainMenuText(info.menu) == parts[0] && PlainMenuText(info.text) == parts[1]) {
-                m_view->RunCommand(info.command);
+            if (PlainMenuText(info.menu) == path.substr(0, last) && PlainMenuText(info.text) == parts.back()) {
+                m_view->RunCommand(info);
                 return true;
             }
         }
+    }
+    if (parts.size() == 2) {
         for (const CAppCommandInfo& info : kAppCommands) {
             if (PlainMenuText(info.menu) == parts[0] && PlainMenuText(info.text) == parts[1]) {
                 m_view->HideCaret();
@@ -117,7 +121,7 @@ bool CFormSession::RunMenuPath(const std::string& path) {
 bool CFormSession::RunAccelerator(const CKeyPress& key) {
     for (const CFormCommandInfo& info : kFormCommands) {
         if (HasKey(info.text, info.otherKeys, key)) {
-            m_view->RunCommand(info.command);
+            m_view->RunCommand(info);
             return true;
         }
     }

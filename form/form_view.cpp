@@ -61,28 +61,13 @@ void CRoskView::OnActivateView(bool active) {
     m_app.OnActivate();
 }
 
-void CRoskView::BeforeReload() { m_confirmList.clear(); }
+void CRoskView::BeforeReload() { m_confirmList.Clear(); }
 
 void CRoskView::DocumentChanged() {
-    m_confirmList.clear();
+    m_confirmList.Clear();
     LayOut();
     m_formModified = false;
     ClearForm();
-}
-
-void CRoskView::ClearForm() {
-    HideCaret();
-    for (int field = 1; field <= 34; ++field) Field(field).SetText(std::string());
-    m_entry = CCat();
-    m_owner = CPerson();
-    m_savedEntry = nullptr;
-    m_ownerRecord = nullptr;
-    m_classField = kNoClassField;
-    m_regionField = 0;
-    m_current = kFirstCycleField;
-    Field(m_current).Enter();
-    m_formModified = false;
-    Repaint();
 }
 
 void CRoskView::GoToField(int field) {
@@ -109,11 +94,6 @@ int CRoskView::CommitField(int target) {
     m_formModified = true;
     field.SetModified(false);
     return StoreField(m_current, target);
-}
-
-void CRoskView::RunFieldAction(int field) {
-    if (Field(field).Is(kFieldHidden)) return;
-    if (field == 63) ClearForm();
 }
 
 void CRoskView::HideCaret() {
@@ -211,7 +191,7 @@ void CRoskView::RecallSameOwner() {
         GoToField(phone.Next());
         return;
     }
-    if (!m_confirmList.empty()) {
+    if (!m_confirmList.IsEmpty()) {
         LoadOwner(m_lastOwnerId);
         GoToField(29);
         return;
@@ -258,5 +238,6 @@ void CRoskView::RunCommand(EFormCommand command) {
             PlaceCaret();
             return;
         case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + m_current); return;
+        default: RunEntryCommand(command, 0); return;
     }
 }

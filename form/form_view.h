@@ -4,14 +4,17 @@
 // and the mouse do on it. It draws through the window's canvas and asks
 // the window system for the rest through the host.
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "app/confirm_list.h"
 #include "app/dib.h"
 #include "app/document_view.h"
 #include "form/form_commands.h"
 #include "form/form_layout.h"
 #include "model/cat.h"
 #include "model/person.h"
+#include "platform/host.h"
 #include "platform/window_client.h"
 
 class CHost;
@@ -54,6 +57,9 @@ public:
     void Resized(int width, int height) override;
 
     void RunCommand(EFormCommand command);
+    // A command of the table: those of the marks, classes, regions and
+    // sexes need their row's field.
+    void RunCommand(const CFormCommandInfo& info);
     bool IsCommandEnabled(EFormCommand command) const;
 
     // The one way the current field changes.
@@ -66,9 +72,48 @@ public:
     virtual void RunFieldAction(int field);
     virtual void ClearForm();
     // The owner with that person id on the form; the field to go to after
-    // a phone number; both belong to the binding of the entry.
-    virtual void LoadOwner(int personId) { (void)personId; }
-    virtual int LookUpOwnerByPhone() { return 15; }
+    // a phone number.
+    virtual void LoadOwner(int personId);
+    virtual int LookUpOwnerByPhone();
+
+    // Putting an entry on the form: inShow says it is one of the show's
+    // entries (it becomes the saved entry) rather than a master file cat.
+    void LoadEntry(const CCat& entry, bool inShow);
+    // A mark box shown with the mark or empty, while an entry is loaded.
+    void SetFlagText(int field, bool on, const std::string& mark);
+    void ParseRegistrationNumber(const std::string& text);
+    // serial -1: the working entry's own.
+    void ShowRegistrationNumber(long serial);
+    void LookUpColorClass(unsigned code);
+
+    // Marks, groups, classes, regions and sex.
+    void SetMark(int field, const std::string& text);
+    void ToggleMark(int field, const std::string& mark);
+    void SelectClass(int field);
+    void SelectRegion(int field);
+    void SetSex(int sex);
+    void DeriveSex();
+    float CheckedEntryFee() const;
+    void AdjustPaid(bool takeBack, float amount);
+    // entry, when given, lends its Paid and Due to the working entry first.
+    void UpdateConfirmTotals(float paid, float due, const CCat* entry);
+    void BalanceDue();
+    void ChooseColor();
+    void ChooseBreed();
+    // The mark every mark box shows when set.
+    std::string MarkFor(int field) const;
+    // The check mark of a command that mirrors a field, false for the others.
+    bool IsCommandChecked(const CFormCommandInfo& info) const;
+
+    // The commands on the entry as a whole. SaveEntry gives true when the
+    // entry reached the show.
+    bool SaveEntry();
+    void ConfirmEntry();
+    void DeleteEntry();
+    void ClearOwner();
+    void ClearAgent();
+    // Filled, or the clerk told and (unless answered Yes) sent to the field.
+    bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
 
     // Drawing outside a paint request.
     void Repaint();
@@ -107,7 +152,7 @@ public:
     void SetSavedEntry(CCat* entry) { m_savedEntry = entry; }
     CPerson* OwnerRecord() const { return m_ownerRecord; }
     void SetOwnerRecord(CPerson* person) { m_ownerRecord = person; }
-    std::vector<CCat*>& ConfirmList() { return m_confirmList; }
+    CConfirmList& ConfirmList() { return m_confirmList; }
     const CDIB& Logo() const { return m_logo; }
 
     CRoskApp& App() { return m_app; }
@@ -122,14 +167,20 @@ public:
 protected:
     // Stores the text of a modified field when the clerk leaves it; gives
     // the field to go to. Filled by the binding of the entry.
-    virtual int StoreField(int field, int target) {
-        (void)field;
-        return target;
-    }
+    virtual int StoreField(int field, int target);
 
 private:
     static int Slot(int field) { return field >= 0 && field < kFieldSlots ? field : 0; }
     void ActOn(const CKeyResult& result);
+    int LookUpOwnerByName(int target);
+    void RunEntryCommand(EFormCommand command, int field);
+    int StoreOwnerField(int field, int target);
+    int StoreAgentField(int field, int target);
+    void ShowColorClass();
+    void ShowSex();
+    void ClearGroup(int first, int last, int keep);
+    void CountsChanged();
+    void StatusText(const std::string& text);
     void RecallSameOwner();
     void ShowContextMenu(int field, int x, int y);
     void HideBoxesWithoutFee();
@@ -164,7 +215,7 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
-    std::vector<CCat*> m_confirmList;
+    CConfirmList m_confirmList;
     CDIB m_logo;
 
     bool m_active = true;

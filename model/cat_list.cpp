@@ -18,6 +18,7 @@ CCatList::~CCatList() { DeleteAll(); }
 
 CCat& CCatList::Append(std::unique_ptr<CCat> entry) {
     assert(IsOwning());
+    DropIndex();
     m_entries.push_back(entry.release());
     m_modified = true;
     return *m_entries.back();
@@ -27,6 +28,7 @@ CCat& CCatList::AppendCopy(const CCat& entry) {
     assert(IsOwning());
     CCat* copy = new (m_arena.Allocate(sizeof(CCat), alignof(CCat))) CCat(entry);
     copy->KeepTextsIn(m_arena);
+    DropIndex();
     m_entries.push_back(copy);
     m_modified = true;
     return *copy;
@@ -34,6 +36,7 @@ CCat& CCatList::AppendCopy(const CCat& entry) {
 
 void CCatList::Append(CCat& entry) {
     assert(!IsOwning());
+    DropIndex();
     m_entries.push_back(&entry);
     m_modified = true;
 }
@@ -42,11 +45,26 @@ void CCatList::AddInNameOrder(CCat& entry) {
     assert(!IsOwning());
     auto at = m_entries.begin();
     while (at != m_entries.end() && CompareNoCase((*at)->Name(), entry.Name()) <= 0) ++at;
+    DropIndex();
     m_entries.insert(at, &entry);
     m_modified = true;
 }
 
+void CCatList::IndexRegistrations() {
+    DropIndex();
+    m_bySerial.reserve(m_entries.size());
+    for (CCat* entry : m_entries) m_bySerial[entry->RegistrationSerial()].push_back(entry);
+    m_indexed = true;
+}
+
 const CCat* CCatList::FindByRegistration(std::uint16_t prefix, std::int32_t serial) const {
+    if (m_indexed) {
+        const auto found = m_bySerial.find(serial);
+        if (found == m_bySerial.end()) return nullptr;
+        for (const CCat* entry : found->second)
+            if (serial > kSerialUniqueAbove || entry->RegistrationPrefix() == prefix) return entry;
+        return nullptr;
+    }
     for (const CCat* entry : m_entries) {
         if (entry->RegistrationSerial() != serial) continue;
         if (serial > kSerialUniqueAbove || entry->RegistrationPrefix() == prefix) return entry;
@@ -110,6 +128,7 @@ int CCatList::ExhibitorNumberOf(const std::vector<CCat*>& ownerLiveEntries, bool
 }
 
 void CCatList::DeleteAll() {
+    DropIndex();
     if (IsOwning()) {
         for (CCat* entry : m_entries) {
             if (m_arena.Holds(entry))

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "model/catalog_order.h"
@@ -58,6 +59,12 @@ public:
     // prefix too; nullptr when none.
     CCat* FindByRegistration(std::uint16_t prefix, std::int32_t serial);
     const CCat* FindByRegistration(std::uint16_t prefix, std::int32_t serial) const;
+    // Indexes the entries by registration serial, for a list that then
+    // stays as it is (the master entry list): FindByRegistration no longer
+    // walks the list. Adding or removing entries drops the index; changing
+    // an entry's serial afterwards is not seen, so lists whose entries the
+    // clerk edits are not indexed.
+    void IndexRegistrations();
     // Gives every live entry of the owner the number; number 0 takes the
     // next free one. Returns the number given.
     int AssignExhibitorNumber(std::int32_t owner, int number);
@@ -99,7 +106,15 @@ public:
     void SetModified(bool modified) { m_modified = modified; }
 
 private:
+    void DropIndex() {
+        m_bySerial.clear();
+        m_indexed = false;
+    }
+
     EOwnership m_ownership;
+    // Serial -> the entries carrying it, in list order.
+    std::unordered_map<std::int32_t, std::vector<CCat*>> m_bySerial;
+    bool m_indexed = false;
     std::vector<CCat*> m_entries;
     // Room of the entries added as copies, and of their texts.
     CRecordArena m_arena;

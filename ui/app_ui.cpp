@@ -135,7 +135,20 @@ void CAppUi::AddEmailDataCommand() {
 void CAppUi::AddFormCommands() {
     for (const CFormCommandInfo& info : kFormCommands) {
         const EFormCommand command = info.command;
-        QAction* action = m_window.AddCommand(info.menu, info.text, [this, command] { m_view->RunCommand(command); });
+        const CFormCommandInfo* row = &info;
+        // "For&m/C&lass": a submenu of the form's menu.
+        const std::string menu = info.menu;
+        const size_t slash = menu.find('/');
+        QMenu* target = slash == std::string::npos ? m_window.Menu(menu)
+                                                   : m_window.SubMenu(menu.substr(0, slash), menu.substr(slash + 1));
+        QAction* action = m_window.AddCommandTo(target, info.text, [this, row] { m_view->RunCommand(*row); });
+        if (command == EFormCommand::Mark || command == EFormCommand::Class || command == EFormCommand::Region ||
+            command == EFormCommand::Sex) {
+            action->setCheckable(true);
+            // The check mark mirrors the form each time the menu opens.
+            QObject::connect(target, &QMenu::aboutToShow, action,
+                             [this, row, action] { action->setChecked(m_view->IsCommandChecked(*row)); });
+        }
         action->setStatusTip(FromLatin1(info.statusText));
         QList<QKeySequence> keys;
         for (const std::string& key : CommandKeys(info.text, info.otherKeys))

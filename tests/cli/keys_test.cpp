@@ -41,8 +41,8 @@ TEST_F(CliKeysTest, PrintsMessagesStatusTextsAndWhereTheFormStands) {
 TEST_F(CliKeysTest, FieldsShowEveryTextOnTheForm) {
     const CCliRun run = Keys("0101{Tab}felix", {"--fields", "--scale", "4"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("current=1\nfield.1=FELIX\nfield.2=0101\nfield.44=x\nfield.63=CLEAR\n"), std::string::npos)
-        << run.out;
+    for (const char* line : {"current=1\nfield.1=FELIX\nfield.2=0101-\n", "field.44=x\n", "field.63=CLEAR\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("field.79=7\n"), std::string::npos);  // the show's entries
     EXPECT_NE(run.out.find("field.87=$245.00\n"), std::string::npos);
     EXPECT_NE(run.out.find("\nmarks=44\nclass=108\nregion=0\n"), std::string::npos);

@@ -199,11 +199,11 @@ TEST(FormKeyboard, InsertWithoutPreviousTextDoesNothing) {
 
 TEST(FormScale, ChangingTheScaleKeepsTextsAndTheCurrentField) {
     CFormKeys form(1);
-    form.Keys("abc{Tab}felix{Tab}0");
+    form.Keys("0101{Tab}felix{Tab}0");
     ASSERT_EQ(form.Current(), 3);
     for (const char* scale : {"SXGA", "SVGA", "XGA", "VGA", "SXGA"}) {
         form.Keys(std::string("{menu Settings/Scaling/") + scale + "}");
-        EXPECT_EQ(form.Text(2), "ABC") << scale;
+        EXPECT_EQ(form.Text(2), "0101-") << scale;
         EXPECT_EQ(form.Text(1), "FELIX") << scale;
         EXPECT_EQ(form.Text(3), "0") << scale;
         EXPECT_EQ(form.Current(), 3) << scale;

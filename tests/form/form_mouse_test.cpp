@@ -32,7 +32,7 @@ TEST(FormMouse, ClickPlacesTheCaretAndADragSelects) {
     view.MouseUp(r.left + 4 * kCharWidth + 1, y);
     EXPECT_FALSE(form.Host().MouseCaptured());
     form.Keys("{menu Edit/Copy}");
-    EXPECT_EQ(form.Host().ClipboardText(), "abcd");
+    EXPECT_EQ(form.Host().ClipboardText(), "Abcd");  // stored capitalised
 }
 
 TEST(FormMouse, AButtonIsDrawnPressedOnlyWhileThePointerIsOverIt) {
@@ -90,17 +90,17 @@ TEST(FormMouse, RightButtonOpensTheClipboardMenuOrHelp) {
 TEST(FormLife, AShowChangedOnDiskIsReloadedWhenTheClerkAgrees) {
     CFormKeys form;
     form.Keys("0101{Tab}felix");
-    form.View().ConfirmList().push_back(&form.View().WorkingEntry());
+    form.View().ConfirmList().Append(form.View().WorkingEntry());
     std::filesystem::last_write_time(form.ShowPath(),
                                      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     form.Host().ClearLog();
     form.Host().QueueAnswer(EAnswer::Yes);
     form.View().OnActivateView(true);
-    EXPECT_EQ(form.Host().Log(),
-              (std::vector<std::string>{"message=Show data file has been changed. Reload?", "answer=yes"}));
+    EXPECT_EQ(form.Host().Log(), (std::vector<std::string>{"message=Show data file has been changed. Reload?",
+                                                           "answer=yes", "status=No entries waiting to be printed."}));
     EXPECT_EQ(form.Text(1), "");
     EXPECT_EQ(form.Current(), 2);
-    EXPECT_TRUE(form.View().ConfirmList().empty());
+    EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
     EXPECT_FALSE(form.View().IsFormModified());
 }
 

@@ -45,7 +45,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
 TEST(FormPaint, FullRepaintDrawsEveryBoxWhereTheFormHasIt) {
     for (const CScaleRow& s : kScales) {
         CFormKeys form(s.scale);
-        form.Keys("felix{Tab}");
+        form.Keys("0101{Tab}");
         form.Session().Recording().Clear();
         form.View().Repaint();
         const std::vector<std::string>& lines = form.Session().Recording().Device().Lines();
@@ -63,7 +63,7 @@ TEST(FormPaint, FullRepaintDrawsEveryBoxWhereTheFormHasIt) {
         const int regLeft = Map(s, s.offsetX, 8), regTop = Map(s, s.offsetY, 58);
         EXPECT_TRUE(
             Has(lines,
-                Format("textrect %d %d %d %d 8 ", regLeft, regTop, Map(s, s.offsetX, 236), regTop + s.line) + "FELIX"))
+                Format("textrect %d %d %d %d 8 ", regLeft, regTop, Map(s, s.offsetX, 236), regTop + s.line) + "0101-"))
             << at;
         // Captions at their form places, the rules under every row.
         EXPECT_TRUE(Has(lines, Format("text %d %d NAME OF CAT", Map(s, s.offsetX, 8), Map(s, s.offsetY, 38)))) << at;

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
-CFormKeys::CFormKeys(int scale, const std::string& show) {
+CFormKeys::CFormKeys(int scale, const std::string& show, const std::string& master) {
     m_dir.WorkIn();
     std::filesystem::copy_file(std::string(SHOWRITE_TEST_DATA) + "/shows/" + show, ShowPath());
+    if (!master.empty())
+        std::filesystem::copy_file(std::string(SHOWRITE_TEST_DATA) + "/master/" + master, m_dir.File("rosk.cdm"));
     m_session = std::make_unique<CFormSession>(m_host, m_store);
     std::string message;
     EXPECT_TRUE(m_session->Start(ShowPath(), scale, message)) << message;

@@ -14,7 +14,9 @@
 class CFormKeys {
 public:
     // Starts on a copy of tests/data/shows/<show> at a scale (0: VGA).
-    explicit CFormKeys(int scale = 0, const std::string& show = "buckeye.rsk");
+    // With a master, tests/data/master/<master> is the work folder's master
+    // data file.
+    explicit CFormKeys(int scale = 0, const std::string& show = "buckeye.rsk", const std::string& master = {});
 
     // Replays the script; gives the message and status lines it produced.
     // A script the replay refuses fails the test.

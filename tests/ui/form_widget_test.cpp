@@ -57,7 +57,7 @@ TEST_F(FormWidgetTest, TypingTabbingAndClickingReachTheFields) {
     QTest::keyClicks(&Form(), "Felix");
     QTest::keyClick(&Form(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(View().CurrentField(), 2);
-    EXPECT_EQ(Text(2), "0101");
+    EXPECT_EQ(Text(2), "0101-");
     EXPECT_EQ(Text(1), "FELIX");
     // The keypad's arrows are not the form's; the navigation block's are.
     QTest::keyClick(&Form(), Qt::Key_Home, Qt::KeypadModifier);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/document.h"
 #include "form/form_view.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
@@ -67,6 +68,59 @@ TEST(FormX11, RealKeysTypeANameAndTabRoundTheCycle) {
     XdoTool({"key", "Tab", "Home", "shift+Right", "shift+Right", "Delete"});
     EXPECT_EQ(view.Field(1).Text(), "LIX");
     EXPECT_EQ(view.CurrentField(), 1);
+}
+
+// A whole entry keyed from the keyboard alone, saved with F3 and confirmed
+// with F4; the class and the fee come from the Form menu by its letters.
+TEST(FormX11, AnEntryKeyedSavedAndConfirmedWithTheKeyboardAlone) {
+    CTempDir dir;
+    dir.WorkIn();
+    const std::string show = dir.File("show.rsk");
+    CTempDir::WriteFile(show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+    CQtSettingsStore settings(dir.File("Showrite.ini"));
+    CMainWindowQt window;
+    CAppUi ui(window, settings);
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    ASSERT_TRUE(ui.Start(show));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Form().setFocus();
+    QTest::qWait(100);
+    CRoskView& view = ui.View();
+    const size_t entries = view.Document().Entries().Size();
+
+    XdoTool({"type", "--delay", "10", "0101-000300"});
+    XdoTool({"key", "Tab"});
+    XdoTool({"type", "--delay", "10", "felix"});
+    XdoTool({"key", "Tab"});
+    XdoTool({"type", "--delay", "10", "010200"});
+    XdoTool({"key", "Tab"});
+    XdoTool({"type", "--delay", "10", "gc sire"});
+    XdoTool({"key", "Tab"});
+    XdoTool({"type", "--delay", "10", "ch dam"});
+    XdoTool({"key", "Tab", "Tab"});
+    ASSERT_EQ(view.CurrentField(), 16);
+    // The owner of the show by her phone.
+    XdoTool({"type", "--delay", "10", "614555-0000"});
+    XdoTool({"key", "Tab"});
+    EXPECT_EQ(view.Field(15).Text(), "Carol Clerk");
+    // Form, Class, Champion; the signed mark; Form, Fees, First Entry.
+    XdoTool({"key", "alt+m", "l", "c"});
+    EXPECT_EQ(view.ClassField(), 53);
+    XdoTool({"key", "F9"});
+    XdoTool({"key", "alt+m", "f", "f", "Return", "f"});
+    EXPECT_EQ(view.Field(102).Text(), "$50.00");
+    XdoTool({"key", "F3"});
+    EXPECT_FALSE(view.IsFormModified());
+    ASSERT_EQ(view.Document().Entries().Size(), entries + 1);
+    XdoTool({"key", "F4"});
+    EXPECT_EQ(view.ConfirmList().Size(), 1u);
+    EXPECT_EQ(view.Field(1).Text(), "");
+    EXPECT_EQ(std::string(view.Document().Entries().At(entries).Name()), "FELIX");
 }
 
 }  // namespace

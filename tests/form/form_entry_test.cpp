@@ -1,0 +1,541 @@
+// Keying an entry as the clerk does: the checks of Save, the look-ups
+// while typing, the fees and the class and sex rules.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/document.h"
+#include "app/rosk_app.h"
+#include "model/breeds.h"
+#include "model/colors.h"
+#include "platform/format.h"
+#include "support/form_keys.h"
+#include "support/run_cli.h"
+
+namespace {
+
+// The pieces of a whole entry of a new owner; each field is reached by a
+// click, so a piece left empty does not move the others.
+struct CEntryKeys {
+    std::string reg = "0101-000100";
+    std::string code;
+    std::string name = "felix";
+    std::string month = "01", day = "02", year = "00";  // 16 months at the show of 5/10/2001
+    std::string sire = "gc sire", dam = "ch dam";
+    std::string area = "419", phone = "555-7777";
+    std::string owner = "ann lee", street = "1 oak st", city = "toledo", zip = "43601";
+    std::string classPath = "Open (champ)";
+    std::string marks = "{F9}{menu Form/Fees/First Entry}";
+
+    std::string Script() const {
+        std::string s;
+        auto put = [&s](int field, const std::string& text) {
+            if (!text.empty()) s += Format("{click %d}", field) + text;
+        };
+        put(2, reg);
+        put(8, code);
+        put(1, name);
+        put(3, month);
+        put(4, day);
+        put(5, year);
+        put(11, sire);
+        put(12, dam);
+        put(16, area);
+        put(17, phone);
+        put(15, owner);
+        put(18, street);
+        put(19, city);
+        put(21, zip);
+        s += "{click 62}";
+        if (!classPath.empty()) s += "{menu Form/Class/" + classPath + "}";
+        return s + marks;
+    }
+};
+
+std::string LastMessage(const std::vector<std::string>& log) {
+    std::string last;
+    for (const std::string& line : log)
+        if (line.rfind("message=", 0) == 0) last = line.substr(8);
+    return last;
+}
+
+// A color class whose default color is of the kind asked for.
+std::string ClassCodeWhere(const std::function<bool(std::int32_t)>& fits) {
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
+        if (row.code >= 100 && fits(row.defaultColor)) return Format("%4.4u", row.code & 0x3FFFu);
+    return std::string();
+}
+
+TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
+    const std::string genericCode =
+        ClassCodeWhere([](std::int32_t color) { return color != 0 && color != 99 && Colors().IsGenericColor(color); });
+    ASSERT_FALSE(genericCode.empty());
+    struct CRow {
+        const char* what;
+        std::function<void(CEntryKeys&)> change;
+        std::string answers;  // given before F3
+        const char* message;
+        int current;
+        bool saved;
+    };
+    const CRow rows[] = {
+        {"all there", [](CEntryKeys&) {}, "", "", 62, true},
+        {"no name", [](CEntryKeys& e) { e.name.clear(); }, "", "No Name", 1, false},
+        {"no color class",
+         [](CEntryKeys& e) {
+             e.reg.clear();
+             e.classPath = "Exhibition";
+         },
+         "", "No Color Class", 8, false},
+        {"generic color, list cancelled",
+         [&](CEntryKeys& e) {
+             e.reg.clear();
+             e.code = genericCode;
+         },
+         "", "Please select color.", 62, false},
+        {"no owner",
+         [](CEntryKeys& e) {
+             e.owner.clear();
+             e.phone.clear();
+         },
+         "", "No Owner", 15, false},
+        {"no address", [](CEntryKeys& e) { e.street.clear(); }, "", "No Address", 18, false},
+        {"no city", [](CEntryKeys& e) { e.city.clear(); }, "", "No City", 19, false},
+        {"no postal code", [](CEntryKeys& e) { e.zip.clear(); }, "", "No Postal Code", 21, false},
+        {"no region", [](CEntryKeys& e) { e.area = "999"; }, "{yes}", "No Region. Select one?", 62, false},
+        {"no region, go on", [](CEntryKeys& e) { e.area = "999"; }, "{no}", "No Region. Select one?", 62, true},
+        {"no month", [](CEntryKeys& e) { e.month.clear(); }, "", "No Age, Month field empty", 3, false},
+        {"no day", [](CEntryKeys& e) { e.day.clear(); }, "", "No Age, Day field empty", 4, false},
+        {"no year", [](CEntryKeys& e) { e.year.clear(); }, "", "No Age, Year field empty", 5, false},
+        {"under four months",
+         [](CEntryKeys& e) {
+             e.month = "03";
+             e.year = "01";
+         },
+         "", "Must be at least 4 months old to enter. Please check birth date.", 62, false},
+        {"kitten too old", [](CEntryKeys& e) { e.classPath = "Kitten"; }, "",
+         "Cat too old. Must be less than 8 months old. Please check birth date.", 62, false},
+        {"adult too young",
+         [](CEntryKeys& e) {
+             e.month = "11";
+             e.year = "00";
+         },
+         "", "Cat too young. Must be at least 8 months old. Please check birth date.", 62, false},
+        {"no class", [](CEntryKeys& e) { e.classPath.clear(); }, "",
+         "No Competitive Class Selected. Please select one before Saving.", 62, false},
+        {"no registration", [](CEntryKeys& e) { e.reg = "0101"; }, "", "No Registration #, one is required.", 2, false},
+        {"novice outside the Maritimes",
+         [](CEntryKeys& e) {
+             e.reg = "0101";
+             e.classPath = "Novice (champ)";
+         },
+         "{no}", "Novice class is only for Maritime Provinces of Canada. Is this OK?", 62, false},
+        {"novice with a registration", [](CEntryKeys& e) { e.classPath = "Novice (champ)"; }, "",
+         "Cannot have a registration # for novice class.", 62, false},
+        {"no sire", [](CEntryKeys& e) { e.sire.clear(); }, "", "No Sire", 11, false},
+        {"no dam", [](CEntryKeys& e) { e.dam.clear(); }, "", "No Dam", 12, false},
+        {"household pet needs no sire",
+         [](CEntryKeys& e) {
+             e.reg.clear();
+             e.code = "8000";
+             e.sire.clear();
+             e.classPath = "HHP";
+             // The household pet's color class names no color: the clerk
+             // picks one from all the colors.
+             e.marks += "{pick 1}{pick 1}{menu Form/Color...}";
+         },
+         "", "", 62, true},
+        {"not signed still saves", [](CEntryKeys& e) { e.marks = "{menu Form/Fees/First Entry}"; }, "{no}",
+         "Is Form signed?", 34, true},
+        {"no fees", [](CEntryKeys& e) { e.marks = "{F9}"; }, "{no}", "No Fees. Is this OK?", 102, false},
+    };
+    for (const CRow& row : rows) {
+        CFormKeys form;
+        CEntryKeys entry;
+        row.change(entry);
+        form.Keys(entry.Script());
+        const size_t before = form.View().Document().Entries().Size();
+        const std::vector<std::string> log = form.Keys(row.answers + "{F3}");
+        EXPECT_EQ(LastMessage(log), row.message) << row.what;
+        EXPECT_EQ(form.Current(), row.current) << row.what;
+        EXPECT_EQ(form.View().Document().Entries().Size(), before + (row.saved ? 1 : 0)) << row.what;
+        EXPECT_EQ(form.View().IsFormModified(), !row.saved) << row.what;
+    }
+}
+
+// A cat whose own color is known but whose class stands for colors to confirm.
+TEST(FormSave, AColorToConfirmIsAskedAbout) {
+    std::string checkCode;
+    for (const CBreeds::CClassRow& row : Breeds().ClassRows())
+        if (row.code >= 100 && Colors().NeedsColorCheck(row.defaultColor)) {
+            checkCode = Format("%4.4u", row.code & 0x3FFFu);
+            break;
+        }
+    ASSERT_FALSE(checkCode.empty());
+    const std::int32_t specific = Colors().GetAllColors().front();
+    for (const EAnswer answer : {EAnswer::No, EAnswer::Yes}) {
+        CFormKeys form;
+        CEntryKeys entry;
+        entry.reg.clear();
+        entry.code = checkCode;
+        entry.classPath = "Exhibition";
+        form.Keys(entry.Script());
+        form.View().WorkingEntry().SetColor(specific);
+        const std::vector<std::string> log = form.Keys(answer == EAnswer::Yes ? "{yes}{F3}" : "{no}{F3}");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[0], "message=Does color agree with entry form?");
+        if (answer == EAnswer::No) {
+            EXPECT_EQ(LastMessage(log), "Please select correct color.");
+            EXPECT_TRUE(form.View().IsFormModified());
+        } else {
+            EXPECT_FALSE(form.View().IsFormModified());
+            EXPECT_TRUE(form.View().WorkingEntry().ColorConfirmed());
+        }
+    }
+}
+
+TEST(FormSave, ASavedEntryIsNotSavedAgainUntilItChanges) {
+    CFormKeys form;
+    form.Keys(CEntryKeys().Script() + "{F3}");
+    const size_t entries = form.View().Document().Entries().Size();
+    EXPECT_TRUE(form.Keys("{F3}").empty());
+    EXPECT_EQ(form.View().Document().Entries().Size(), entries);
+    // A change updates the same entry.
+    form.Keys("{click 1}x{F3}");
+    EXPECT_EQ(form.View().Document().Entries().Size(), entries);
+    EXPECT_EQ(std::string(form.View().SavedEntry()->Name()), "FELIXX");
+}
+
+TEST(FormSave, ALockedShowRefusesAndDropsTheChanges) {
+    CFormKeys form;
+    form.Keys(CEntryKeys().Script());
+    form.View().Document().SetLocked(true);
+    EXPECT_EQ(LastMessage(form.Keys("{F3}")), "Show data file is locked.\nChanges will not be saved.");
+    EXPECT_FALSE(form.View().IsFormModified());
+    EXPECT_TRUE(form.Keys("{F2}").size() == 1);  // only the status text: nothing asked
+}
+
+TEST(FormSave, DeleteThenReEnterBringsTheEntryBack) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    const int total = document.Counter(kTotalEntries);
+    form.Keys("0180-012345{Tab}");
+    ASSERT_EQ(form.Text(1), "Sunny Boy");
+    EXPECT_EQ(LastMessage(form.Keys("{menu Form/Delete Entry}")), "Are you sure you want to delete this entry?");
+    EXPECT_EQ(document.Counter(kTotalEntries), total - 1);
+    EXPECT_EQ(form.Text(1), "");
+    form.Keys("0180-012345{Tab}");
+    EXPECT_EQ(LastMessage(form.Keys("{F3}")), "Entry was deleted. Do you want to re-enter it into show?");
+    EXPECT_EQ(document.Counter(kTotalEntries), total);
+    EXPECT_FALSE(form.View().SavedEntry()->Deleted());
+}
+
+TEST(FormSave, DeleteRefusesAModifiedOrUnsavedForm) {
+    CFormKeys form;
+    form.Keys("{Tab}felix");
+    EXPECT_EQ(LastMessage(form.Keys("{no}{menu Form/Delete Entry}")), "Cannot Delete modified form.\nClear form?");
+    EXPECT_EQ(form.Text(1), "FELIX");
+    form.Keys("{F2}");
+    EXPECT_EQ(form.Keys("{menu Form/Delete Entry}"),
+              (std::vector<std::string>{"status=Entry not saved.  It cannot be deleted."}));
+}
+
+TEST(FormConfirm, ConfirmSavesListsAndClears) {
+    CFormKeys form;
+    form.Keys(CEntryKeys().Script());
+    EXPECT_EQ(form.Keys("{F4}"), (std::vector<std::string>{"status=1 Entry Confirmed waiting to be printed."}));
+    EXPECT_EQ(form.View().ConfirmList().Size(), 1u);
+    EXPECT_EQ(form.Text(104), "1");
+    EXPECT_EQ(form.Text(105), "$50.00");
+    EXPECT_EQ(form.Text(1), "");
+    // A save that stops lists nothing.
+    CEntryKeys noName;
+    noName.reg = "0101-000200";
+    noName.name.clear();
+    form.Keys(noName.Script() + "{F4}");
+    EXPECT_EQ(form.View().ConfirmList().Size(), 1u);
+}
+
+TEST(FormClear, OwnerAndAgentClearOnlyTheirFields) {
+    CFormKeys form;
+    form.Keys("0180-012345{Tab}");
+    ASSERT_EQ(form.Text(15), "Jane Smith");
+    form.Keys("{Ctrl+F2}");
+    EXPECT_EQ(form.Current(), 22);
+    EXPECT_EQ(form.Text(22), "");
+    EXPECT_EQ(form.Text(1), "Sunny Boy");
+    form.Keys("{Shift+F2}");
+    EXPECT_EQ(form.Current(), 16);
+    EXPECT_EQ(form.Text(15), "");
+    EXPECT_EQ(form.View().RegionField(), 0);
+    EXPECT_EQ(LastMessage(form.Keys("{no}{F2}")), "Form has been modified. Do you want to clear it?");
+    EXPECT_EQ(form.Text(1), "Sunny Boy");
+}
+
+TEST(FormLookUp, RegistrationNumbersFindCatsAndMarkClasses) {
+    CFormKeys form(0, "older_layout.rsk", "master.cdm");
+    // A cat of the show: on the form as saved, unmodified.
+    const CCat& own = form.View().Document().Entries().At(0);
+    form.Keys(own.RegistrationNumberText() + "{Tab}");
+    EXPECT_EQ(form.Text(1), std::string(own.Name()));
+    EXPECT_FALSE(form.View().IsFormModified());
+    EXPECT_EQ(form.View().SavedEntry(), &own);
+    form.Keys("{F2}");
+    // A cat of the master data file: a new entry, its owner taken into the show.
+    form.Keys("1600-100721{Tab}");
+    EXPECT_EQ(form.Text(1), "Kismet Sakura");
+    EXPECT_EQ(form.View().SavedEntry(), nullptr);
+    EXPECT_EQ(form.Text(15), "Yuki Tanaka");
+    ASSERT_NE(form.View().Document().People().FindById(3), nullptr);
+    EXPECT_TRUE(form.View().Document().People().FindById(3)->IsUsed());
+    form.View().SetFormModified(false);
+    form.Keys("{F2}");
+
+    struct CCase {
+        const char* typed;
+        const char* shown;
+        int markedClass;
+    };
+    const CCase cases[] = {
+        {"0101K-1", "0101-000001", 47},
+        {"892", "0892-", 48},
+        {"0101m-", "0101M-", kNoClassField},
+    };
+    for (const CCase& c : cases) {
+        form.Keys(std::string(c.typed) + "{Tab}");
+        EXPECT_EQ(form.Text(2), c.shown) << c.typed;
+        EXPECT_EQ(form.View().ClassField(), c.markedClass) << c.typed;
+        form.View().SetFormModified(false);
+        form.Keys("{F2}");
+    }
+}
+
+TEST(FormLookUp, BirthYearsWidenAndTellTheAge) {
+    struct CCase {
+        const char* typed;
+        int year;
+    };
+    const CCase cases[] = {{"98", 1998}, {"05", 2005}, {"60", 1960}, {"59", 2059}, {"", 2000}};
+    for (const CCase& c : cases) {
+        CFormKeys form;
+        form.Keys("{click 5}77{Tab}");
+        const std::vector<std::string> log =
+            form.Keys(std::string("{click 5}{Backspace}{Backspace}") + c.typed + "{Tab}");
+        EXPECT_EQ(form.View().WorkingEntry().BirthYear(), c.year) << c.typed;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().rfind("status=Age = ", 0), 0u) << c.typed;
+    }
+}
+
+TEST(FormLookUp, OwnerByPhoneThroughTheChooserAndRegionByAreaCode) {
+    CFormKeys form;
+    CPeople& people = form.View().Document().People();
+    for (const char* name : {"Twin, Ann", "Twin, Bea"}) {
+        CPersonFields fields;
+        fields.name = name;
+        fields.street = "5 Same Street";
+        fields.areaCode = 419;
+        fields.phone = "555-2222";
+        people.Add(CPerson(fields));
+    }
+    form.Keys("{click 16}419555.2222{pick 2}{Tab}");
+    EXPECT_EQ(form.Text(17), "555-2222");
+    EXPECT_EQ(form.Text(15), "Bea Twin");
+    EXPECT_EQ(form.Current(), 29);
+    // With the name there, the phone looks nobody up.
+    form.Keys("{click 17}{Backspace}3{Tab}");
+    EXPECT_EQ(form.Current(), 15);
+    EXPECT_EQ(form.Text(15), "Bea Twin");
+
+    CFormKeys other;
+    other.Keys("{click 16}614");
+    EXPECT_NE(other.View().RegionField(), 0);
+    EXPECT_EQ(other.View().RegionField(), 34 + other.View().OwnerCopy().Region());
+    // One person of that phone: no chooser.
+    other.Keys("555-0000{Tab}");
+    EXPECT_EQ(other.Text(15), "Carol Clerk");
+    EXPECT_EQ(other.Current(), 29);
+}
+
+TEST(FormLookUp, AddressesAreCapitalisedAndPastedTextStaysOnOneLine) {
+    CFormKeys form;
+    form.Keys("{click 18}po box 12{Tab}");
+    EXPECT_EQ(form.Text(18), "PO Box 12");
+    EXPECT_EQ(std::string(form.View().OwnerCopy().Street()), "PO Box 12");
+    form.Host().SetClipboardText(std::string(200, 'a') + "\nb");
+    form.Keys("{click 19}{Ctrl+V}{Tab}");
+    const std::string city = form.View().OwnerCopy().City();
+    EXPECT_LE(city.size(), static_cast<size_t>(form.View().Field(19).MaxLength()));
+    EXPECT_EQ(city.find('\n'), std::string::npos);
+}
+
+TEST(FormFees, MarksAddAndTakeBackTheShowsFees) {
+    struct CCase {
+        const char* keys;
+        const char* paid;
+        const char* due;
+    };
+    // The show: 1st 50, 2nd 40, additional 35, HHP 25, special 30, club 5,
+    // early bird 5, e-mail 2, fax 2, substitution 10, double cage 20.
+    const CCase cases[] = {
+        {"{menu Form/Fees/Second Entry}", "$40.00", "$0.00"},
+        {"{menu Form/Fees/Second Entry}{menu Form/Fees/First Entry}", "$50.00", "$0.00"},
+        {"{menu Form/Fees/First Entry}{menu Form/Fees/Club}", "$45.00", "$0.00"},
+        {"{menu Form/Fees/First Entry}{menu Form/Fees/Club}{menu Form/Fees/Club}", "$50.00", "$0.00"},
+        {"{menu Form/Fees/HHP Entry}{F7}", "$45.00", "$0.00"},
+        {"{menu Form/Fees/First Entry}{menu Form/Fees/Faxed}{menu Form/Fees/Email}", "$54.00", "$0.00"},
+        {"{menu Form/Fees/First Entry}{F10}", "$0.00", "$50.00"},
+        {"{menu Form/Fees/First Entry}{F10}{F10}", "$50.00", "$0.00"},
+        {"{menu Form/Fees/End of Ring}{menu Form/Fees/Security Cage}", "$0.00", "$0.00"},
+    };
+    for (const CCase& c : cases) {
+        CFormKeys form;
+        form.Keys(c.keys);
+        EXPECT_EQ(form.Text(102), c.paid) << c.keys;
+        EXPECT_EQ(form.Text(103), c.due) << c.keys;
+        EXPECT_EQ(form.Text(105), c.paid) << c.keys;
+        EXPECT_EQ(form.Text(106), c.due) << c.keys;
+        EXPECT_TRUE(form.View().IsFormModified()) << c.keys;
+    }
+}
+
+TEST(FormFees, AnEntryTypeWithoutAFeeIsHidden) {
+    CFormKeys form;
+    form.View().Document().Show().SetFee(kFeeHhpEntry, 0);
+    form.Keys("{menu Form/Fees/First Entry}{menu Form/Fees/HHP Entry}");
+    EXPECT_EQ(form.Text(102), "$50.00");
+    EXPECT_EQ(form.Text(89), "x");
+    EXPECT_EQ(form.Text(92), "");
+}
+
+TEST(FormClass, ClassSexAndColorClassFollowEachOther) {
+    CFormKeys form;
+    form.Keys("0102-{Tab}");
+    EXPECT_EQ(form.Text(6), "Male");
+    form.Keys("{menu Form/Class/Premier}");
+    EXPECT_EQ(form.Text(6), "Neuter");
+    EXPECT_EQ(form.Text(8), "0102P");
+    form.Keys("{menu Form/Class/Open (champ)}");
+    EXPECT_EQ(form.Text(6), "Male");
+    form.Keys("{menu Form/Sex/Female}");
+    EXPECT_EQ(form.Text(2), "0103-");
+    EXPECT_EQ(form.Text(6), "Female");
+    EXPECT_EQ(form.View().WorkingEntry().ClassCode() & 1, 1);
+
+    // The registration fixes the sex of a champion.
+    CFormKeys champion;
+    champion.Keys("0102-000777{Tab}{menu Form/Class/Champion}{menu Form/Sex/Female}");
+    EXPECT_EQ(champion.Text(6), "Male");
+
+    // A color class of the AOV color: Open becomes AOV, and the clerk is told.
+    const std::string aov = ClassCodeWhere([](std::int32_t color) { return color == 99; });
+    ASSERT_FALSE(aov.empty());
+    CFormKeys other;
+    const std::vector<std::string> log = other.Keys("{click 8}" + aov + "{Tab}{menu Form/Class/Open (champ)}");
+    EXPECT_EQ(LastMessage(log), "Please compare Color Class with entry form to make sure that it is correct.");
+    EXPECT_EQ(other.View().ClassField(), 59);
+}
+
+TEST(FormRegion, CtrlDigitCirclesTheRegion) {
+    CFormKeys form;
+    form.Keys("{Ctrl+4}");
+    EXPECT_EQ(form.View().RegionField(), 38);
+    EXPECT_EQ(form.View().OwnerCopy().Region(), 4);
+    EXPECT_EQ(form.View().WorkingEntry().Region(), 4);
+}
+
+TEST(FormColor, CustomColorTakesTheTextAfterItsDigits) {
+    const int customRow = [] {
+        const std::vector<ColorNumber>& all = Colors().GetAllColors();
+        return static_cast<int>(all.size());  // 284 stands last
+    }();
+    struct CCase {
+        const char* answer;
+        const char* color;
+    };
+    const CCase cases[] = {{"12 Smoky Lilac", " Smoky Lilac"}, {"1234", ""}};
+    for (const CCase& c : cases) {
+        CFormKeys form;
+        form.Session().App().Settings().SetColorCategories(false);
+        form.Keys(Format("{pick %d}{text %s}{menu Form/Color...}", customRow, c.answer));
+        EXPECT_EQ(std::string(form.View().WorkingEntry().CustomColor()), c.color) << c.answer;
+        EXPECT_EQ(form.View().WorkingEntry().Color(), *c.color ? kColorCustom : 0) << c.answer;
+    }
+}
+
+// Ten entries keyed, saved to the file and read back by the command line.
+TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
+    CFormKeys form;
+    auto make = [](int serial, const char* name, const char* classPath) {
+        CEntryKeys e;
+        e.reg = Format("0101-%06d", serial);
+        e.name = name;
+        e.classPath = classPath;
+        return e;
+    };
+    auto knownOwner = [](CEntryKeys e, const char* area, const char* phone) {
+        e.area = area;
+        e.phone = phone;
+        e.owner.clear();
+        e.street.clear();
+        e.city.clear();
+        e.zip.clear();
+        return e;
+    };
+    std::vector<CEntryKeys> entries = {
+        make(201, "one", "Open (champ)"),     make(202, "two", "Champion"),
+        make(203, "three", "Grand Champion"), make(204, "four", "Premier"),
+        make(205, "five", "Open (prem)"),     make(206, "six", "Provisional"),
+        make(207, "seven", "Miscellaneous"),  make(208, "eight", "Exhibition"),
+        make(209, "nine", "Kitten"),          make(210, "ten", "HHP"),
+    };
+    entries[8].month = "12";  // five months at the show
+    entries[8].year = "00";
+    entries[9].reg.clear();
+    entries[9].code = "8000";
+    entries[9].sire.clear();
+    entries[9].dam.clear();
+    entries[9].marks += "{pick 1}{pick 1}{menu Form/Color...}";
+    // A known owner of the show, the new owner again once saved, an agent.
+    entries[1] = knownOwner(entries[1], "614", "555-0000");
+    entries[2] = knownOwner(entries[2], "419", "555-7777");
+    entries[3].marks += "{click 22}joe agent{click 23}614{click 24}555-1111{click 62}";
+    entries[4].owner = "bea new";
+    entries[4].phone = "555-3333";
+
+    for (const CEntryKeys& e : entries) {
+        form.Keys(e.Script());
+        form.Keys("{F3}");
+        ASSERT_FALSE(form.View().IsFormModified()) << e.name;
+        form.Keys("{F2}");
+    }
+    CRoskDoc& document = form.View().Document();
+    const CPerson* ann = document.People().FindByNames("Lee, Ann", 0).at(0);
+    EXPECT_EQ(document.People().FindByNames("Lee, Ann", 0).size(), 1u);
+    EXPECT_EQ(document.Entries().At(document.Entries().Size() - 8).Owner(), ann->Id());  // "three"
+    EXPECT_EQ(std::string(document.Entries().At(document.Entries().Size() - 7).AgentName()), "Agent, Joe");
+    form.Keys("{menu File/Save}");
+    EXPECT_FALSE(document.IsModified());
+
+    const CCliRun check = RunShowriteCli({"check", form.ShowPath()});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    for (int counter = 0; counter < kShowCounterCount; ++counter)
+        EXPECT_NE(check.out.find(Format("counter%d=%d\n", counter, document.Counter(counter))), std::string::npos)
+            << counter << "\n"
+            << check.out;
+    EXPECT_NE(check.out.find(Format("paid=%.2f\n", document.PaidSum().Dollars())), std::string::npos);
+    const CCliRun order = RunShowriteCli({"order", form.ShowPath()});
+    ASSERT_EQ(order.exitCode, 0) << order.err;
+    for (const CEntryKeys& e : entries) {
+        std::string upper = e.name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(order.out.find("|" + upper + "|"), std::string::npos) << e.name << "\n" << order.out;
+    }
+    // The file read back holds the people as keyed.
+    CFormKeys reopened;
+    reopened.Session().App().Document().Open(form.ShowPath());
+    EXPECT_EQ(reopened.View().Document().People().FindByNames("New, Bea", 0).size(), 1u);
+    EXPECT_EQ(reopened.View().Document().Entries().Size(), document.Entries().Size());
+}
+
+}  // namespace
