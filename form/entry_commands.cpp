@@ -298,6 +298,11 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::Color: ChooseColor(); return;
         case EFormCommand::Breed: ChooseBreed(); return;
         case EFormCommand::BalanceDue: BalanceDue(); return;
+        case EFormCommand::ClearConfirmed:
+        case EFormCommand::GroupEntries:
+        case EFormCommand::UngroupEntries:
+        case EFormCommand::PrintConfirmed:
+        case EFormCommand::EmailConfirmed: RunConfirmListCommand(command); return;
         case EFormCommand::Mark:
             // A box the show charges nothing for is not there to mark.
             if (Field(field).Is(kFieldHidden)) return;
@@ -318,6 +323,9 @@ void CRoskView::RunFieldAction(int field) {
         case 63: ClearForm(); return;
         case 64: SaveEntry(); return;
         case 65: ConfirmEntry(); return;
+        case 66:
+            if (CanRunCommand(EFormCommand::PrintConfirmed)) RunConfirmListCommand(EFormCommand::PrintConfirmed);
+            return;
         default: break;
     }
     if ((field >= 30 && field <= 34) || (field >= 44 && field <= 46) || (field >= 89 && field <= 101)) {

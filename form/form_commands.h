@@ -22,6 +22,12 @@ enum class EFormCommand {
     Breed,
     BalanceDue,
     BalancePaid,
+    // The confirm list's commands.
+    ClearConfirmed,
+    GroupEntries,
+    UngroupEntries,
+    PrintConfirmed,
+    EmailConfirmed,
     // Commands that toggle a mark box or choose within a group: the box is
     // the table's field.
     Mark,
@@ -114,6 +120,14 @@ inline constexpr CFormCommandInfo kFormCommands[] = {
      100},
     {EFormCommand::BalanceDue, "For&m/&Fees", "&Balance Due\tF10", "", "Transfers Paid amount to Due"},
     {EFormCommand::BalancePaid, "For&m/&Fees", "Balance &Paid", "", "Transfers Due amount to Paid"},
+    {EFormCommand::ClearConfirmed, "E&ntries", "Clea&r Confirmed", "", "Resets confirmation list"},
+    {EFormCommand::GroupEntries, "E&ntries", "&Group Entries", "", "Gives the confirmed entries one exhibitor number"},
+    {EFormCommand::UngroupEntries, "E&ntries", "&Ungroup Entries", "",
+     "Takes the exhibitor number from the confirmed entries"},
+    {EFormCommand::PrintConfirmed, "E&ntries", "&Print Confirmed\tF5", "",
+     "Prints confirmation using entries in confirmation list"},
+    {EFormCommand::EmailConfirmed, "E&ntries", "&Email Confirmed...\tF11", "",
+     "Emails confirmation using entries in confirmation list"},
 };
 
 inline constexpr const char* kPasteEntryNotSupported = "Paste Entry not supported yet.";

@@ -80,6 +80,7 @@ bool CFormSession::RunMenuPath(const std::string& path) {
         const size_t last = path.rfind('/');
         for (const CFormCommandInfo& info : kFormCommands) {
             if (PlainMenuText(info.menu) == path.substr(0, last) && PlainMenuText(info.text) == parts.back()) {
+                if (!m_view->CanRunCommand(info.command)) return false;
                 m_view->RunCommand(info);
                 return true;
             }
@@ -121,6 +122,7 @@ bool CFormSession::RunMenuPath(const std::string& path) {
 bool CFormSession::RunAccelerator(const CKeyPress& key) {
     for (const CFormCommandInfo& info : kFormCommands) {
         if (HasKey(info.text, info.otherKeys, key)) {
+            if (!m_view->CanRunCommand(info.command)) return false;
             m_view->RunCommand(info);
             return true;
         }

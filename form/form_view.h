@@ -61,6 +61,13 @@ public:
     // sexes need their row's field.
     void RunCommand(const CFormCommandInfo& info);
     bool IsCommandEnabled(EFormCommand command) const;
+    // Print Confirmed and Email Confirmed need the window's printing and
+    // mail; without a runner set they are not there to run.
+    using CConfirmOutput = std::function<void(EFormCommand command)>;
+    void SetConfirmOutput(CConfirmOutput output) { m_confirmOutput = std::move(output); }
+    bool CanRunCommand(EFormCommand command) const;
+    // Confirm Entry for what is on the form, then the confirm list command.
+    void RunConfirmListCommand(EFormCommand command);
 
     // The one way the current field changes.
     void GoToField(int field);
@@ -225,4 +232,5 @@ private:
     int m_pressed = 0;
     bool m_dragging = false;
     bool m_helpMode = false;
+    CConfirmOutput m_confirmOutput;
 };

@@ -149,6 +149,15 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
 
 EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
                              const std::string& server, CMailTimeLimits limits, const CAskCoverText& askCover) {
+    CMailSettings settings;
+    settings.server = server;
+    settings.limits = limits;
+    return EmailConfirmed(document, list, host, frame, settings, std::string(), askCover);
+}
+
+EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
+                             const CMailSettings& settings, const std::string& password,
+                             const CAskCoverText& askCover) {
     frame.Totals() = CReportTotals{};
     frame.SetVariant(1);
     const CShow& show = document.Show();
@@ -177,7 +186,8 @@ EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host
     if (!askCover(static_cast<int>(list.Size()), cover)) return EEmailOutcome::NothingSent;
 
     host.SetStatusText("Sending email...");
-    CSendMail mail(server, limits);
+    CSendMail mail(settings);
+    if (!password.empty()) mail.SetPassword(password);
     mail.SetSender(clerk->Email());
     mail.SetRecipient(address);
     mail.SetSubject("Show Confirmation - " + show.ClubName());

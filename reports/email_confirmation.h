@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "mail/mail_settings.h"
 #include "mail/mail_time_limits.h"
 
 class CConfirmList;
@@ -33,3 +34,7 @@ enum class EEmailOutcome { NothingSent, Refused, Sent };
 
 EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
                              const std::string& server, CMailTimeLimits limits, const CAskCoverText& askCover);
+// Through the program's mail settings; password is for the settings' user
+// (empty without a log-in).
+EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
+                             const CMailSettings& settings, const std::string& password, const CAskCoverText& askCover);

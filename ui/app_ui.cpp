@@ -29,6 +29,7 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
       m_mainWindow(m_frame, window.Host(), m_app),
       m_view(std::make_unique<CRoskView>(m_app, window.Host())) {
     m_app.SetView(this);
+    m_view->SetConfirmOutput([this](EFormCommand command) { RunConfirmOutput(command); });
     m_view->SetSurface(&m_window.Form());
     m_window.Form().SetClient(m_view.get());
     m_mainWindow.SetLayoutHook([this] {
@@ -194,6 +195,7 @@ void CAppUi::DocumentChanged() {
     m_view->DocumentChanged();
     m_source = std::make_unique<CDocumentReportSource>(m_app.Document(), m_window.Host(), m_settings);
     m_source->Data().SetEntryForm([this] { return EntryFormFieldsOf(*m_view); }, &m_view->Logo());
+    m_source->Data().SetConfirmList(m_view->ConfirmList());
     ShowTitle();
 }
 

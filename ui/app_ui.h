@@ -12,6 +12,7 @@
 #include "app/mail_password.h"
 #include "app/rosk_app.h"
 #include "dialogs/main_window.h"
+#include "form/form_commands.h"
 #include "keyring/secret_service_store.h"
 #include "ui/print/report_ui.h"
 #include "ui/qt_app_host.h"
@@ -57,6 +58,7 @@ private:
     void AddScalingMenu();
     void AddEmailDataCommand();
     void AddFormCommands();
+    void RunConfirmOutput(EFormCommand command);
     void Run(EAppCommand command);
     void ReadPendingMasterFile();
 

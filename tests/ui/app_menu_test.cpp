@@ -19,6 +19,7 @@
 
 #include "app/document.h"
 #include "app/email_data.h"
+#include "form/form_view.h"
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
@@ -226,6 +227,31 @@ TEST_F(AppMenuTest, ShowInfoChangesAreSavedAtOnce) {
 
 // The program's own start: the window is drawn first, the master data file
 // is read behind it, and its message still comes.
+TEST_F(AppMenuTest, TheConfirmListCommandsStandOnTheEntriesMenuWithTheirKeys) {
+    const struct {
+        const char* command;
+        const char* key;  // "": none
+    } cases[] = {
+        {"Clea&r Confirmed", ""},   {"&Group Entries", ""},         {"&Ungroup Entries", ""},
+        {"&Print Confirmed", "F5"}, {"&Email Confirmed...", "F11"},
+    };
+    QMenu* entries = TopMenu(m_window, "E&ntries");
+    ASSERT_NE(entries, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QAction* action = Command(c.command);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(entries->actions().contains(action));
+        EXPECT_EQ(action->shortcut(), QKeySequence(c.key));
+        EXPECT_FALSE(action->statusTip().isEmpty());
+    }
+    EXPECT_EQ(Command("Clea&r Confirmed")->statusTip(), "Resets confirmation list");
+    // The menu item reaches the form's list.
+    m_ui.View().ConfirmList().Append(m_ui.View().WorkingEntry());
+    Command("Clea&r Confirmed")->trigger();
+    EXPECT_TRUE(m_ui.View().ConfirmList().IsEmpty());
+}
+
 TEST(AppStartTest, TheWindowComesBeforeTheMasterDataFile) {
     CTempDir dir;
     dir.WorkIn();

@@ -1,0 +1,63 @@
+// The confirm list's commands run from the form: grouping and clearing
+// the entries the clerk confirmed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/document.h"
+#include "model/cat.h"
+#include "support/form_keys.h"
+
+namespace {
+
+// A whole new entry and owner; reg, name and phone tell the entries apart.
+std::string EntryScript(const std::string& reg, const std::string& name, const std::string& phone,
+                        const std::string& owner, const std::string& fee) {
+    return "{click 2}" + reg + "{click 1}" + name +
+           "{click 3}01{click 4}02{click 5}00{click 11}gc sire{click 12}ch dam{click 16}419{click 17}" + phone +
+           "{click 15}" + owner + "{click 18}1 oak st{click 19}toledo{click 21}43601{click 62}" +
+           "{menu Form/Class/Open (champ)}{F9}{menu Form/Fees/" + fee + "}";
+}
+
+bool Logged(const std::vector<std::string>& log, const std::string& line) {
+    return std::find(log.begin(), log.end(), line) != log.end();
+}
+
+struct CConfirmTwo : ::testing::Test {
+    void SetUp() override {
+        form.Keys(EntryScript("0101-000100", "felix", "555-7777", "ann lee", "First Entry") + "{F4}");
+        form.Keys(EntryScript("0101-000200", "tom", "555-8888", "bob ray", "Second Entry") + "{F4}");
+        ASSERT_EQ(form.View().ConfirmList().Size(), 2u);
+        first = &form.View().ConfirmList().At(0);
+        second = &form.View().ConfirmList().At(1);
+    }
+    CFormKeys form;
+    CCat* first = nullptr;
+    CCat* second = nullptr;
+};
+
+TEST_F(CConfirmTwo, GroupGivesOneNumberEmptiesTheListAndSaves) {
+    const std::vector<std::string> log = form.Keys("{menu Entries/Group Entries}");
+    EXPECT_TRUE(Logged(log, "status=2 Entries Grouped.")) << ::testing::PrintToString(log);
+    EXPECT_NE(first->ExhibitorNumber(), 0);
+    EXPECT_EQ(second->ExhibitorNumber(), first->ExhibitorNumber());
+    EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
+    EXPECT_FALSE(form.View().Document().IsModified());
+    EXPECT_EQ(form.Text(104), "0");
+}
+
+TEST_F(CConfirmTwo, ClearEmptiesTheListOnly) {
+    const std::vector<std::string> log = form.Keys("{menu Entries/Clear Confirmed}");
+    EXPECT_TRUE(Logged(log, "status=No entries waiting to be printed.")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
+    EXPECT_EQ(first->ExhibitorNumber(), 0);
+    EXPECT_EQ(form.Text(104), "0");
+}
+
+TEST(ConfirmListOutput, PrintingAndMailingAreNotThereWithoutAWindow) {
+    CFormKeys form;
+    EXPECT_FALSE(form.KeysError("{menu Entries/Print Confirmed}").empty());
+    EXPECT_FALSE(form.KeysError("{menu Entries/Email Confirmed...}").empty());
+}
+
+}  // namespace
