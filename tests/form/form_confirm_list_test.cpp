@@ -54,6 +54,32 @@ TEST_F(CConfirmTwo, ClearEmptiesTheListOnly) {
     EXPECT_EQ(form.Text(104), "0");
 }
 
+TEST_F(CConfirmTwo, TheEntryOnTheFormIsConfirmedFirst) {
+    form.Keys(EntryScript("0101-000300", "max", "555-9999", "cy doe", "Second Entry"));
+    const std::vector<std::string> log = form.Keys("{menu Entries/Group Entries}");
+    EXPECT_TRUE(Logged(log, "status=3 Entries Grouped.")) << ::testing::PrintToString(log);
+}
+
+TEST_F(CConfirmTwo, AFormThatDoesNotSaveStopsTheCommand) {
+    // A name is required: the save stops and the list stays as it was.
+    form.Keys(EntryScript("0101-000400", "", "555-6666", "di fox", "Second Entry") + "{menu Entries/Group Entries}");
+    EXPECT_TRUE(form.View().IsFormModified());
+    EXPECT_EQ(form.View().ConfirmList().Size(), 2u);
+    EXPECT_EQ(first->ExhibitorNumber(), 0);
+}
+
+TEST_F(CConfirmTwo, UngroupTakesTheNumbersAway) {
+    form.Keys("{menu Entries/Group Entries}");
+    ASSERT_NE(first->ExhibitorNumber(), 0);
+    form.View().ConfirmList().Append(*first);
+    form.View().ConfirmList().Append(*second);
+    form.Keys("{menu Entries/Ungroup Entries}");
+    EXPECT_EQ(first->ExhibitorNumber(), 0);
+    EXPECT_EQ(second->ExhibitorNumber(), 0);
+    EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
+    EXPECT_FALSE(form.View().Document().IsModified());
+}
+
 TEST(ConfirmListOutput, PrintingAndMailingAreNotThereWithoutAWindow) {
     CFormKeys form;
     EXPECT_FALSE(form.KeysError("{menu Entries/Print Confirmed}").empty());
