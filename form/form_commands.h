@@ -22,6 +22,9 @@ enum class EFormCommand {
     Breed,
     BalanceDue,
     BalancePaid,
+    // Finding stored entries again.
+    EntriesInShow,
+    ConfirmedEntries,
     // Commands that toggle a mark box or choose within a group: the box is
     // the table's field.
     Mark,
@@ -114,6 +117,8 @@ inline constexpr CFormCommandInfo kFormCommands[] = {
      100},
     {EFormCommand::BalanceDue, "For&m/&Fees", "&Balance Due\tF10", "", "Transfers Paid amount to Due"},
     {EFormCommand::BalancePaid, "For&m/&Fees", "Balance &Paid", "", "Transfers Due amount to Paid"},
+    {EFormCommand::EntriesInShow, "E&ntries", "&Cats...", "", "Brings up list of cats entered in show"},
+    {EFormCommand::ConfirmedEntries, "E&ntries", "Con&firmed Entries...\tF8", "", ""},
 };
 
 inline constexpr const char* kPasteEntryNotSupported = "Paste Entry not supported yet.";

@@ -110,6 +110,12 @@ public:
     bool SaveEntry();
     void ConfirmEntry();
     void DeleteEntry();
+    // The entry lists: the show's entries, the confirm list's.
+    void ShowEntriesInShow();
+    void ShowConfirmedEntries();
+    // Puts a chosen entry of the show on the form, after the modified
+    // question; false when the clerk keeps the form.
+    bool LoadChosenEntry(CCat& entry);
     void ClearOwner();
     void ClearAgent();
     // Filled, or the clerk told and (unless answered Yes) sent to the field.

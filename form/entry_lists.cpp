@@ -1,0 +1,56 @@
+// The entry lists of the Entries menu: finding a stored entry again and
+// bringing it back onto the form.
+#include "app/document.h"
+#include "app/rosk_app.h"
+#include "dialogs/entry_list_dlg.h"
+#include "form/form_view.h"
+#include "platform/format.h"
+#include "platform/host.h"
+
+bool CRoskView::LoadChosenEntry(CCat& entry) {
+    if (m_formModified) {
+        HideCaret();
+        if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
+            EAnswer::Yes) {
+            PlaceCaret();
+            return false;
+        }
+        // What the clerk was typing goes with the rest of the form.
+        Field(m_current).SetModified(false);
+    }
+    LoadEntry(entry, true);
+    GoToField(m_current);
+    return true;
+}
+
+void CRoskView::ShowEntriesInShow() {
+    std::vector<CCat*> entries;
+    // Deleted entries are listed too, so that one can be looked at again.
+    CCatList& all = Document().Entries();
+    for (std::size_t i = 0; i < all.Size(); ++i) entries.push_back(&all.At(i));
+    HideCaret();
+    SuppressCaret();
+    CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(dialog);
+    m_caretSuppressed = false;
+    if (dialog.Chosen())
+        LoadChosenEntry(*dialog.Chosen());
+    else
+        GoToField(m_current);
+}
+
+void CRoskView::ShowConfirmedEntries() {
+    if (m_confirmList.IsEmpty()) {
+        StatusText("No entries in Confirm list");
+        return;
+    }
+    const std::vector<CCat*> entries(m_confirmList.begin(), m_confirmList.end());
+    HideCaret();
+    SuppressCaret();
+    // The list is for looking only: a pick loads nothing.
+    CEntryListDlg dialog("Entries in Confirm List", entries, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(dialog);
+    m_caretSuppressed = false;
+    GoToField(m_current);
+    StatusText(Format("%d entries in Confirm list", static_cast<int>(m_confirmList.Size())));
+}
