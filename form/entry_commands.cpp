@@ -300,6 +300,7 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::BalanceDue: BalanceDue(); return;
         case EFormCommand::EntriesInShow: ShowEntriesInShow(); return;
         case EFormCommand::ConfirmedEntries: ShowConfirmedEntries(); return;
+        case EFormCommand::EntriesOfPerson: ShowEntriesOfPerson(); return;
         case EFormCommand::Mark:
             // A box the show charges nothing for is not there to mark.
             if (Field(field).Is(kFieldHidden)) return;

@@ -2,7 +2,9 @@
 // bringing it back onto the form.
 #include "app/document.h"
 #include "app/rosk_app.h"
+#include "dialogs/entries_for.h"
 #include "dialogs/entry_list_dlg.h"
+#include "dialogs/people_list_dlg.h"
 #include "form/form_view.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -53,4 +55,26 @@ void CRoskView::ShowConfirmedEntries() {
     m_caretSuppressed = false;
     GoToField(m_current);
     StatusText(Format("%d entries in Confirm list", static_cast<int>(m_confirmList.Size())));
+}
+
+void CRoskView::ShowEntriesOfPerson() {
+    CRoskDoc& document = Document();
+    const CDialogScale scale = DialogScaleFor(m_app.GetScale());
+    HideCaret();
+    SuppressCaret();
+    CPeopleListDlg people(m_host, document.People(), EPeopleListMode::People, scale);
+    m_host.RunDialog(people);
+    m_caretSuppressed = false;
+    const std::int32_t person = people.ChosenId();
+    if (person == 0) {
+        GoToField(m_current);
+        return;
+    }
+    const std::vector<CCat*> lookUp = EntriesFor(document.Entries(), person, 0);
+    const CEntriesForAnswer answer =
+        ShowEntriesFor(m_host, document, scale, lookUp, person, EEntriesForChoice::EntryList, m_formModified);
+    if (answer.chosen)
+        LoadChosenEntry(*answer.chosen);
+    else
+        GoToField(m_current);
 }

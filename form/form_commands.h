@@ -25,6 +25,7 @@ enum class EFormCommand {
     // Finding stored entries again.
     EntriesInShow,
     ConfirmedEntries,
+    EntriesOfPerson,
     // Commands that toggle a mark box or choose within a group: the box is
     // the table's field.
     Mark,
@@ -119,6 +120,8 @@ inline constexpr CFormCommandInfo kFormCommands[] = {
     {EFormCommand::BalancePaid, "For&m/&Fees", "Balance &Paid", "", "Transfers Due amount to Paid"},
     {EFormCommand::EntriesInShow, "E&ntries", "&Cats...", "", "Brings up list of cats entered in show"},
     {EFormCommand::ConfirmedEntries, "E&ntries", "Con&firmed Entries...\tF8", "", ""},
+    {EFormCommand::EntriesOfPerson, "E&ntries", "&People...", "",
+     "Brings up list of people associated with show, which can be editted"},
 };
 
 inline constexpr const char* kPasteEntryNotSupported = "Paste Entry not supported yet.";

@@ -113,6 +113,7 @@ public:
     // The entry lists: the show's entries, the confirm list's.
     void ShowEntriesInShow();
     void ShowConfirmedEntries();
+    void ShowEntriesOfPerson();
     // Puts a chosen entry of the show on the form, after the modified
     // question; false when the clerk keeps the form.
     bool LoadChosenEntry(CCat& entry);
