@@ -301,6 +301,7 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::EntriesInShow: ShowEntriesInShow(); return;
         case EFormCommand::ConfirmedEntries: ShowConfirmedEntries(); return;
         case EFormCommand::EntriesOfPerson: ShowEntriesOfPerson(); return;
+        case EFormCommand::EntriesOfOwner: ShowEntriesOfOwner(); return;
         case EFormCommand::Mark:
             // A box the show charges nothing for is not there to mark.
             if (Field(field).Is(kFieldHidden)) return;

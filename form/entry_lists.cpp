@@ -1,5 +1,6 @@
 // The entry lists of the Entries menu: finding a stored entry again and
 // bringing it back onto the form.
+#include "app/doc_commands.h"
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "dialogs/entries_for.h"
@@ -57,6 +58,67 @@ void CRoskView::ShowConfirmedEntries() {
     StatusText(Format("%d entries in Confirm list", static_cast<int>(m_confirmList.Size())));
 }
 
+void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorInfo) {
+    if (person == 0) {
+        GoToField(m_current);
+        return;
+    }
+    CRoskDoc& document = Document();
+    const std::vector<CCat*> lookUp = EntriesFor(document.Entries(), person, number);
+    if (!exhibitorInfo) {
+        const CEntriesForAnswer answer = ::ShowEntriesFor(m_host, document, DialogScaleFor(m_app.GetScale()), lookUp,
+                                                          person, EEntriesForChoice::EntryList, m_formModified);
+        if (answer.chosen)
+            LoadChosenEntry(*answer.chosen);
+        else
+            GoToField(m_current);
+        return;
+    }
+    HideCaret();
+    SuppressCaret();
+    // A payment is kept at once, as File Save keeps it.
+    const CEntriesForAnswer answer = ::ShowEntriesFor(m_host, document, DialogScaleFor(m_app.GetScale()), lookUp,
+                                                      person, EEntriesForChoice::ExhibitorInfo, m_formModified,
+                                                      [this] { return m_app.DocCommands().Save(); });
+    m_caretSuppressed = false;
+    const bool wasModified = m_formModified;
+    const CCat* shown = m_savedEntry && m_savedEntry->Name() == m_entry.Name() ? m_savedEntry : nullptr;
+    UpdateConfirmTotals(0, 0, shown);
+    m_formModified = wasModified;
+    if (answer.chosen) {
+        LoadChosenEntry(*answer.chosen);
+    } else if (answer.all && m_confirmList.IsEmpty()) {
+        if (m_formModified) {
+            if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
+                EAnswer::Yes) {
+                PlaceCaret();
+                return;
+            }
+        }
+        PutAllInConfirmList(m_host, m_confirmList, lookUp);
+        ClearForm();
+    } else if (answer.all) {
+        PutAllInConfirmList(m_host, m_confirmList, lookUp);
+        GoToField(m_current);
+    } else {
+        GoToField(m_current);
+    }
+}
+
+void CRoskView::ShowEntriesOfOwner() {
+    CRoskDoc& document = Document();
+    HideCaret();
+    SuppressCaret();
+    CPeopleListDlg owners(m_host, document.People(), EPeopleListMode::Owners, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(owners);
+    m_caretSuppressed = false;
+    const std::int32_t person = owners.ChosenId();
+    if (owners.Exhibitor())
+        ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
+    else
+        ShowEntriesFor(person, 0, false);
+}
+
 void CRoskView::ShowEntriesOfPerson() {
     CRoskDoc& document = Document();
     const CDialogScale scale = DialogScaleFor(m_app.GetScale());
@@ -65,16 +127,5 @@ void CRoskView::ShowEntriesOfPerson() {
     CPeopleListDlg people(m_host, document.People(), EPeopleListMode::People, scale);
     m_host.RunDialog(people);
     m_caretSuppressed = false;
-    const std::int32_t person = people.ChosenId();
-    if (person == 0) {
-        GoToField(m_current);
-        return;
-    }
-    const std::vector<CCat*> lookUp = EntriesFor(document.Entries(), person, 0);
-    const CEntriesForAnswer answer =
-        ShowEntriesFor(m_host, document, scale, lookUp, person, EEntriesForChoice::EntryList, m_formModified);
-    if (answer.chosen)
-        LoadChosenEntry(*answer.chosen);
-    else
-        GoToField(m_current);
+    ShowEntriesFor(people.ChosenId(), 0, false);
 }

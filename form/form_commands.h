@@ -26,6 +26,7 @@ enum class EFormCommand {
     EntriesInShow,
     ConfirmedEntries,
     EntriesOfPerson,
+    EntriesOfOwner,
     // Commands that toggle a mark box or choose within a group: the box is
     // the table's field.
     Mark,
@@ -122,6 +123,7 @@ inline constexpr CFormCommandInfo kFormCommands[] = {
     {EFormCommand::ConfirmedEntries, "E&ntries", "Con&firmed Entries...\tF8", "", ""},
     {EFormCommand::EntriesOfPerson, "E&ntries", "&People...", "",
      "Brings up list of people associated with show, which can be editted"},
+    {EFormCommand::EntriesOfOwner, "E&ntries", "&Owners...", "", "Brings up list of cat owners entered in show"},
 };
 
 inline constexpr const char* kPasteEntryNotSupported = "Paste Entry not supported yet.";

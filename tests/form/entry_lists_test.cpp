@@ -95,9 +95,9 @@ namespace {
 
 // The people list's row (from 1) of the first person owning count entries
 // when count is 1, or more than one when count is 2; 0 when none does.
-int PersonRowOwning(CFormKeys& form, std::size_t count, std::vector<CCat*>& owned) {
+int PersonRowOwning(CFormKeys& form, EPeopleListMode mode, std::size_t count, std::vector<CCat*>& owned) {
     CRoskDoc& document = form.View().Document();
-    CPeopleListDlg list(form.Host(), document.People(), EPeopleListMode::People, DialogScaleFor(0));
+    CPeopleListDlg list(form.Host(), document.People(), mode, DialogScaleFor(0));
     for (std::size_t row = 0; row < list.Rows().size(); ++row) {
         owned = EntriesFor(document.Entries(), list.Rows()[row]->Id(), 0);
         if (count == 1 ? owned.size() == 1 : owned.size() > 1) return static_cast<int>(row) + 1;
@@ -106,22 +106,26 @@ int PersonRowOwning(CFormKeys& form, std::size_t count, std::vector<CCat*>& owne
 }
 
 TEST(EntriesOfPerson, OneEntryLoadsStraightAwaySeveralOpenTheirList) {
-    for (std::size_t count : {1u, 2u}) {
-        CFormKeys form;
-        std::vector<CCat*> owned;
-        const int row = PersonRowOwning(form, count, owned);
-        ASSERT_GT(row, 0) << count;
-        std::stable_sort(owned.begin(), owned.end(), [](const CCat* a, const CCat* b) {
-            return strcasecmp(std::string(a->Name()).c_str(), std::string(b->Name()).c_str()) < 0;
-        });
-        form.Keys(Format("{pick %d}", row) + (count > 1 ? "{pick 1}" : "") + "{menu Entries/People...}");
-        ASSERT_EQ(form.Host().Dialogs().size(), count) << count;
-        if (count > 1) {
-            EXPECT_EQ(form.Host().Dialogs().back().rfind("Entries for ", 0), 0u);
+    const std::pair<EPeopleListMode, const char*> lists[] = {{EPeopleListMode::People, "People..."},
+                                                             {EPeopleListMode::Owners, "Owners..."}};
+    for (const auto& [mode, menu] : lists)
+        for (std::size_t count : {1u, 2u}) {
+            SCOPED_TRACE(menu);
+            CFormKeys form;
+            std::vector<CCat*> owned;
+            const int row = PersonRowOwning(form, mode, count, owned);
+            ASSERT_GT(row, 0) << count;
+            std::stable_sort(owned.begin(), owned.end(), [](const CCat* a, const CCat* b) {
+                return strcasecmp(std::string(a->Name()).c_str(), std::string(b->Name()).c_str()) < 0;
+            });
+            form.Keys(Format("{pick %d}", row) + (count > 1 ? "{pick 1}" : "") + "{menu Entries/" + menu + "}");
+            ASSERT_EQ(form.Host().Dialogs().size(), count) << count;
+            if (count > 1) {
+                EXPECT_EQ(form.Host().Dialogs().back().rfind("Entries for ", 0), 0u);
+            }
+            EXPECT_EQ(form.Text(1), std::string(owned.front()->Name())) << count;
+            EXPECT_FALSE(form.View().IsFormModified()) << count;
         }
-        EXPECT_EQ(form.Text(1), std::string(owned.front()->Name())) << count;
-        EXPECT_FALSE(form.View().IsFormModified()) << count;
-    }
 }
 
 }  // namespace
