@@ -86,7 +86,11 @@ std::vector<CCat*> LiveEntriesOf(const std::vector<CCat*>& entries, std::int32_t
 }  // namespace
 
 int CCatList::AssignExhibitorNumber(std::int32_t owner, int number) {
-    for (CCat* entry : LiveEntriesOf(m_entries, owner)) {
+    return GiveExhibitorNumber(LiveEntriesOf(m_entries, owner), number);
+}
+
+int CCatList::GiveExhibitorNumber(const std::vector<CCat*>& ownerLiveEntries, int number) {
+    for (CCat* entry : ownerLiveEntries) {
         if (number == 0) {
             ++m_highestExhibitorNumber;
             number = m_highestExhibitorNumber;
@@ -112,19 +116,7 @@ int CCatList::ExhibitorNumberOf(const std::vector<CCat*>& ownerLiveEntries, bool
             break;
         }
     }
-    if (!assign) return number;
-    for (CCat* entry : ownerLiveEntries) {
-        if (number == 0) {
-            ++m_highestExhibitorNumber;
-            number = m_highestExhibitorNumber;
-            m_modified = true;
-        }
-        if (entry->ExhibitorNumber() != number) {
-            entry->SetExhibitorNumber(number);
-            m_modified = true;
-        }
-    }
-    return number;
+    return assign ? GiveExhibitorNumber(ownerLiveEntries, number) : number;
 }
 
 void CCatList::DeleteAll() {

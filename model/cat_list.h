@@ -106,6 +106,9 @@ public:
     void SetModified(bool modified) { m_modified = modified; }
 
 private:
+    // Gives every entry of the list the number; 0 takes the next free one.
+    int GiveExhibitorNumber(const std::vector<CCat*>& ownerLiveEntries, int number);
+
     void DropIndex() {
         m_bySerial.clear();
         m_indexed = false;
