@@ -298,6 +298,10 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::Color: ChooseColor(); return;
         case EFormCommand::Breed: ChooseBreed(); return;
         case EFormCommand::BalanceDue: BalanceDue(); return;
+        case EFormCommand::EntriesInShow: ShowEntriesInShow(); return;
+        case EFormCommand::ConfirmedEntries: ShowConfirmedEntries(); return;
+        case EFormCommand::EntriesOfPerson: ShowEntriesOfPerson(); return;
+        case EFormCommand::EntriesOfOwner: ShowEntriesOfOwner(); return;
         case EFormCommand::ClearConfirmed:
         case EFormCommand::GroupEntries:
         case EFormCommand::UngroupEntries:

@@ -22,6 +22,11 @@ enum class EFormCommand {
     Breed,
     BalanceDue,
     BalancePaid,
+    // Finding stored entries again.
+    EntriesInShow,
+    ConfirmedEntries,
+    EntriesOfPerson,
+    EntriesOfOwner,
     // The confirm list's commands.
     ClearConfirmed,
     GroupEntries,
@@ -120,6 +125,11 @@ inline constexpr CFormCommandInfo kFormCommands[] = {
      100},
     {EFormCommand::BalanceDue, "For&m/&Fees", "&Balance Due\tF10", "", "Transfers Paid amount to Due"},
     {EFormCommand::BalancePaid, "For&m/&Fees", "Balance &Paid", "", "Transfers Due amount to Paid"},
+    {EFormCommand::EntriesInShow, "E&ntries", "&Cats...", "", "Brings up list of cats entered in show"},
+    {EFormCommand::ConfirmedEntries, "E&ntries", "Con&firmed Entries...\tF8", "", ""},
+    {EFormCommand::EntriesOfPerson, "E&ntries", "&People...", "",
+     "Brings up list of people associated with show, which can be editted"},
+    {EFormCommand::EntriesOfOwner, "E&ntries", "&Owners...", "", "Brings up list of cat owners entered in show"},
     {EFormCommand::ClearConfirmed, "E&ntries", "Clea&r Confirmed", "", "Resets confirmation list"},
     {EFormCommand::GroupEntries, "E&ntries", "&Group Entries", "", "Gives the confirmed entries one exhibitor number"},
     {EFormCommand::UngroupEntries, "E&ntries", "&Ungroup Entries", "",

@@ -117,6 +117,17 @@ public:
     bool SaveEntry();
     void ConfirmEntry();
     void DeleteEntry();
+    // The entry lists: the show's entries, the confirm list's.
+    void ShowEntriesInShow();
+    void ShowConfirmedEntries();
+    void ShowEntriesOfPerson();
+    void ShowEntriesOfOwner();
+    // Finds the person's entries (the exhibitor's when number is not 0) and
+    // shows them in the window chosen, then acts on the clerk's answer.
+    void ShowEntriesFor(std::int32_t person, int number, bool exhibitorInfo);
+    // Puts a chosen entry of the show on the form, after the modified
+    // question; false when the clerk keeps the form.
+    bool LoadChosenEntry(CCat& entry);
     void ClearOwner();
     void ClearAgent();
     // Filled, or the clerk told and (unless answered Yes) sent to the field.

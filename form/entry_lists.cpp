@@ -1,0 +1,131 @@
+// The entry lists of the Entries menu: finding a stored entry again and
+// bringing it back onto the form.
+#include "app/doc_commands.h"
+#include "app/document.h"
+#include "app/rosk_app.h"
+#include "dialogs/entries_for.h"
+#include "dialogs/entry_list_dlg.h"
+#include "dialogs/people_list_dlg.h"
+#include "form/form_view.h"
+#include "platform/format.h"
+#include "platform/host.h"
+
+bool CRoskView::LoadChosenEntry(CCat& entry) {
+    if (m_formModified) {
+        HideCaret();
+        if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
+            EAnswer::Yes) {
+            PlaceCaret();
+            return false;
+        }
+        // What the clerk was typing goes with the rest of the form.
+        Field(m_current).SetModified(false);
+    }
+    LoadEntry(entry, true);
+    GoToField(m_current);
+    return true;
+}
+
+void CRoskView::ShowEntriesInShow() {
+    std::vector<CCat*> entries;
+    // Deleted entries are listed too, so that one can be looked at again.
+    CCatList& all = Document().Entries();
+    for (std::size_t i = 0; i < all.Size(); ++i) entries.push_back(&all.At(i));
+    HideCaret();
+    SuppressCaret();
+    CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(dialog);
+    m_caretSuppressed = false;
+    if (dialog.Chosen())
+        LoadChosenEntry(*dialog.Chosen());
+    else
+        GoToField(m_current);
+}
+
+void CRoskView::ShowConfirmedEntries() {
+    if (m_confirmList.IsEmpty()) {
+        StatusText("No entries in Confirm list");
+        return;
+    }
+    const std::vector<CCat*> entries(m_confirmList.begin(), m_confirmList.end());
+    HideCaret();
+    SuppressCaret();
+    // The list is for looking only: a pick loads nothing.
+    CEntryListDlg dialog("Entries in Confirm List", entries, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(dialog);
+    m_caretSuppressed = false;
+    GoToField(m_current);
+    StatusText(Format("%d entries in Confirm list", static_cast<int>(m_confirmList.Size())));
+}
+
+void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorInfo) {
+    if (person == 0) {
+        GoToField(m_current);
+        return;
+    }
+    CRoskDoc& document = Document();
+    const std::vector<CCat*> lookUp = EntriesFor(document.Entries(), person, number);
+    if (!exhibitorInfo) {
+        const CEntriesForAnswer answer = ::ShowEntriesFor(m_host, document, DialogScaleFor(m_app.GetScale()), lookUp,
+                                                          person, EEntriesForChoice::EntryList, m_formModified);
+        if (answer.chosen)
+            LoadChosenEntry(*answer.chosen);
+        else
+            GoToField(m_current);
+        return;
+    }
+    HideCaret();
+    SuppressCaret();
+    // A payment is kept at once, as File Save keeps it.
+    const CEntriesForAnswer answer = ::ShowEntriesFor(m_host, document, DialogScaleFor(m_app.GetScale()), lookUp,
+                                                      person, EEntriesForChoice::ExhibitorInfo, m_formModified,
+                                                      [this] { return m_app.DocCommands().Save(); });
+    m_caretSuppressed = false;
+    const bool wasModified = m_formModified;
+    const CCat* shown = m_savedEntry && m_savedEntry->Name() == m_entry.Name() ? m_savedEntry : nullptr;
+    UpdateConfirmTotals(0, 0, shown);
+    m_formModified = wasModified;
+    if (answer.chosen) {
+        LoadChosenEntry(*answer.chosen);
+    } else if (answer.all && m_confirmList.IsEmpty()) {
+        if (m_formModified) {
+            if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
+                EAnswer::Yes) {
+                PlaceCaret();
+                return;
+            }
+        }
+        PutAllInConfirmList(m_host, m_confirmList, lookUp);
+        ClearForm();
+    } else if (answer.all) {
+        PutAllInConfirmList(m_host, m_confirmList, lookUp);
+        GoToField(m_current);
+    } else {
+        GoToField(m_current);
+    }
+}
+
+void CRoskView::ShowEntriesOfOwner() {
+    CRoskDoc& document = Document();
+    HideCaret();
+    SuppressCaret();
+    CPeopleListDlg owners(m_host, document.People(), EPeopleListMode::Owners, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(owners);
+    m_caretSuppressed = false;
+    const std::int32_t person = owners.ChosenId();
+    if (owners.Exhibitor())
+        ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
+    else
+        ShowEntriesFor(person, 0, false);
+}
+
+void CRoskView::ShowEntriesOfPerson() {
+    CRoskDoc& document = Document();
+    const CDialogScale scale = DialogScaleFor(m_app.GetScale());
+    HideCaret();
+    SuppressCaret();
+    CPeopleListDlg people(m_host, document.People(), EPeopleListMode::People, scale);
+    m_host.RunDialog(people);
+    m_caretSuppressed = false;
+    ShowEntriesFor(people.ChosenId(), 0, false);
+}
