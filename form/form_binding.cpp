@@ -274,12 +274,7 @@ int CRoskView::StoreField(int field, int target) {
     }
     const std::string text = box.Text();
     const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) {
-        if (shown != box.Text()) {
-            box.SetText(shown);
-            RedrawField(field);
-        }
-    };
+    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
     switch (field) {
         case 1: m_entry.SetName(text); break;
         case 2: {
@@ -354,12 +349,7 @@ int CRoskView::StoreOwnerField(int field, int target) {
     CRoskField& box = Field(field);
     const std::string text = box.Text();
     const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) {
-        if (shown != box.Text()) {
-            box.SetText(shown);
-            RedrawField(field);
-        }
-    };
+    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
     switch (field) {
         case 14: m_owner.SetEmail(text); break;
         case 15: {
@@ -404,12 +394,7 @@ int CRoskView::StoreAgentField(int field, int target) {
     CRoskField& box = Field(field);
     const std::string text = box.Text();
     const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) {
-        if (shown != box.Text()) {
-            box.SetText(shown);
-            RedrawField(field);
-        }
-    };
+    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
     switch (field) {
         case 22: {
             const std::string value = capitalize ? Capitalize(text) : text;
@@ -434,4 +419,13 @@ int CRoskView::StoreAgentField(int field, int target) {
         default: break;
     }
     return target;
+}
+
+// What a field stores may read otherwise than it was typed (capitals, a
+// widened year): the field then shows the stored form.
+void CRoskView::ShowStoredText(int field, const std::string& shown) {
+    CRoskField& box = Field(field);
+    if (shown == box.Text()) return;
+    box.SetText(shown);
+    RedrawField(field);
 }

@@ -193,6 +193,7 @@ private:
     int LookUpOwnerByName(int target);
     void RunEntryCommand(EFormCommand command, int field);
     int StoreOwnerField(int field, int target);
+    void ShowStoredText(int field, const std::string& shown);
     int StoreAgentField(int field, int target);
     void ShowColorClass();
     void ShowSex();

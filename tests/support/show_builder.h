@@ -137,8 +137,8 @@ public:
     CCat& Add(const CEntrySpec& spec) { return entries.Append(MakeEntry(spec)); }
 
     // The next entry a day older than the one before, so that the catalog
-    // keeps the order they were added in; "CAT <n>" unless the spec names
-    // a cat of its own.
+    // keeps the order they were added in; "CAT <n>" unless the entry's
+    // fields name a cat of its own.
     CCat& AddNext(CEntrySpec spec) {
         const int n = static_cast<int>(entries.Size()) + 1;
         if (spec.name == CEntrySpec{}.name) spec.name = "CAT " + std::to_string(n);
