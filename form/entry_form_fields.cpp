@@ -1,6 +1,7 @@
 #include "form/entry_form_fields.h"
 
 #include "app/document.h"
+#include "form/entry_number.h"
 #include "form/form_view.h"
 
 CEntryFormFields EntryFormFieldsOf(CRoskView& view) {
@@ -15,15 +16,7 @@ CEntryFormFields EntryFormFieldsOf(CRoskView& view) {
         fields.hasSavedEntry = true;
         fields.exhibitorNumber = saved->ExhibitorNumber();
         fields.catalogNumber = saved->CatalogNumber();
-        int position = 0;
-        for (const CCat* live : view.Document().Entries()) {
-            if (live->Deleted()) continue;
-            ++position;
-            if (live == saved) {
-                fields.entryPosition = position;
-                break;
-            }
-        }
+        fields.entryPosition = LiveEntryNumber(view.Document().Entries(), saved);
     }
     return fields;
 }
