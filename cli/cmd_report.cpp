@@ -1,11 +1,13 @@
 // showrite-cli report KIND FILE.rsk: lays out one report of a show data file
 // as the program prints it, into a PDF, a drawing record and/or the text
 // copy. Questions take their default answers; message boxes go to standard
-// error.
+// error. The printed entry form reads the form, so for it the program starts
+// with its form on the show and puts the entry asked for on it first.
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -16,6 +18,10 @@
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "cli/pending_file.h"
+#include "form/entry_form_fields.h"
+#include "form/entry_number.h"
+#include "form/form_replay.h"
+#include "form/form_session.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/paper.h"
@@ -76,6 +82,7 @@ struct CReportOptions {
     std::optional<std::string> recordPath;
     std::optional<CPageRange> pages;
     std::optional<std::string> entries;
+    std::optional<int> entry;  // entry-form: the entry's number among the live entries
     int dpi = kDefaultDpi;
     EPaper paper = EPaper::Letter;
 };
@@ -125,10 +132,15 @@ public:
     const char* Name() const override { return "report"; }
     const char* Usage() const override {
         return "KIND FILE.rsk [--text OUT] [--pdf OUT] [--record OUT] [--pages A-B] [--dpi N] "
-               "[--paper letter|legal|fanfold12] [--entries N,N,...]";
+               "[--paper letter|legal|fanfold12] [--entries N,N,...] [--entry N]";
     }
     const char* Summary() const override {
-        static const std::string summary = "lay out a report of a show (kinds: " + KindNames() + ")";
+        static const std::string summary =
+            "lay out a report of a show as the program prints it (kinds: " + KindNames() +
+            "). entry-form prints entry N (--entry N, needed) as Print Form prints it with that entry on the form; "
+            "N is the entry's Entry # in the clerk box: the show's live entries in list order from 1, deleted ones "
+            "not counted (unlike --entries). As on paper, the Entry Clerk Use Only box stays empty, and the form "
+            "writes no text copy lines";
         return summary.c_str();
     }
 
@@ -142,16 +154,50 @@ public:
                               "report: unknown report kind '" + options.kind + "' (kinds: " + KindNames() + ")");
         }
 
+        const bool entryForm = info->kind == EReportKind::EntryForm;
+        if (entryForm && !options.entry)
+            return UsageError(context, "report: entry-form needs --entry N, the entry's number in the show");
+        if (!entryForm && options.entry) return UsageError(context, "report: --entry is for entry-form only");
+
         CCliShow show(context);
         if (const int status = show.Open(options.file); status != kExitOk) return status;
 
         CMemorySettingsStore settings;
-        CDocumentReportSource source(show.Document(), context.host, settings);
+        CRoskDoc* document = &show.Document();
+        // The program as it starts, with the entry on its form. What the
+        // start-up tells (the master data file, the empty form's status) is
+        // left out, as `keys` leaves it out; what putting the entry on the
+        // form tells is passed on.
+        CReplayHost formHost;
+        std::unique_ptr<CFormSession> session;
+        if (entryForm) {
+            const int count = LiveEntryCount(show.Document().Entries());
+            if (*options.entry > count)
+                return UsageError(context,
+                                  Format("report: --entry %d: the show has %d entries", *options.entry, count));
+            session = std::make_unique<CFormSession>(formHost, settings);
+            std::string message;
+            if (!session->Start(options.file, 0, message)) return Refuse(context, message);
+            document = &session->App().Document();
+            formHost.ClearLog();
+            // (The file may have changed since it was counted.)
+            if (!LoadLiveEntry(session->View(), *options.entry))
+                return Refuse(context, Format("the show no longer has an entry %d", *options.entry));
+            const std::string told = "message=";
+            for (const std::string& line : formHost.Log())
+                if (line.compare(0, told.size(), told) == 0)
+                    context.host.MessageBox(line.substr(told.size()), EButtons::Ok, EIcon::Information);
+        }
+        CDocumentReportSource source(*document, context.host, settings);
+        if (session) {
+            CRoskView& view = session->View();
+            source.Data().SetEntryForm([&view] { return EntryFormFieldsOf(view); }, &view.Logo());
+        }
         // The confirmations' entries, as Confirm Entry would have listed them.
         CConfirmList confirmList;
         if (options.entries) {
             std::string error;
-            if (!FillConfirmList(*options.entries, show.Document(), confirmList, error))
+            if (!FillConfirmList(*options.entries, *document, confirmList, error))
                 return UsageError(context, "report: " + error);
         }
         source.SetConfirmList(confirmList);
@@ -252,6 +298,11 @@ private:
                 options.pdfPath = value;
             } else if (arg == "--entries") {
                 options.entries = value;
+            } else if (arg == "--entry") {
+                int number = 0;
+                if (!ParseCount(value, number))
+                    return UsageError(context, "report: --entry needs an entry number from 1 up, not '" + value + "'");
+                options.entry = number;
             } else if (arg == "--record") {
                 options.recordPath = value;
             } else if (arg == "--pages") {

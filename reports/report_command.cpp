@@ -28,7 +28,7 @@ constexpr CReportCommandInfo kCommands[] = {
     {EReportCommand::CheckinSheets, "Checkin - &Sheets", "checkin-sheets", EReportKind::CheckinSheets, -1, WhenHeld,
      WhenHeld},
     {EReportCommand::PreviewForm, "Pre&view Form\tCtrl+Shft+P", "", EReportKind::EntryForm, 1, Always, WhenHeld},
-    {EReportCommand::PrintForm, "&Print Form\tCtrl+P", "", EReportKind::EntryForm, 1, Never, WhenHeld},
+    {EReportCommand::PrintForm, "&Print Form\tCtrl+P", "entry-form", EReportKind::EntryForm, 1, Never, WhenHeld},
 };
 
 bool Applies(EKeyRule rule, bool held) { return rule == Always || (rule == WhenHeld && held); }

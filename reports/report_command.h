@@ -30,7 +30,7 @@ enum class EKeyRule { Never, Always, WhenHeld };
 struct CReportCommandInfo {
     EReportCommand command;
     const char* menuText;
-    const char* cliName;  // the kind's name for `showrite-cli report`; empty for the form
+    const char* cliName;  // the kind's name for `showrite-cli report`, or empty
     EReportKind kind;
     int variant;        // -1: the command leaves the variant flag as it was
     EKeyRule preview;   // WhenHeld: Shift
