@@ -187,6 +187,10 @@ bool CPeopleListDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& res
             for (const CPeopleButton& b : m_layout.buttons)
                 if (PlainCaption(b.caption).text == answer.text) found = &b;
             if (!found) return false;
+            if (answer.row != 0) {
+                if (answer.row < 1 || answer.row > static_cast<int>(m_rows.size())) return false;
+                Select(answer.row - 1);
+            }
             Press(found->id);
             break;
         }
