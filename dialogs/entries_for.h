@@ -13,6 +13,7 @@ class CCat;
 class CCatList;
 class CConfirmList;
 class CHost;
+class CPeople;
 class CRoskDoc;
 
 enum class EEntriesForChoice { EntryList, ExhibitorInfo };
@@ -34,6 +35,14 @@ struct CEntriesForAnswer {
 CEntriesForAnswer ShowEntriesFor(CHost& host, CRoskDoc& document, const CDialogScale& scale,
                                  const std::vector<CCat*>& lookUp, std::int32_t person, EEntriesForChoice choice,
                                  bool formModified, std::function<bool()> save = {});
+
+// Before the Exhibitors list opens: every person's list number becomes
+// the exhibitor number of their entries, numbering owners that have none in
+// three passes over the live entries of owners in the people list: first
+// entries, then household pet and special entries, then the rest. Persons
+// without live entries keep list number 0. Gives whether an entry's number
+// changed (the show then needs saving).
+bool NumberExhibitors(CCatList& entries, CPeople& people);
 
 inline constexpr const char* kConfirmListNotEmpty = "Entries in Confirm list. Please Clear or Group them first.";
 

@@ -213,6 +213,10 @@ bool CExhibitorInfoDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& 
             for (const CExhibitorButton& b : m_layout.buttons)
                 if (PlainCaption(b.caption).text == answer.text) found = &b;
             if (!found) return false;
+            if (answer.row != 0) {
+                if (!m_list.At(answer.row - 1)) return false;
+                Select(answer.row - 1);
+            }
             Press(found->id);
             break;
         }

@@ -27,6 +27,7 @@ bool CInputDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) 
         return true;
     }
     if (answer.kind == CDialogAnswer::EKind::Button) {
+        if (answer.row != 0) return false;  // no list to choose from
         if (answer.text == "OK")
             OnOk();
         else if (answer.text == "Cancel")

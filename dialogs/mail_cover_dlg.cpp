@@ -28,6 +28,7 @@ bool CMailCoverDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& resu
             OnSend();
             break;
         case CDialogAnswer::EKind::Button:
+            if (answer.row != 0) return false;  // no list to choose from
             if (answer.text == "Send")
                 OnSend();
             else if (answer.text == "Cancel")

@@ -137,7 +137,7 @@ bool CMailSettingsDlg::SetField(const std::string& label, const std::string& val
 bool CMailSettingsDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) {
     if (answer.kind == CDialogAnswer::EKind::Text) return SetField(answer.field, answer.text);
     if (answer.kind == CDialogAnswer::EKind::Button) {
-        if (answer.text != kSendTestMail) return false;
+        if (answer.row != 0 || answer.text != kSendTestMail) return false;
         SendTest();
         return true;
     }

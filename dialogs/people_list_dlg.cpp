@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dialogs/entry_list_box.h"
 #include "dialogs/person_dlg.h"
 #include "dialogs/push_button.h"
 #include "model/name_text.h"
@@ -187,6 +188,10 @@ bool CPeopleListDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& res
             for (const CPeopleButton& b : m_layout.buttons)
                 if (PlainCaption(b.caption).text == answer.text) found = &b;
             if (!found) return false;
+            if (answer.row != 0) {
+                if (answer.row < 1 || answer.row > static_cast<int>(m_rows.size())) return false;
+                Select(answer.row - 1);
+            }
             Press(found->id);
             break;
         }
@@ -203,7 +208,11 @@ void CPeopleListDlg::DrawRow(CCanvas& canvas, const CRect& rect, int row, bool s
     if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
     canvas.SelectFont(m_scale.font);
     canvas.SetTextColor(selected ? ESysColor::HighlightText : ESysColor::WindowText);
-    canvas.TextOut(rect.left + 2, rect.top + 2, m_rows[static_cast<std::size_t>(row)]->Name());
+    // A name longer than the row ends in "..." rather than at the edge; a
+    // person without one still has a row one can see and choose.
+    std::string name = m_rows[static_cast<std::size_t>(row)]->Name();
+    if (name.empty()) name = "(no name)";
+    canvas.TextOut(rect.left + 2, rect.top + 2, FitText(canvas, name, rect.right - rect.left - 4));
 }
 
 void CPeopleListDlg::DrawDetails(CCanvas& canvas) const {
@@ -218,7 +227,7 @@ void CPeopleListDlg::DrawDetails(CCanvas& canvas) const {
                                   p.Email(), Format("%d-%s", p.AreaCode(), p.Phone().c_str())};
     int y = l.details.top + l.lineHeight / 6;
     for (const std::string& line : lines) {
-        canvas.TextOut(5, y, line);
+        canvas.TextOut(5, y, FitText(canvas, line, l.details.right - 10));
         y += l.lineHeight;
     }
 }

@@ -313,7 +313,7 @@ bool CShowInfoDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& resul
     bool applied = false;
     switch (answer.kind) {
         case CDialogAnswer::EKind::Text: applied = !answer.field.empty() && ApplyText(answer.field, answer.text); break;
-        case CDialogAnswer::EKind::Button: applied = ApplyButton(answer.text); break;
+        case CDialogAnswer::EKind::Button: applied = answer.row == 0 && ApplyButton(answer.text); break;
         case CDialogAnswer::EKind::Pick: return false;
         case CDialogAnswer::EKind::Ok:
         case CDialogAnswer::EKind::Cancel: return ApplyOkOrCancel(answer, result);

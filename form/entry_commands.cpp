@@ -298,6 +298,8 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::Color: ChooseColor(); return;
         case EFormCommand::Breed: ChooseBreed(); return;
         case EFormCommand::BalanceDue: BalanceDue(); return;
+        case EFormCommand::ExhibitorInfo: ShowExhibitorInfo(); return;
+        case EFormCommand::Exhibitors: ShowExhibitors(); return;
         case EFormCommand::EntriesInShow: ShowEntriesInShow(); return;
         case EFormCommand::ConfirmedEntries: ShowConfirmedEntries(); return;
         case EFormCommand::EntriesOfPerson: ShowEntriesOfPerson(); return;

@@ -1,5 +1,6 @@
 // The entry lists of the Entries menu: finding a stored entry again and
 // bringing it back onto the form.
+#include "app/confirm_commands.h"
 #include "app/doc_commands.h"
 #include "app/document.h"
 #include "app/rosk_app.h"
@@ -74,6 +75,9 @@ void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorIn
             GoToField(m_current);
         return;
     }
+    // The dialog tells each entry's catalog number.
+    CCatList catalog(EOwnership::Referring);
+    document.Entries().NumberCatalog(catalog, document.ShowDate());
     HideCaret();
     SuppressCaret();
     // A payment is kept at once, as File Save keeps it.
@@ -128,4 +132,33 @@ void CRoskView::ShowEntriesOfPerson() {
     m_host.RunDialog(people);
     m_caretSuppressed = false;
     ShowEntriesFor(people.ChosenId(), 0, false);
+}
+
+void CRoskView::ShowExhibitorInfo() {
+    CRoskDoc& document = Document();
+    if (m_formModified || (m_entry.Owner() != 0 && m_entry.ExhibitorNumber() == 0)) {
+        // The entry on the form joins its exhibitor's group first, so that
+        // the dialog shows it with the others; the confirm list is kept.
+        ConfirmEntry();
+        if (!m_formModified && !m_confirmList.IsEmpty()) {
+            GroupConfirmList(document, m_confirmList, m_host);
+            UpdateConfirmTotals(0, 0, nullptr);
+            m_app.DocCommands().Save();
+        }
+        if (m_formModified) return;
+    }
+    const std::int32_t person = m_entry.Owner() != 0 ? m_entry.Owner() : m_lastOwnerId;
+    ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
+}
+
+void CRoskView::ShowExhibitors() {
+    CRoskDoc& document = Document();
+    if (NumberExhibitors(document.Entries(), document.People())) document.SetModified(true);
+    HideCaret();
+    SuppressCaret();
+    CPeopleListDlg exhibitors(m_host, document.People(), EPeopleListMode::Exhibitors, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(exhibitors);
+    m_caretSuppressed = false;
+    const std::int32_t person = exhibitors.ChosenId();
+    ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
 }

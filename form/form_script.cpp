@@ -88,9 +88,19 @@ bool ParseCommand(const std::string& body, CScriptStep& step) {
         return true;
     }
     if (name == "pick") {
+        // "{pick 2 Exhib.}" chooses row 2 and presses the button instead of OK.
+        const size_t space = rest.find(' ');
         step.kind = CScriptStep::EKind::Dialog;
-        step.dialog.kind = CDialogAnswer::EKind::Pick;
-        return ReadNumber(rest, step.dialog.row) && step.dialog.row >= 1;
+        step.dialog.kind = space == std::string::npos ? CDialogAnswer::EKind::Pick : CDialogAnswer::EKind::Button;
+        if (space != std::string::npos) step.dialog.text = rest.substr(space + 1);
+        return ReadNumber(rest.substr(0, space), step.dialog.row) && step.dialog.row >= 1 &&
+               (space == std::string::npos || !step.dialog.text.empty());
+    }
+    if (name == "button" && !rest.empty()) {
+        step.kind = CScriptStep::EKind::Dialog;
+        step.dialog.kind = CDialogAnswer::EKind::Button;
+        step.dialog.text = rest;
+        return true;
     }
     if (name == "click") {
         const size_t comma = rest.find(',');

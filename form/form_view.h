@@ -122,6 +122,8 @@ public:
     void ShowConfirmedEntries();
     void ShowEntriesOfPerson();
     void ShowEntriesOfOwner();
+    void ShowExhibitorInfo();
+    void ShowExhibitors();
     // Finds the person's entries (the exhibitor's when number is not 0) and
     // shows them in the window chosen, then acts on the clerk's answer.
     void ShowEntriesFor(std::int32_t person, int number, bool exhibitorInfo);

@@ -9,13 +9,14 @@ enum class EDialogResult { Ok, Cancel };
 
 // One scripted answer to the next modal dialog: choose row N of its list and
 // press OK, type a text and press OK, press a button by its caption (without
-// "&"), or press OK or Cancel as it stands. A text with a field names the
+// "&") after choosing row N when N is not 0 (a list with buttons that act
+// on its selection), or press OK or Cancel as it stands. A text with a field names the
 // box it is typed into (by its label without "&" and ":"); the dialog then
 // stays open for the next answer.
 struct CDialogAnswer {
     enum class EKind { Pick, Text, Button, Ok, Cancel };
     EKind kind = EKind::Ok;
-    int row = 0;  // Pick: 1-based
+    int row = 0;  // Pick, and Button when not 0: 1-based
     std::string text;
     std::string field;
 
@@ -25,6 +26,7 @@ struct CDialogAnswer {
         return {EKind::Text, 0, text, field};
     }
     static CDialogAnswer Button(const std::string& caption) { return {EKind::Button, 0, caption, {}}; }
+    static CDialogAnswer ButtonOnRow(int row, const std::string& caption) { return {EKind::Button, row, caption, {}}; }
     static CDialogAnswer Ok() { return {EKind::Ok, 0, {}, {}}; }
     static CDialogAnswer Cancel() { return {EKind::Cancel, 0, {}, {}}; }
 };

@@ -8,6 +8,7 @@
 #include "people_dialogs_fixture.h"
 #include "platform/recording_device.h"
 #include "platform/scripted_host.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -95,6 +96,27 @@ TEST_F(PeopleListDlgTest, SelectingWritesOutTheStreetAndShowsTheAddress) {
     EXPECT_EQ(texts, expected);
     dialog.Select(7);
     EXPECT_EQ(dialog.Chosen(), nullptr);
+}
+
+TEST_F(PeopleListDlgTest, LongAndEmptyTextsStayInsideTheirRowAndPanel) {
+    CPeople people;
+    CPersonSpec longer{std::string(120, 'W'), 1};
+    longer.street = std::string(120, 'S');
+    people.Add(MakePerson(longer));
+    people.Add(MakePerson({"", 2}));
+    CPeopleListDlg dialog(m_host, people, EPeopleListMode::People, DialogScaleFor(1));
+    CRecordingDevice device({});
+    const CRect row{0, 0, dialog.Layout().details.right, 17};
+    for (int i = 0; i < 2; ++i) dialog.DrawRow(device, row, i, false);
+    dialog.Select(1);
+    ASSERT_EQ(dialog.Chosen(), people.FindById(1));
+    dialog.DrawDetails(device);
+    const std::string drawn = device.Text();
+    EXPECT_NE(drawn.find("(no name)"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("WWW..."), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("SSS..."), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find(std::string(120, 'W')), std::string::npos);
+    EXPECT_EQ(drawn.find(std::string(120, 'S')), std::string::npos);
 }
 
 TEST_F(PeopleListDlgTest, WhatEachWayOfClosingGivesBack) {

@@ -12,6 +12,7 @@
 #include "model/cat.h"
 #include "platform/format.h"
 #include "support/form_keys.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -126,6 +127,157 @@ TEST(EntriesOfPerson, OneEntryLoadsStraightAwaySeveralOpenTheirList) {
             EXPECT_EQ(form.Text(1), std::string(owned.front()->Name())) << count;
             EXPECT_FALSE(form.View().IsFormModified()) << count;
         }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::int32_t kFirstId = 9001;
+
+// A show nobody has numbered yet, its owners new to the people list: who
+// owns each entry (an offset from kFirstId; -1 is an owner missing from
+// the people list), its fee kind and whether it was deleted.
+struct CNewEntry {
+    int owner;
+    EFeeKind feeKind;
+    bool deleted = false;
+};
+
+void MakeNewShow(CRoskDoc& document, const std::vector<CNewEntry>& entries) {
+    document.Entries().DeleteAll();
+    document.Entries().SetHighestExhibitorNumber(0);
+    for (int i = 0; i < 6; ++i)
+        CShowBuilder::AddPerson(document.People(), Format("Owner%c, Pat", 'A' + i), kFirstId + i);
+    for (const CNewEntry& e : entries) {
+        CEntrySpec spec;
+        spec.owner = e.owner < 0 ? 8999 : kFirstId + e.owner;
+        spec.feeKind = e.feeKind;
+        spec.deleted = e.deleted;
+        spec.name = Format("CAT %d", static_cast<int>(document.Entries().Size()) + 1);
+        spec.birthYear = 1996;  // old enough for the show of the nineties
+        document.Entries().Append(MakeEntry(spec));
+        // As a load marks the owners of the show's entries.
+        if (CPerson* owner = document.People().FindById(spec.owner)) owner->SetUsedMark(1);
+    }
+}
+
+TEST(Exhibitors, NumbersFirstEntriesThenPetsAndSpecialsThenTheRest) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    // A: a second entry only; B: first entries at 2 and 8; C: household pet;
+    // D: first entry; E: special; F: only a deleted entry; one entry whose
+    // owner is not in the people list.
+    MakeNewShow(document, {{0, EFeeKind::Second},
+                           {1, EFeeKind::First},
+                           {2, EFeeKind::Hhp},
+                           {3, EFeeKind::First},
+                           {-1, EFeeKind::First},
+                           {4, EFeeKind::Special},
+                           {5, EFeeKind::First, true},
+                           {1, EFeeKind::Second}});
+    form.Keys("{F12}");  // the list is left with Cancel
+    EXPECT_EQ(form.Host().Dialogs(), std::vector<std::string>{"Exhibitors"});
+    const int numbers[] = {5, 1, 3, 2, 0, 4, 0, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(document.Entries().At(i).ExhibitorNumber(), numbers[i]) << "entry " << i + 1;
+    const int listNumbers[] = {5, 1, 3, 2, 4, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(document.People().FindById(kFirstId + i)->ListNumber(), listNumbers[i]) << "owner " << i;
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(form.Current(), form.View().CurrentField());
+    EXPECT_TRUE(form.View().CaretShown());
+
+    // Choosing an exhibitor opens the exhibitor information on the entries
+    // carrying that number; a second run numbers nothing anew.
+    CPeopleListDlg list(form.Host(), document.People(), EPeopleListMode::Exhibitors, DialogScaleFor(0));
+    int row = 0;
+    for (std::size_t r = 0; r < list.Rows().size(); ++r)
+        if (list.Rows()[r]->Id() == kFirstId + 1) row = static_cast<int>(r) + 1;
+    ASSERT_GT(row, 0);
+    document.SetModified(false);
+    form.Keys(Format("{pick %d}{button Done}{F12}", row));
+    EXPECT_EQ(form.Host().Dialogs().back(), "Exhibitor Information");
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST(Exhibitors, AnOwnerNumberedBeforeWithoutAFirstEntryIsStillListed) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    MakeNewShow(document, {{0, EFeeKind::Second}, {1, EFeeKind::First}});
+    document.Entries().At(0).SetExhibitorNumber(7);
+    document.Entries().SetHighestExhibitorNumber(7);
+    form.Keys("{F12}");  // the list is left with Cancel
+    EXPECT_EQ(document.People().FindById(kFirstId)->ListNumber(), 7);
+    EXPECT_EQ(document.Entries().At(1).ExhibitorNumber(), 8);
+}
+
+TEST(ExhibitorInfo, AChangedEntryIsConfirmedGroupedAndSavedBeforeTheDialog) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    MakeNewShow(document, {{0, EFeeKind::First}, {0, EFeeKind::Second}, {1, EFeeKind::First}});
+    // The first entry is brought back and changed: F6 keeps it, groups the
+    // owner's entries under one number and saves the show.
+    form.Keys("{pick 1}{menu Entries/Cats...}{click 62}paid by check");
+    ASSERT_TRUE(form.View().IsFormModified());
+    form.Keys("{button Done}{F6}");
+    EXPECT_EQ(form.Host().Dialogs().back(), "Exhibitor Information");
+    EXPECT_EQ(std::string(document.Entries().At(0).Note()), "paid by check");
+    EXPECT_EQ(document.Entries().At(0).ExhibitorNumber(), 1);
+    EXPECT_EQ(document.Entries().At(1).ExhibitorNumber(), 1);
+    EXPECT_EQ(document.Entries().At(2).ExhibitorNumber(), 0);
+    EXPECT_EQ(form.View().ConfirmList().Size(), 1u);  // kept for its confirmation
+    EXPECT_FALSE(document.IsModified());
+
+    CFormKeys reopened;
+    reopened.Session().App().Document().Open(form.ShowPath());
+    EXPECT_EQ(std::string(reopened.View().Document().Entries().At(0).Note()), "paid by check");
+}
+
+TEST(ExhibitorInfo, AllPutsTheExhibitorsEntriesInTheConfirmListOnlyWhenItIsEmpty) {
+    struct CRow {
+        const char* what;
+        bool listHeldOne;
+        std::size_t listAfter;
+        bool told;
+    };
+    const CRow rows[] = {{"empty list", false, 3, false}, {"list in use", true, 1, true}};
+    for (const CRow& row : rows) {
+        CFormKeys form;
+        CRoskDoc& document = form.View().Document();
+        MakeNewShow(document, {{0, EFeeKind::First}, {0, EFeeKind::Second}, {1, EFeeKind::First}, {0, EFeeKind::Hhp}});
+        for (std::size_t i : {0u, 1u, 3u}) document.Entries().At(i).SetExhibitorNumber(4);
+        document.Entries().SetHighestExhibitorNumber(4);
+        if (row.listHeldOne) form.View().ConfirmList().Append(document.Entries().At(2));
+        form.Keys("{pick 1}{menu Entries/Cats...}");  // the unchanged first entry of owner A
+        const std::vector<std::string> log = form.Keys("{button All}{F6}");
+        EXPECT_EQ(form.View().ConfirmList().Size(), row.listAfter) << row.what;
+        EXPECT_EQ(Has(log, std::string("message=") + kConfirmListNotEmpty), row.told) << row.what;
+        EXPECT_EQ(form.Text(1), row.listHeldOne ? "CAT 1" : "") << row.what;
+    }
+}
+
+TEST(OwnersExhib, ExhibOpensTheExhibitorInformationAndAPaymentReachesTheFile) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    MakeNewShow(document, {{0, EFeeKind::First}, {0, EFeeKind::Second}});
+    for (std::size_t i : {0u, 1u}) {
+        document.Entries().At(i).SetExhibitorNumber(1);
+        document.Entries().At(i).SetDue(60);
+    }
+    document.Entries().SetHighestExhibitorNumber(1);
+    CPeopleListDlg owners(form.Host(), document.People(), EPeopleListMode::Owners, DialogScaleFor(0));
+    int row = 0;
+    for (std::size_t r = 0; r < owners.Rows().size(); ++r)
+        if (owners.Rows()[r]->Id() == kFirstId) row = static_cast<int>(r) + 1;
+    ASSERT_GT(row, 0);
+    form.Keys(Format("{pick %d Exhib.}{button Pay}{text 100}{button Done}{menu Entries/Owners...}", row));
+    EXPECT_EQ(form.Host().Dialogs(), (std::vector<std::string>{"Owners", "Exhibitor Information", "Payment"}));
+
+    CFormKeys reopened;
+    reopened.Session().App().Document().Open(form.ShowPath());
+    CCatList& saved = reopened.View().Document().Entries();
+    EXPECT_FLOAT_EQ(saved.At(0).Paid() + saved.At(1).Paid(), 100.0f);
+    EXPECT_FLOAT_EQ(saved.At(0).Due() + saved.At(1).Due(), 20.0f);
 }
 
 }  // namespace

@@ -227,6 +227,11 @@ TEST(FormScript, RefusedScriptsSayWhere) {
     EXPECT_EQ(form.KeysError("{pick 2}"), "line 1, column 1: no message box or dialog asked for this answer");
     EXPECT_EQ(form.KeysError("x{tab"), "line 1, column 2: \"{\" without \"}\" (type \"{{\" for a \"{\")");
     EXPECT_EQ(form.KeysError("{click 60}"), "line 1, column 1: there is no field 60");
+    EXPECT_EQ(form.KeysError("{pick 2 }"), "line 1, column 1: unknown key or command {pick 2 }");
+    EXPECT_EQ(form.KeysError("{button Exhib.}"), "line 1, column 1: no message box or dialog asked for this answer");
+    // The people list has no "Exhib." button (the owners list has).
+    EXPECT_EQ(form.KeysError("{pick 1 Exhib.}{menu Entries/People...}"),
+              "line 1, column 1: the dialog could not take this answer");
 }
 
 TEST(FormScript, AnswersComeBeforeTheMessageTheyAnswer) {

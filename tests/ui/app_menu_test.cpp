@@ -95,6 +95,12 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
                            "-", "&Auto Capitalize", "&Lock Entries"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
               QStringList({"&Scaling", "Color Categories", "Show &Info...", "Mail Settings...", "Status &Bar"}));
+    EXPECT_EQ(Items(TopMenu(m_window, "E&ntries")),
+              QStringList({"Exhibitor Info...\tF6", "&Cats...", "Con&firmed Entries...\tF8", "&Exhibitors...\tF12",
+                           "&Owners...", "&People...", "Clea&r Confirmed", "&Group Entries", "&Ungroup Entries",
+                           "&Print Confirmed\tF5", "&Email Confirmed...\tF11"}));
+    EXPECT_EQ(Command("Exhibitor Info...")->shortcut(), QKeySequence("F6"));
+    EXPECT_EQ(Command("&Exhibitors...")->shortcut(), QKeySequence("F12"));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
     EXPECT_EQ(Command("&Open...")->shortcut(), QKeySequence("Ctrl+O"));
