@@ -5,7 +5,7 @@
 namespace {
 struct CFormFontRow {
     int height;  // cell height, the form's line height for the field fonts
-    int width;   // average character width
+    int width;   // average character width, as bitmap fonts give it: for variable pitch the width of "X"
     bool fixedPitch;
 };
 

@@ -119,8 +119,8 @@ TEST(QtPrinterDevice, OffsetsAreThePrintersMargins) {
 }
 
 // Widths come from the carried faces: fixed-pitch fonts advance by exactly
-// the width asked, and a text is as wide as its characters added up, which
-// the form's caret arithmetic relies on.
+// the width asked, the form's variable-pitch ones by it for "X", and a text is as wide as its characters added up,
+// which the form's caret arithmetic relies on.
 TEST(QtCanvas, CharacterWidthsComeFromTheCarriedFaces) {
     for (const char* face : {kFaceFormFixed, kFaceFormVariable, kFaceReport, kFacePrintedForm})
         EXPECT_TRUE(QFontDatabase::hasFamily(face)) << face;
@@ -158,6 +158,11 @@ TEST(QtCanvas, CharacterWidthsComeFromTheCarriedFaces) {
         if (c.font.fixedPitch) {
             for (int ch = 32; ch < 127; ++ch) EXPECT_EQ(widths[ch], c.font.width) << name << " '" << char(ch) << "'";
         } else {
+            // The form's variable-pitch fonts advance "X" by the width asked,
+            // as a bitmap font does.
+            if (c.font.cellHeight) {
+                EXPECT_EQ(widths['X'], c.font.width) << name;
+            }
             // Variable pitch: the average comes near the width asked.
             EXPECT_NEAR(canvas.TextWidth("abcdefghijklmnopqrstuvwxyz") / 26.0, c.font.width, c.font.width * 0.25)
                 << name;

@@ -54,28 +54,45 @@ QFont MakeFont(const CFontSpec& spec, QPaintDevice& device) {
         font.setPixelSize(--pixelSize);
 
     if (spec.width > 0) {
+        // The width asked is the advance of one character: of any digit in a
+        // fixed-pitch face, whose characters all advance alike; of "X" in the
+        // form's variable-pitch fonts (those sized by their cell), which stand
+        // in for bitmap fonts, and a bitmap font states the width of "X" as
+        // its average. A face's own average would be narrower than its text:
+        // the panel's captions would run into their counts. Other faces are
+        // sized by their own average.
+        const bool bitmapSized = spec.cellHeight && !spec.fixedPitch;
+        const QChar sample = bitmapSized ? QChar('X') : QChar('0');
         QFontMetricsF natural(font, &device);
-        qreal average = spec.fixedPitch ? natural.horizontalAdvance(QChar('0')) : natural.averageCharWidth();
+        qreal average = spec.fixedPitch || bitmapSized ? natural.horizontalAdvance(sample) : natural.averageCharWidth();
         if (average > 0)
             font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * spec.width / average)), 1, 4000));
-        if (spec.fixedPitch) {
-            // Hinting rounds the advance, so the nearest stretch may miss; the
-            // least stretch that reaches the width asked makes a face advance
-            // by exactly that width, and text keeps to the columns.
+        if (spec.fixedPitch || bitmapSized) {
+            // Hinting rounds the advance, so the nearest stretch may miss.
             auto advanceAt = [&](int stretch) {
                 QFont probe = font;
                 probe.setStretch(stretch);
-                return QFontMetrics(probe, &device).horizontalAdvance(QChar('0'));
+                return QFontMetrics(probe, &device).horizontalAdvance(sample);
             };
-            int low = 1, high = 4000;
-            while (low < high) {
-                int middle = (low + high) / 2;
-                if (advanceAt(middle) < spec.width)
-                    low = middle + 1;
-                else
-                    high = middle;
+            auto leastReaching = [&](int width) {
+                int low = 1, high = 4000;
+                while (low < high) {
+                    int middle = (low + high) / 2;
+                    if (advanceAt(middle) < width)
+                        low = middle + 1;
+                    else
+                        high = middle;
+                }
+                return low;
+            };
+            const int low = leastReaching(spec.width);
+            if (advanceAt(low) == spec.width) {
+                // A fixed-pitch face takes the least stretch that reaches the
+                // width, so that text keeps to the columns; a variable-pitch
+                // one the middle of the stretches that give it, where the
+                // unrounded advance is nearest the width.
+                font.setStretch(spec.fixedPitch ? low : (low + leastReaching(spec.width + 1) - 1) / 2);
             }
-            if (advanceAt(low) == spec.width) font.setStretch(low);
         }
     }
     return font;
