@@ -37,24 +37,42 @@ inline constexpr CImplementerText kSummaryCredits[4] = {
 };
 
 // The three paragraphs of the printed entry form, one setting a line; "&b"
-// switches bold on and off.
+// switches bold on and off. A justified line is widened character by
+// character, so each one is worded to nearly fill its width: a short line
+// would print letter-spaced.
 inline constexpr CImplementerText kEntryFormWarning[7] = {
-    {"Entry Form Warning 1", "&bWARNING:&b The exhibitor is answerable for entering each cat under its exact"},
+    {"Entry Form Warning 1",
+     "&bWARNING: &bThe exhibitor alone is answerable for entering each cat under its exact registered name, with the "
+     "name of its true owner or lessee, and in the one class for"},
     {"Entry Form Warning 2",
-     "registered name, with its true ownership and in the class it is eligible for. Check every"},
-    {"Entry Form Warning 3", "line against the cat's registration papers before signing; the show cannot correct"},
-    {"Entry Form Warning 4", "mistakes it is not told about. &bCats entered in the championship, premiership,"},
-    {"Entry Form Warning 5", "provisional, AOV and miscellaneous classes must carry the association's registration"},
-    {"Entry Form Warning 6", "number on this form.&b Without it, or with a wrong one, any awards the cat earns at"},
-    {"Entry Form Warning 7", "this show may be withdrawn."},
+     "which it is eligible on the day of the show. Check every line of this form against the cat's registration "
+     "papers before you sign it: the entry clerk keys the form as it is written,"},
+    {"Entry Form Warning 3",
+     "and the show cannot correct a mistake that it is not told about before the catalog is printed. A cat entered "
+     "under a wrong name, a wrong owner or in a wrong class may be"},
+    {"Entry Form Warning 4",
+     "marked absent in every ring. &bCats entered in the championship, premiership, provisional, AOV and "
+     "miscellaneous classes must carry the association's registration&b"},
+    {"Entry Form Warning 5",
+     "&bnumber on this form. &bWithout it, or with a number that does not belong to the cat entered, any awards, "
+     "wins and points that the cat earns at this show may then be"},
+    {"Entry Form Warning 6",
+     "withdrawn by the association, and the exhibitor may be asked to return all of the rosettes and prizes. A "
+     "number that has been applied for but not yet received is written"},
+    {"Entry Form Warning 7", "as \"PENDING\" and must be sent to the entry clerk before the show."},
 };
 inline constexpr CImplementerText kEntryFormAgentRule[2] = {
-    {"Entry Form Agent Rule 1", "An exhibitor who will not be at the show names &bone agent for all entries&b; the"},
-    {"Entry Form Agent Rule 2", "agent receives the confirmation and acts for the exhibitor."},
+    {"Entry Form Agent Rule 1",
+     "An exhibitor who will not be at the show names &bone agent for all entries&b below; the agent benches and "
+     "shows the cats, receives"},
+    {"Entry Form Agent Rule 2",
+     "the confirmation of every entry and acts for the exhibitor in all matters of the show and of its rings."},
 };
 inline constexpr CImplementerText kEntryFormDeclaration[4] = {
-    {"Entry Form Declaration 1", "I enter the cat above at my own risk, under the association's show rules, which I"},
-    {"Entry Form Declaration 2", "have read and agree to keep, and I accept the decisions of the show's officials."},
+    {"Entry Form Declaration 1",
+     "I enter the cat above at my own risk and at the risk of its owner, under the association's show rules, which I "
+     "have read and agree to keep, and I accept the decisions of"},
+    {"Entry Form Declaration 2", "the judges and of the show's officials."},
     {"Entry Form Declaration 3",
      "The show rules are available from the association's office and from the show's entry clerk."},
     {"Entry Form Declaration 4", "The information given on this form is true to the best of my knowledge."},

@@ -188,9 +188,16 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
     text(m_caption, 5625, T + 400 - 110, "/ YR");
 
     // Agent block.
-    text(m_heading, 750, A - 620, "AGENT INFORMATION");
-    DrawRichLine(canvas, m_text, m_textBold, X(1500), Y(A - 420), X(8700), setting(kEntryFormAgentRule[0]));
-    DrawRichLine(canvas, m_text, m_textBold, X(2400), Y(A - 220), X(7800), setting(kEntryFormAgentRule[1]));
+    // Between the show row's captions (T + 3220, 115 high) and A: the
+    // heading, then the two paragraph lines 140 apart. A short page has 150
+    // units less, too few for the heading's own line, so there it stands in
+    // the caption row, between the club and the location captions.
+    if (m_short)
+        text(m_heading, 1875, T + 400 * 8 + 20, "AGENT INFORMATION");
+    else
+        text(m_heading, 750, T + 400 * 8 + 135, "AGENT INFORMATION");
+    DrawRichLine(canvas, m_text, m_textBold, X(1500), Y(A - 300), X(8700), setting(kEntryFormAgentRule[0]));
+    DrawRichLine(canvas, m_text, m_textBold, X(2400), Y(A - 160), X(7800), setting(kEntryFormAgentRule[1]));
     text(m_caption, 750, A + 20, "AGENT (40 characters maximum)");
     text(m_caption, 6825, A + 20, "PHONE:");
     text(m_caption, 7425, A + 20, "(");
@@ -211,9 +218,11 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
                                              {"SOUTHERN", ""},      {"JAPAN", ""}};
     for (int i = 0; i < 8; ++i) {
         const int x = 2300 + 900 * i;
-        centred(m_caption, x + 50, B + 220, kAreas[i][0]);
-        centred(m_caption, x + 50, B + 320, kAreas[i][1]);
+        // The area's name under its number, so that the circle drawn around
+        // a region holds both (and the names keep clear of the send-to row).
         text(m_region, x, B + 400, std::to_string(i + 1));
+        centred(m_caption, x + 50, B + 600, kAreas[i][0]);
+        centred(m_caption, x + 50, B + 720, kAreas[i][1]);
     }
     text(m_region, 9200, B + 400, "INTL");
 
