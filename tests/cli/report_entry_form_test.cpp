@@ -154,6 +154,9 @@ TEST_F(CliReportEntryFormTest, PdfHoldsTheEntryOnOnePage) {
 // The number --entry takes is the "Entry #" the preview writes in the clerk
 // box for the same entry.
 TEST_F(CliReportEntryFormTest, TheEntryNumberIsTheClerkBoxNumber) {
+    // The program works in the folder it starts in: this test's own, not one
+    // that tests running beside it share.
+    m_dir.WorkIn();
     CReplayHost host;
     CMemorySettingsStore store;
     CFormSession session(host, store);
