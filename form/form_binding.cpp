@@ -13,6 +13,7 @@
 #include "model/colors.h"
 #include "model/name_order.h"
 #include "model/name_tables.h"
+#include "model/name_text.h"
 #include "model/region_table.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -66,7 +67,11 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     Field(11).SetText(std::string(m_entry.Sire()));
     Field(12).SetText(std::string(m_entry.Dam()));
     Field(13).SetText(ToFirstLast(m_entry.Breeder()));
-    LoadOwner(m_entry.Owner());
+    // A cat of the master data file names its owner by a master id.
+    if (inShow)
+        LoadOwner(m_entry.Owner());
+    else
+        LoadMasterOwner(m_entry.Owner());
     Field(22).SetText(ToFirstLast(m_entry.AgentName()));
     Field(23).SetText(AreaCodeText(m_entry.AgentAreaCode()));
     Field(24).SetText(std::string(m_entry.AgentPhone()));
@@ -139,6 +144,43 @@ void CRoskView::LoadOwner(int personId) {
     RedrawFields(14, 21);
 }
 
+void CRoskView::LoadMasterOwner(std::int32_t masterId) {
+    const CPerson* known = m_app.MasterPeople().FindById(masterId);
+    if (!known) {
+        LoadOwner(masterId);
+        return;
+    }
+    // The show gives its own people ids from 1 upward as well, so the id may
+    // be somebody else's there. The show's person for this master person is
+    // the one with its id and name, or one taken in before under another id
+    // (same name and phone); otherwise it comes in under a new id.
+    CPeople& people = Document().People();
+    const CPerson* same = people.FindById(masterId);
+    if (!same || EqualsNoCase(same->Name(), known->Name())) {
+        LoadOwner(masterId);
+        return;
+    }
+    for (const CPerson* person : people) {
+        if (EqualsNoCase(person->Name(), known->Name()) && person->AreaCode() == known->AreaCode() &&
+            EqualsNoCase(person->Phone(), known->Phone())) {
+            LoadOwner(person->Id());
+            return;
+        }
+    }
+    auto copy = std::make_unique<CPerson>(*known, 0);
+    copy->ExpandStreet();
+    CPerson& added = people.Add(std::move(copy));
+    added.MarkUsed();
+    LoadOwner(added.Id());
+}
+
+void CRoskView::LoadFoundOwner(const CPerson& person) {
+    if (Document().People().FindById(person.Id()) == &person)
+        LoadOwner(person.Id());
+    else
+        LoadMasterOwner(person.Id());
+}
+
 int CRoskView::LookUpOwnerByPhone() {
     if (!m_owner.Name().empty()) return 15;
     CPersonRefs found = Document().People().FindByPhone(m_owner.AreaCode(), m_owner.Phone());
@@ -150,7 +192,7 @@ int CRoskView::LookUpOwnerByPhone() {
         person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));
     }
     if (!person) return 15;
-    LoadOwner(person->Id());
+    LoadFoundOwner(*person);
     return 29;
 }
 
@@ -162,7 +204,7 @@ int CRoskView::LookUpOwnerByName(int target) {
     HideCaret();
     CPerson* person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));
     if (!person) return target;
-    LoadOwner(person->Id());
+    LoadFoundOwner(*person);
     return 29;
 }
 

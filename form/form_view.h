@@ -81,6 +81,10 @@ public:
     // The owner with that person id on the form; the field to go to after
     // a phone number.
     virtual void LoadOwner(int personId);
+    // A person of the master data file as the owner, taken into the show.
+    void LoadMasterOwner(std::int32_t masterId);
+    // A person a look-up found in the show's or the master's list.
+    void LoadFoundOwner(const CPerson& person);
     virtual int LookUpOwnerByPhone();
 
     // Putting an entry on the form: inShow says it is one of the show's

@@ -310,6 +310,42 @@ TEST(FormLookUp, RegistrationNumbersFindCatsAndMarkClasses) {
     }
 }
 
+// The show and the master data file both number their people from 1: the
+// master's owner of a cat must not turn into the show's person of that id.
+TEST(FormLookUp, AMasterOwnerWhoseIdTheShowGaveAwayComesInUnderANewId) {
+    CFormKeys form(0, "older_layout.rsk", "master.cdm");
+    CPeople& people = form.View().Document().People();
+    ASSERT_EQ(people.FindById(1)->Name(), "Baker, Ann");
+    const std::size_t before = people.Size();
+    // Silverlake Misty belongs to master person 1, "Smith, Mary/Jones, Ann".
+    for (int pass = 0; pass < 2; ++pass) {
+        form.Keys("0180-012345{Tab}");
+        EXPECT_EQ(form.Text(1), "Silverlake Misty") << pass;
+        EXPECT_EQ(form.Text(18), "12 Oak Lane") << pass;
+        const CPerson* owner = people.FindById(form.View().WorkingEntry().Owner());
+        ASSERT_NE(owner, nullptr) << pass;
+        EXPECT_EQ(owner->Name(), "Smith, Mary/Jones, Ann") << pass;
+        EXPECT_NE(owner->Id(), 1) << pass;
+        EXPECT_TRUE(owner->IsUsed()) << pass;
+        // Taken in once; the show's own person 1 is left as she was.
+        EXPECT_EQ(people.Size(), before + 1) << pass;
+        EXPECT_EQ(people.FindById(1)->Name(), "Baker, Ann") << pass;
+        form.View().SetFormModified(false);
+        form.Keys("{F2}");
+    }
+    // The phone look-up finds her in both lists now; either row is the
+    // show's one person.
+    for (int row : {1, 2}) {
+        form.Keys(Format("{click 16}860555-0101{pick %d}{Tab}", row));
+        const CPerson* found = people.FindById(form.View().WorkingEntry().Owner());
+        ASSERT_NE(found, nullptr) << row;
+        EXPECT_EQ(found->Name(), "Smith, Mary/Jones, Ann") << row;
+        EXPECT_EQ(people.Size(), before + 1) << row;
+        form.View().SetFormModified(false);
+        form.Keys("{F2}");
+    }
+}
+
 TEST(FormLookUp, BirthYearsWidenAndTellTheAge) {
     struct CCase {
         const char* typed;
