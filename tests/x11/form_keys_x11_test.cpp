@@ -9,8 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "app/document.h"
+#include "dialogs/people_list_dlg.h"
 #include "form/form_view.h"
+#include "platform/scripted_host.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/form_widget.h"
@@ -28,26 +33,52 @@ void XdoTool(const QStringList& args) {
     QTest::qWait(100);
 }
 
-TEST(FormX11, RealKeysTypeANameAndTabRoundTheCycle) {
-    CTempDir dir;
-    dir.WorkIn();
-    const std::string show = dir.File("show.rsk");
-    CTempDir::WriteFile(show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
-    CQtSettingsStore settings(dir.File("Showrite.ini"));
-    CMainWindowQt window;
-    CAppUi ui(window, settings);
-    // No master data file: its message box is answered at start-up.
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
+// Runs keys once the modal window of that title is open and active (the
+// keys then go to it), looking every 50 ms for at most 10 s.
+void WhenOpen(const QString& title, std::function<void()> keys, int tries = 200) {
+    QTimer::singleShot(50, [title, keys = std::move(keys), tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->windowTitle() == title && modal->isActiveWindow())
+            keys();
+        else if (tries > 0)
+            WhenOpen(title, std::move(keys), tries - 1);
     });
-    ASSERT_TRUE(ui.Start(show));
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Form().setFocus();
-    QTest::qWait(100);
-    CRoskView& view = ui.View();
+}
+
+// The program started on a copy of the tests' show in a folder of its own,
+// its window shown and active with the form in focus.
+class FormX11 : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir.WorkIn();
+        const std::string show = m_dir.File("show.rsk");
+        CTempDir::WriteFile(show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+        m_settings = std::make_unique<CQtSettingsStore>(m_dir.File("Showrite.ini"));
+        m_window = std::make_unique<CMainWindowQt>();
+        m_ui = std::make_unique<CAppUi>(*m_window, *m_settings);
+        // No master data file: its message box is answered at start-up.
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(m_ui->Start(show));
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->Form().setFocus();
+        QTest::qWait(100);
+    }
+
+    CRoskView& View() { return m_ui->View(); }
+
+    CTempDir m_dir;
+    std::unique_ptr<CQtSettingsStore> m_settings;
+    std::unique_ptr<CMainWindowQt> m_window;
+    std::unique_ptr<CAppUi> m_ui;
+};
+
+TEST_F(FormX11, RealKeysTypeANameAndTabRoundTheCycle) {
+    CRoskView& view = View();
     ASSERT_EQ(view.CurrentField(), 2);
 
     XdoTool({"key", "Tab"});
@@ -72,25 +103,8 @@ TEST(FormX11, RealKeysTypeANameAndTabRoundTheCycle) {
 
 // A whole entry keyed from the keyboard alone, saved with F3 and confirmed
 // with F4; the class and the fee come from the Form menu by its letters.
-TEST(FormX11, AnEntryKeyedSavedAndConfirmedWithTheKeyboardAlone) {
-    CTempDir dir;
-    dir.WorkIn();
-    const std::string show = dir.File("show.rsk");
-    CTempDir::WriteFile(show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
-    CQtSettingsStore settings(dir.File("Showrite.ini"));
-    CMainWindowQt window;
-    CAppUi ui(window, settings);
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    ASSERT_TRUE(ui.Start(show));
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Form().setFocus();
-    QTest::qWait(100);
-    CRoskView& view = ui.View();
+TEST_F(FormX11, AnEntryKeyedSavedAndConfirmedWithTheKeyboardAlone) {
+    CRoskView& view = View();
     const size_t entries = view.Document().Entries().Size();
 
     XdoTool({"type", "--delay", "10", "0101-000300"});
@@ -121,6 +135,30 @@ TEST(FormX11, AnEntryKeyedSavedAndConfirmedWithTheKeyboardAlone) {
     EXPECT_EQ(view.ConfirmList().Size(), 1u);
     EXPECT_EQ(view.Field(1).Text(), "");
     EXPECT_EQ(std::string(view.Document().Entries().At(entries).Name()), "FELIX");
+}
+
+// F12 numbers the exhibitors and lists them; Enter on the first opens its
+// exhibitor information, and Enter there brings its first entry onto the
+// form. Each window is answered by keys sent while it is open.
+TEST_F(FormX11, TheExhibitorsListFindsAnExhibitorsEntry) {
+    CRoskView& view = View();
+    WhenOpen("Exhibitors", [] {
+        // The exhibitor information opens once the list has closed.
+        WhenOpen("Exhibitor Information", [] { XdoTool({"key", "Home", "Return"}); });
+        XdoTool({"key", "Home", "Return"});
+    });
+    XdoTool({"key", "F12"});
+    for (int wait = 0; wait < 100 && !view.SavedEntry(); ++wait) QTest::qWait(50);
+
+    CRoskDoc& document = view.Document();
+    CScriptedHost host;
+    CPeopleListDlg exhibitors(host, document.People(), EPeopleListMode::Exhibitors, DialogScaleFor(0));
+    ASSERT_FALSE(exhibitors.Rows().empty());
+    const int number = document.Entries().ExhibitorNumberOf(exhibitors.Rows().front()->Id(), false);
+    ASSERT_NE(number, 0);
+    ASSERT_NE(view.SavedEntry(), nullptr);
+    EXPECT_EQ(view.SavedEntry()->ExhibitorNumber(), number);
+    EXPECT_EQ(view.Field(1).Text(), std::string(view.SavedEntry()->Name()));
 }
 
 }  // namespace
