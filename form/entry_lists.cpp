@@ -109,30 +109,28 @@ void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorIn
     }
 }
 
-void CRoskView::ShowEntriesOfOwner() {
-    CRoskDoc& document = Document();
+CRoskView::CListedPerson CRoskView::PersonFromList(EPeopleListMode mode) {
     HideCaret();
     SuppressCaret();
-    CPeopleListDlg owners(m_host, document.People(), EPeopleListMode::Owners, DialogScaleFor(m_app.GetScale()));
-    m_host.RunDialog(owners);
+    CPeopleListDlg list(m_host, Document().People(), mode, DialogScaleFor(m_app.GetScale()));
+    m_host.RunDialog(list);
     m_caretSuppressed = false;
-    const std::int32_t person = owners.ChosenId();
-    if (owners.Exhibitor())
-        ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
-    else
-        ShowEntriesFor(person, 0, false);
+    return {list.ChosenId(), list.Exhibitor()};
 }
 
-void CRoskView::ShowEntriesOfPerson() {
-    CRoskDoc& document = Document();
-    const CDialogScale scale = DialogScaleFor(m_app.GetScale());
-    HideCaret();
-    SuppressCaret();
-    CPeopleListDlg people(m_host, document.People(), EPeopleListMode::People, scale);
-    m_host.RunDialog(people);
-    m_caretSuppressed = false;
-    ShowEntriesFor(people.ChosenId(), 0, false);
+void CRoskView::ShowExhibitorOf(std::int32_t person) {
+    ShowEntriesFor(person, person ? Document().Entries().ExhibitorNumberOf(person, false) : 0, true);
 }
+
+void CRoskView::ShowEntriesOfOwner() {
+    const CListedPerson owner = PersonFromList(EPeopleListMode::Owners);
+    if (owner.exhibitor)
+        ShowExhibitorOf(owner.id);
+    else
+        ShowEntriesFor(owner.id, 0, false);
+}
+
+void CRoskView::ShowEntriesOfPerson() { ShowEntriesFor(PersonFromList(EPeopleListMode::People).id, 0, false); }
 
 void CRoskView::ShowExhibitorInfo() {
     CRoskDoc& document = Document();
@@ -147,18 +145,11 @@ void CRoskView::ShowExhibitorInfo() {
         }
         if (m_formModified) return;
     }
-    const std::int32_t person = m_entry.Owner() != 0 ? m_entry.Owner() : m_lastOwnerId;
-    ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
+    ShowExhibitorOf(m_entry.Owner() != 0 ? m_entry.Owner() : m_lastOwnerId);
 }
 
 void CRoskView::ShowExhibitors() {
     CRoskDoc& document = Document();
     if (NumberExhibitors(document.Entries(), document.People())) document.SetModified(true);
-    HideCaret();
-    SuppressCaret();
-    CPeopleListDlg exhibitors(m_host, document.People(), EPeopleListMode::Exhibitors, DialogScaleFor(m_app.GetScale()));
-    m_host.RunDialog(exhibitors);
-    m_caretSuppressed = false;
-    const std::int32_t person = exhibitors.ChosenId();
-    ShowEntriesFor(person, person ? document.Entries().ExhibitorNumberOf(person, false) : 0, true);
+    ShowExhibitorOf(PersonFromList(EPeopleListMode::Exhibitors).id);
 }

@@ -20,6 +20,7 @@
 class CHost;
 class CRoskApp;
 class CRoskDoc;
+enum class EPeopleListMode;
 
 inline constexpr int kNoClassField = 108;
 inline constexpr int kFirstCycleField = 2;
@@ -134,6 +135,15 @@ public:
     // Puts a chosen entry of the show on the form, after the modified
     // question; false when the clerk keeps the form.
     bool LoadChosenEntry(CCat& entry);
+    // The show's people list in a mode, the caret away while it is open: the
+    // chosen person's id (0 for none) and whether "&Exhib." closed it.
+    struct CListedPerson {
+        std::int32_t id;
+        bool exhibitor;
+    };
+    CListedPerson PersonFromList(EPeopleListMode mode);
+    // The exhibitor information of the person's entries under their number.
+    void ShowExhibitorOf(std::int32_t person);
     void ClearOwner();
     void ClearAgent();
     // Filled, or the clerk told and (unless answered Yes) sent to the field.
