@@ -146,10 +146,9 @@ void CRoskView::LoadOwner(int personId) {
 
 void CRoskView::LoadMasterOwner(std::int32_t masterId) {
     const CPerson* known = m_app.MasterPeople().FindById(masterId);
-    if (!known) {
-        LoadOwner(masterId);
-        return;
-    }
+    // An owner the master file does not hold: nobody to bring in, and the
+    // show's person of that number is somebody else.
+    if (!known) return;
     // The show gives its own people ids from 1 upward as well, so the id may
     // be somebody else's there. The show's person for this master person is
     // the one with its id and name, or one taken in before under another id

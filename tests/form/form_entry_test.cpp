@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "support/form_keys.h"
 #include "support/run_cli.h"
+#include "support/show_builder.h"
 
 namespace {
 
@@ -316,6 +317,15 @@ TEST(FormLookUp, AMasterOwnerWhoseIdTheShowGaveAwayComesInUnderANewId) {
     CFormKeys form(0, "older_layout.rsk", "master.cdm");
     CPeople& people = form.View().Document().People();
     ASSERT_EQ(people.FindById(1)->Name(), "Baker, Ann");
+    // A master cat whose owner the master file lacks brings no owner, not the
+    // show's person who happens to carry that id.
+    CShowBuilder::AddPerson(people, "Stranger, Sam", 50);
+    form.Session().App().MasterEntries().FindByRegistration(180, 12346)->SetOwner(50);
+    form.Keys("0180-012346{Tab}");
+    EXPECT_EQ(form.Text(1), "Bramblewood Oliver Twist");
+    EXPECT_EQ(form.Text(15), "");
+    form.View().SetFormModified(false);
+    form.Keys("{F2}");
     const std::size_t before = people.Size();
     // Silverlake Misty belongs to master person 1, "Smith, Mary/Jones, Ann".
     for (int pass = 0; pass < 2; ++pass) {
