@@ -8,6 +8,9 @@ struct CDialogScale {
     int scale = 1;
     int lineHeight = 13;
     CFontSpec font;
+    // The list windows' list width and push-button width at this scale.
+    int listWidth = 280;
+    int buttonWidth = 56;
 };
 
 // The scale's values (a scale out of range counts as 1).

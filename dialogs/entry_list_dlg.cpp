@@ -1,19 +1,10 @@
 #include "dialogs/entry_list_dlg.h"
 
-int EntryListWidthFor(int scale) {
-    switch (scale) {
-        case 2: return 312;
-        case 3: return 400;
-        case 4: return 500;
-        default: return 280;
-    }
-}
-
 CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale)
     : m_title(std::move(title)),
       m_scale(scale),
-      m_list(scale.lineHeight + 4, EntryListWidthFor(scale.scale), scale.font),
-      m_listRect{0, 0, EntryListWidthFor(scale.scale), 10 * (scale.lineHeight + 4) + 4} {
+      m_list(scale.lineHeight + 4, scale.listWidth, scale.font),
+      m_listRect{0, 0, scale.listWidth, 10 * (scale.lineHeight + 4) + 4} {
     m_list.AddEntries(entries);
 }
 

@@ -11,9 +11,6 @@
 
 class CCat;
 
-// The list's width by scale, as for the other lists of the program.
-int EntryListWidthFor(int scale);
-
 class CEntryListDlg : public CModalDialog {
 public:
     CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale);

@@ -17,20 +17,6 @@
 #include "platform/host.h"
 
 namespace {
-struct CWidths {
-    int list;
-    int button;
-};
-
-CWidths WidthsFor(int scale) {
-    switch (scale) {
-        case 2: return {312, 66};
-        case 3: return {400, 80};
-        case 4: return {500, 98};
-        default: return {280, 56};
-    }
-}
-
 const char* CaptionOf(EExhibitorButton button) {
     switch (button) {
         case EExhibitorButton::Pay: return "&Pay";
@@ -88,7 +74,7 @@ CExhibitorInfoDlg::CExhibitorInfoDlg(CHost& host, const std::vector<CCat*>& entr
       m_document(document),
       m_scale(scale),
       m_save(std::move(save)),
-      m_list(scale.lineHeight + 4, WidthsFor(scale.scale).list, scale.font, true) {
+      m_list(scale.lineHeight + 4, scale.listWidth, scale.font, true) {
     const CCat* first = nullptr;
     for (const CCat* entry : m_entries)
         if (entry && entry->FeeKind() == EFeeKind::First) {
@@ -108,10 +94,9 @@ CExhibitorInfoDlg::CExhibitorInfoDlg(CHost& host, const std::vector<CCat*>& entr
 
 void CExhibitorInfoDlg::MakeLayout() {
     CExhibitorInfoLayout& l = m_layout;
-    const CWidths widths = WidthsFor(m_scale.scale);
     const int L = m_scale.lineHeight + 4;
-    const int W = widths.list;
-    const int B = widths.button;
+    const int W = m_scale.listWidth;
+    const int B = m_scale.buttonWidth;
     const int M = B / 16;
     l.lineHeight = L;
     l.margin = M;

@@ -11,20 +11,6 @@
 #include "platform/host.h"
 
 namespace {
-struct CWidths {
-    int list;
-    int button;
-};
-
-CWidths WidthsFor(int scale) {
-    switch (scale) {
-        case 2: return {312, 66};
-        case 3: return {400, 80};
-        case 4: return {500, 98};
-        default: return {280, 56};
-    }
-}
-
 const char* CaptionOf(EPeopleButton button) {
     switch (button) {
         case EPeopleButton::Cancel: return "&Cancel";
@@ -91,12 +77,11 @@ void CPeopleListDlg::Fill() {
 // The rows are counted at opening; refills after New and Edit scroll.
 void CPeopleListDlg::MakeLayout() {
     CPeopleListLayout& l = m_layout;
-    const CWidths widths = WidthsFor(m_scale.scale);
     const int L = m_scale.lineHeight + 4;
     l.lineHeight = L;
-    l.listWidth = widths.list;
-    l.buttonWidth = widths.button;
-    l.margin = widths.button / 16;
+    l.listWidth = m_scale.listWidth;
+    l.buttonWidth = m_scale.buttonWidth;
+    l.margin = m_scale.buttonWidth / 16;
     const int count = static_cast<int>(m_rows.size());
     const int least = m_mode == EPeopleListMode::People ? 4 : 1;
     l.rows = count > 10 ? 10 : std::max(count, least);
