@@ -194,9 +194,7 @@ bool CExhibitorInfoDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& 
             DoubleClick(answer.row - 1);
             break;
         case CDialogAnswer::EKind::Button: {
-            const CExhibitorButton* found = nullptr;
-            for (const CExhibitorButton& b : m_layout.buttons)
-                if (PlainCaption(b.caption).text == answer.text) found = &b;
+            const CExhibitorButton* found = ButtonCaptioned(m_layout.buttons, answer.text);
             if (!found) return false;
             if (answer.row != 0) {
                 if (!m_list.At(answer.row - 1)) return false;

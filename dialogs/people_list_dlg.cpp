@@ -169,9 +169,7 @@ bool CPeopleListDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& res
             Press(EPeopleButton::Select);
             break;
         case CDialogAnswer::EKind::Button: {
-            const CPeopleButton* found = nullptr;
-            for (const CPeopleButton& b : m_layout.buttons)
-                if (PlainCaption(b.caption).text == answer.text) found = &b;
+            const CPeopleButton* found = ButtonCaptioned(m_layout.buttons, answer.text);
             if (!found) return false;
             if (answer.row != 0) {
                 if (answer.row < 1 || answer.row > static_cast<int>(m_rows.size())) return false;

@@ -5,6 +5,7 @@
 // Qt button in ui/ only tells the state and hands over its painter.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -22,6 +23,15 @@ struct CButtonCaption {
     int marked = -1;
 };
 CButtonCaption PlainCaption(const std::string& caption);
+
+// The button of a dialog's layout whose caption reads text without its "&"
+// marks (how a script names it); nullptr when there is none.
+template <class TButton>
+const TButton* ButtonCaptioned(const std::vector<TButton>& buttons, const std::string& text) {
+    for (const TButton& button : buttons)
+        if (PlainCaption(button.caption).text == text) return &button;
+    return nullptr;
+}
 
 // The rectangle the caption is centred in: the item rectangle 7 pixels
 // smaller on every side, moved 1 down and with its left edge 2 to the right
