@@ -21,6 +21,7 @@
 #include "persistence/text_log.h"
 #include "platform/scripted_host.h"
 #include "platform/settings_store.h"
+#include "report_ui_show.h"
 #include "reports/report_registry.h"
 #include "support/pdf_text.h"
 #include "support/temp_dir.h"
@@ -57,19 +58,14 @@ void AcceptPrintDialog(CShownChoice& shown) {
     });
 }
 
-class PrivateCupsQueue : public ::testing::Test {
+class PrivateCupsQueue : public ::testing::Test, protected CReportUiShow {
 protected:
-    PrivateCupsQueue() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings) {}
-
     void SetUp() override {
         if (m_queue.empty() || m_out.empty())
             GTEST_SKIP() << "needs the private print server: ctest -R ui_private_cups_queue";
-        m_dir.WorkIn();
-        LogResetName();
         ASSERT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
         m_earlier = PdfsInQueueFolder();
     }
-    void TearDown() override { LogResetName(); }
 
     // Waits until the private server has no job left (a job leaves it once
     // its PDF arrived or failed), then gives the PDFs that arrived in the
@@ -98,13 +94,6 @@ protected:
     const std::string m_queue = Env("SHOWRITE_TEST_CUPS_QUEUE");
     const std::string m_out = Env("SHOWRITE_TEST_CUPS_OUT");
     std::set<std::string> m_earlier;
-    CTempDir m_dir;
-    CMemorySettingsStore m_store;
-    CStoreDocSettings m_docSettings;
-    CScriptedHost m_host;
-    CRoskDoc m_doc;
-    CDocumentReportSource m_source{m_doc, m_host, m_store};
-    CReportUi m_reports{nullptr, m_host, [this] { return &m_source; }};
 };
 
 TEST_F(PrivateCupsQueue, AReportPrintedOnTheQueueArrivesAsItsPages) {

@@ -17,6 +17,7 @@
 #include "persistence/text_log.h"
 #include "platform/scripted_host.h"
 #include "platform/settings_store.h"
+#include "report_ui_show.h"
 #include "reports/fake_report.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
@@ -46,28 +47,18 @@ bool HasInk(const QImage& image) {
 
 // A show opened as the window opens it, with the report commands over a
 // printer set to PDF output, in a fresh work folder.
-class PrintUiTest : public ::testing::Test {
+class PrintUiTest : public ::testing::Test, protected CReportUiShow {
 protected:
-    PrintUiTest() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings) {
-        m_dir.WorkIn();
-        LogResetName();
+    PrintUiTest() {
         EXPECT_TRUE(m_doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
         m_reports.Printers().PrintToFile(m_pdf);
         m_reports.Printers().Printer().setPageSize(QPageSize(QPageSize::Letter));
     }
-    ~PrintUiTest() override { LogResetName(); }
 
     std::string Read(const char* name) const { return CTempDir::ReadFile(m_dir.File(name)); }
     std::string PdfText() const { return ::PdfText(m_pdf); }
 
-    CTempDir m_dir;
     std::string m_pdf = m_dir.File("out.pdf");
-    CMemorySettingsStore m_store;
-    CStoreDocSettings m_docSettings;
-    CScriptedHost m_host;
-    CRoskDoc m_doc;
-    CDocumentReportSource m_source{m_doc, m_host, m_store};
-    CReportUi m_reports{nullptr, m_host, [this] { return &m_source; }};
 };
 
 TEST_F(PrintUiTest, ShiftAtTheCommandPreviewsAndThePreviewsPrintButtonPrints) {

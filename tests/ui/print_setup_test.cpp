@@ -23,6 +23,7 @@
 #include "persistence/text_log.h"
 #include "platform/scripted_host.h"
 #include "platform/settings_store.h"
+#include "report_ui_show.h"
 #include "reports/report_registry.h"
 #include "support/pdf_text.h"
 #include "support/run_cli.h"
@@ -61,28 +62,14 @@ int PageCount(const std::string& pdf) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\f'));
 }
 
-class PrintSetupTest : public ::testing::Test {
+class PrintSetupTest : public ::testing::Test, protected CReportUiShow {
 protected:
-    PrintSetupTest() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings) {
-        m_dir.WorkIn();
-        LogResetName();
-    }
-    ~PrintSetupTest() override { LogResetName(); }
-
     void Open(const std::string& show) { ASSERT_TRUE(m_doc.Open(show)); }
     // The capabilities a preview lays its pages out with.
     CDeviceCaps PreviewCaps() {
         CQtPrintUi printUi(m_reports.Printers(), nullptr, CQtPrintUi::EUse::Preview);
         return printUi.Device()->Caps();
     }
-
-    CTempDir m_dir;
-    CMemorySettingsStore m_store;
-    CStoreDocSettings m_docSettings;
-    CScriptedHost m_host;
-    CRoskDoc m_doc;
-    CDocumentReportSource m_source{m_doc, m_host, m_store};
-    CReportUi m_reports{nullptr, m_host, [this] { return &m_source; }};
 };
 
 TEST_F(PrintSetupTest, PrintSetupChoosesThePaperForTheFollowingJobsAndPrintsNothing) {
