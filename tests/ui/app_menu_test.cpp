@@ -23,6 +23,7 @@
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
+#include "ui/form_widget.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "when_modal_opens.h"
@@ -126,7 +127,7 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
 TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
     const struct {
         const char* command;
-        int width, height;  // client area below the menu bar, before the status bar's third
+        int width, height;  // the form's client area, between the menu bar and the status bar
     } cases[] = {{"&XGA", 912, 624},
                  {"&SXGA", 1236, 832},
                  {"&SVGA", 760, 520},
@@ -137,12 +138,14 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
         QApplication::processEvents();
         for (const char* other : {"&VGA", "&SVGA", "&XGA", "&SXGA"})
             EXPECT_EQ(Command(other)->isChecked(), std::string(other) == test.command) << test.command << other;
-        const int overhead =
-            m_window.frameGeometry().height() - (m_window.height() - m_window.menuBar()->sizeHint().height());
+        const int room =
+            m_window.height() - m_window.menuBar()->sizeHint().height() - m_window.statusBar()->sizeHint().height();
+        const int overhead = m_window.frameGeometry().height() - room;
         EXPECT_EQ(m_window.frameGeometry().topLeft(), QPoint(0, 0)) << test.command;
         EXPECT_EQ(m_window.width(), test.width + 4) << test.command;
-        EXPECT_EQ(m_window.height() - m_window.menuBar()->sizeHint().height(), test.height + overhead / 3 + 4)
-            << test.command;
+        EXPECT_EQ(room, test.height + overhead / 3 + 4) << test.command;
+        // The whole form shows: nothing of it under the status bar.
+        EXPECT_GE(m_window.Form().height(), test.height) << test.command;
     }
     EXPECT_EQ(m_settings.GetInt("Settings", "Scaling", 0), 1);
     // Radio marks, as one exclusive group.
