@@ -11,7 +11,6 @@
 
 namespace {
 constexpr std::int32_t kAovColor = 99;
-constexpr int kNoneBox = 109;
 constexpr int kMaritimeRegion = 9;
 
 bool IsBetween(int value, int first, int last) { return value >= first && value <= last; }
