@@ -94,8 +94,8 @@ void PngSize(const std::string& bytes, int& width, int& height) {
 TEST_F(CliKeysTest, FormImageDrawsTheFormAtItsScale) {
     CTempDir::WriteFile(m_dir.File("script.txt"), "felix");
     const std::string image = m_dir.File("form.png");
-    const CCliRun run =
-        RunShowriteCli({"form-image", m_show, image, "--scale", "4", "--keys", m_dir.File("script.txt")});
+    const CCliRun run = RunShowriteCli(
+        {"-C", m_dir.Path().string(), "form-image", m_show, image, "--scale", "4", "--keys", m_dir.File("script.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string bytes = CTempDir::ReadFile(image);
     ASSERT_GT(bytes.size(), 24u);
