@@ -221,6 +221,10 @@ bool CRoskView::SaveEntry() {
         }
         m_lastOwnerId = id;
     }
+    // The owner goes into the file with the entry, however the form found
+    // them: a person of the show that no entry used before is kept only
+    // when marked.
+    if (CPerson* owner = document.People().FindById(m_entry.Owner())) owner->MarkUsed();
     if (EqualsNoCase(m_entry.Breeder(), m_owner.Name())) m_entry.SetBreeder("");
 
     if (m_savedEntry) {
@@ -261,6 +265,12 @@ void CRoskView::DeleteEntry() {
     }
     if (!m_savedEntry) {
         StatusText("Entry not saved.  It cannot be deleted.");
+        PlaceCaret();
+        return;
+    }
+    // A locked show keeps its entries as they are, deletions included.
+    if (Document().IsLocked()) {
+        m_host.MessageBox("Show data file is locked.\nChanges will not be saved.", EButtons::Ok, EIcon::Stop);
         PlaceCaret();
         return;
     }

@@ -91,6 +91,7 @@ int CRoskView::CommitField(int target) {
         RedrawField(m_current);
     }
     if (target == m_current || !field.Modified()) return target;
+    m_modifiedBeforeCommit = m_formModified;
     m_formModified = true;
     field.SetModified(false);
     return StoreField(m_current, target);

@@ -93,7 +93,8 @@ public:
     void LoadEntry(const CCat& entry, bool inShow);
     // A mark box shown with the mark or empty, while an entry is loaded.
     void SetFlagText(int field, bool on, const std::string& mark);
-    void ParseRegistrationNumber(const std::string& text);
+    // True when the number found an entry and put it on the form.
+    bool ParseRegistrationNumber(const std::string& text);
     // serial -1: the working entry's own.
     void ShowRegistrationNumber(long serial);
     void LookUpColorClass(unsigned code);
@@ -250,6 +251,8 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
+    // The form-modified flag as it was before the commit under way set it.
+    bool m_modifiedBeforeCommit = false;
     CConfirmList m_confirmList;
     CDIB m_logo;
 
