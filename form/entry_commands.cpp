@@ -92,7 +92,7 @@ void CRoskView::ClearAgent() {
     m_entry.SetAgentCity("");
     m_entry.SetAgentState("");
     m_entry.SetAgentPostalCode("");
-    if (m_entry.IsModified()) m_formModified = true;
+    if (m_entry.IsModified()) MarkFormModified();
     for (int field = 22; field <= 28; ++field) Field(field).SetText(std::string());
     RedrawFields(22, 28);
     GoToField(22);

@@ -174,7 +174,12 @@ public:
     void SetRegionField(int field) { m_regionField = field; }
     void SetClassField(int field) { m_classField = field; }
     bool IsFormModified() const { return m_formModified; }
-    void SetFormModified(bool modified) { m_formModified = modified; }
+    void SetFormModified(bool modified) {
+        m_formModified = modified;
+        m_modifiedByTypingOnly = false;
+    }
+    // A change of the form other than typing in its current field.
+    void MarkFormModified() { SetFormModified(true); }
     int LastOwnerId() const { return m_lastOwnerId; }
     void SetLastOwnerId(int id) { m_lastOwnerId = id; }
     int PressedField() const { return m_pressed; }
@@ -251,7 +256,11 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
-    // The form-modified flag as it was before the commit under way set it.
+    // Set when the typing in the current field alone made the form
+    // modified; any other change, and every commit, clears it.
+    bool m_modifiedByTypingOnly = false;
+    // Whether the form was modified before the commit under way, apart
+    // from the typing in the field being committed.
     bool m_modifiedBeforeCommit = false;
     CConfirmList m_confirmList;
     CDIB m_logo;
