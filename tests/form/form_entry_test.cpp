@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "model/breeds.h"
 #include "model/colors.h"
+#include "model/name_order.h"
 #include "platform/format.h"
 #include "support/form_keys.h"
 #include "support/run_cli.h"
 #include "support/show_builder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -582,6 +585,151 @@ TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
     reopened.Session().App().Document().Open(form.ShowPath());
     EXPECT_EQ(reopened.View().Document().People().FindByNames("New, Bea", 0).size(), 1u);
     EXPECT_EQ(reopened.View().Document().Entries().Size(), document.Entries().Size());
+}
+
+
+// What the form shows of the owner: the fields the reopened show must give
+// back for the entry's person.
+std::vector<std::string> OwnerShown(CFormKeys& form) {
+    std::vector<std::string> shown;
+    for (int field : {15, 18, 19, 20, 21, 16, 17, 14}) shown.push_back(form.Text(field));
+    return shown;
+}
+
+std::vector<std::string> OwnerStored(const CPerson& person) {
+    return {ToFirstLast(person.Name()),
+            std::string(person.Street()),
+            std::string(person.City()),
+            std::string(person.State()),
+            std::string(person.PostalCode()),
+            person.AreaCode() ? Format("%d", person.AreaCode()) : std::string(),
+            std::string(person.Phone()),
+            std::string(person.Email())};
+}
+
+// The last entry of the show at path and its owner, as a reopened show
+// gives them, and the exhibitor list's line of that owner.
+struct CReopened {
+    std::vector<std::string> owner;
+    std::vector<std::string> agent;
+    std::string listLine;
+};
+
+CReopened Reopen(const std::string& path) {
+    CReopened result;
+    CFormKeys reopened(CFormKeys::CFiles{path, {}});
+    CRoskDoc& document = reopened.View().Document();
+    const CCat* entry = document.Entries().Last();
+    if (!entry) return result;
+    if (const CPerson* owner = document.People().FindById(entry->Owner())) {
+        result.owner = OwnerStored(*owner);
+        CTempDir dir;
+        const std::string text = dir.File("list.txt");
+        const CCliRun run = RunShowriteCli({"report", "exhibitor-list", path, "--text", text});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(CTempDir::ReadFile(text));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(std::string(owner->Name()) + " (", 0) == 0) result.listLine = line;
+    }
+    result.agent = {std::string(entry->AgentName()), Format("%d", entry->AgentAreaCode()),
+                    std::string(entry->AgentPhone()), std::string(entry->AgentCity())};
+    return result;
+}
+
+// However the form finds the owner, the person reaches the file with the
+// entry: found by phone or by name among the show's people that no entry
+// uses yet, through the chooser, from the master data file, or typed anew.
+TEST(FormOwner, EveryWayOfAttachingAnOwnerReachesTheFile) {
+    struct CCase {
+        const char* what;
+        std::function<void(CEntryKeys&)> owner;
+        bool twins = false;  // two people of the show share a phone
+    };
+    auto found = [](const char* area, const char* phone, const char* pick) {
+        return [=](CEntryKeys& e) {
+            e.area = area;
+            e.phone = phone + std::string(pick);
+            e.owner.clear();
+            e.street.clear();
+            e.city.clear();
+            e.zip.clear();
+        };
+    };
+    const CCase cases[] = {
+        {"phone, a person of the show without entries", found("814", "555-8888", "")},
+        {"name, a person of the show without entries",
+         [found](CEntryKeys& e) {
+             found("", "", "")(e);
+             e.owner = "sam stranger{pick 1}";
+         }},
+        {"phone, through the chooser", found("419", "555-2222", "{pick 2}"), true},
+        {"phone, a person of the master data file", found("860", "555-0101", "")},
+        {"a new owner", [](CEntryKeys&) {}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFormKeys form(0, "buckeye.rsk", "master.cdm");
+        if (c.twins) {
+            for (const char* name : {"Twin, Ann", "Twin, Bea"}) {
+                CPersonFields fields;
+                fields.name = name;
+                fields.street = "5 Same Street";
+                fields.city = "Toledo";
+                fields.postalCode = "43601";
+                fields.areaCode = 419;
+                fields.phone = "555-2222";
+                form.View().Document().People().Add(CPerson(fields));
+            }
+        }
+        CEntryKeys entry;
+        c.owner(entry);
+        entry.marks += "{click 22}joe agent{click 23}614{click 24}555-1111{click 26}dayton{click 62}";
+        form.Keys(entry.Script());
+        const std::vector<std::string> shown = OwnerShown(form);
+        ASSERT_FALSE(shown[0].empty());
+        form.Keys("{F3}");
+        ASSERT_FALSE(form.View().IsFormModified());
+        form.Keys("{menu File/Save}");
+        const CReopened reopened = Reopen(form.ShowPath());
+        EXPECT_EQ(reopened.owner, shown);
+        EXPECT_EQ(reopened.agent, (std::vector<std::string>{"Agent, Joe", "614", "555-1111", "Dayton"}));
+        EXPECT_FALSE(reopened.listLine.empty());
+    }
+}
+
+// An owner whose only cat went to another owner is no longer in the file
+// once the show is reopened and saved, unless a new cat brings them back.
+TEST(FormOwner, AnOwnerFoundAgainAfterTheirCatWentToAnotherIsWrittenAgain) {
+    CFormKeys form;
+    CEntryKeys first;
+    first.owner = "al first";
+    first.phone = "555-1212";
+    form.Keys(first.Script() + "{F3}");
+    form.Keys("{Shift+F2}{click 16}419{click 17}555-3434{click 15}bo second{click 18}2 elm st{click 19}toledo"
+              "{click 21}43601{click 62}{F3}{menu File/Save}");
+    ASSERT_EQ(form.View().Document().Entries().Last()->Owner(),
+              form.View().Document().People().FindByNames("Second, Bo", 0).at(0)->Id());
+
+    CFormKeys again(CFormKeys::CFiles{form.ShowPath(), {}});
+    CEntryKeys next;
+    next.reg = "0101-000300";
+    next.name = "tom";
+    next.phone = "555-1212";
+    next.owner.clear();
+    next.street.clear();
+    next.city.clear();
+    next.zip.clear();
+    again.Keys(next.Script());
+    ASSERT_EQ(again.Text(15), "Al First");
+    const std::vector<std::string> shown = OwnerShown(again);
+    again.Keys("{F3}{menu File/Save}");
+    const CReopened reopened = Reopen(again.ShowPath());
+    EXPECT_EQ(reopened.owner, shown);
+    EXPECT_FALSE(reopened.listLine.empty());
+    const CCliRun check = RunShowriteCli({"check", again.ShowPath()});
+    EXPECT_NE(check.out.find(Format("people=%d\n", static_cast<int>(again.View().Document().People().Size()))),
+              std::string::npos)
+        << check.out;
 }
 
 }  // namespace
