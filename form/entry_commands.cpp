@@ -334,13 +334,38 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
 void CRoskView::RunFieldAction(int field) {
     if (Field(field).Is(kFieldHidden)) return;
     switch (field) {
-        case 9: ChooseBreed(); return;
-        case 10: ChooseColor(); return;
+        case 6: SwapSexByClick(); return;
+        case 9:
+            GoToField(9);
+            ChooseBreed();
+            return;
+        case 10:
+            GoToField(10);
+            ChooseColor();
+            return;
+        case 48:
+            // On a form without a color class the box brings the household
+            // pet's prefix and its color class with it.
+            if (m_entry.ClassCode() == 0) {
+                ParseRegistrationNumber("892");
+                MarkFormModified();
+            } else {
+                SelectClass(48);
+            }
+            return;
         case 63: ClearForm(); return;
         case 64: SaveEntry(); return;
         case 65: ConfirmEntry(); return;
         case 66:
             if (CanRunCommand(EFormCommand::PrintConfirmed)) RunConfirmListCommand(EFormCommand::PrintConfirmed);
+            return;
+        case 67: ShowEntriesInShow(); return;
+        case 68: ShowEntriesOfOwner(); return;
+        case 79:
+            if (m_panelReport) m_panelReport(EPanelReport::Summary);
+            return;
+        case 87:
+            if (m_panelReport) m_panelReport(EPanelReport::Funds);
             return;
         default: break;
     }
@@ -351,4 +376,13 @@ void CRoskView::RunFieldAction(int field) {
     } else if (field >= 35 && field <= 43) {
         SelectRegion(field);
     }
+}
+
+// A click on the sex: male and female swap (neuter and spay), or with Shift
+// the intact and the altered sex, unless the registration fixes the sex.
+void CRoskView::SwapSexByClick() {
+    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
+    const int sex = static_cast<int>(m_entry.Sex());
+    const int swapped = m_host.IsShiftDown() ? (sex + 2 > 3 ? sex - 2 : sex + 2) : sex ^ 1;
+    SetSex(swapped);
 }

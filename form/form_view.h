@@ -67,6 +67,11 @@ public:
     using CConfirmOutput = std::function<void(EFormCommand command)>;
     void SetConfirmOutput(CConfirmOutput output) { m_confirmOutput = std::move(output); }
     bool CanRunCommand(EFormCommand command) const;
+    // The reports behind the panel's totals need the window's printing as
+    // well; without a runner a click on them does nothing.
+    enum class EPanelReport { Summary, Funds };
+    using CPanelReportOutput = std::function<void(EPanelReport report)>;
+    void SetPanelReportOutput(CPanelReportOutput output) { m_panelReport = std::move(output); }
     // Confirm Entry for what is on the form, then the confirm list command.
     void RunConfirmListCommand(EFormCommand command);
 
@@ -145,6 +150,7 @@ public:
     CListedPerson PersonFromList(EPeopleListMode mode);
     // The exhibitor information of the person's entries under their number.
     void ShowExhibitorOf(std::int32_t person);
+    void SwapSexByClick();
     void ClearOwner();
     void ClearAgent();
     // Filled, or the clerk told and (unless answered Yes) sent to the field.
@@ -273,4 +279,5 @@ private:
     bool m_dragging = false;
     bool m_helpMode = false;
     CConfirmOutput m_confirmOutput;
+    CPanelReportOutput m_panelReport;
 };
