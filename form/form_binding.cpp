@@ -88,7 +88,7 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     Field(28).SetText(std::string(m_entry.AgentPostalCode()));
     Field(29).SetText(ToFirstLast(m_entry.BenchWith()));
     m_regionField = -1;  // so that the region is drawn anew
-    SelectRegion(34 + entry.Region());
+    SelectRegion(34 + m_entry.Region());
     EClass shown = m_entry.EffectiveClass();
     if (shown == EClass::AovKitten) shown = EClass::Kitten;
     m_classField = -1;

@@ -880,6 +880,21 @@ TEST(FormLookUp, ALoadedEntryKeepsItsSexAndColorClass) {
         form.View().SetFormModified(false);
         form.Keys("{F2}");
     }
+    // A cat of the master data file takes its sex from its stored code.
+    CFormKeys master(0, "older_layout.rsk", "master.cdm");
+    int females = 0;
+    for (const CCat* cat : master.Session().App().MasterEntries()) {
+        SCOPED_TRACE(cat->RegistrationNumberText());
+        if (master.View().Document().Entries().FindByRegistration(cat->RegistrationPrefix(), cat->RegistrationSerial()))
+            continue;
+        master.Keys(cat->RegistrationNumberText() + "{Tab}");
+        EXPECT_EQ(master.Text(6), cat->SexName());
+        EXPECT_EQ(master.View().WorkingEntry().ClassCode(), cat->ClassCode());
+        females += cat->ClassCode() & 1;
+        master.View().SetFormModified(false);
+        master.Keys("{F2}");
+    }
+    EXPECT_GT(females, 0);
 }
 
 // A cat of the master data file brings its Paid and Due (none) and so its
