@@ -49,8 +49,7 @@ int ClampedInt(long value, int low, int high) {
 }
 
 // The show data file keeps amounts in cents: what OK stores is what a
-// reopened show has.
-// Kept to the cent as the form keeps a typed amount.
+// reopened show has, rounded as the form rounds a typed amount.
 float Cents(float amount) { return RoundToCents(amount); }
 
 bool IsMessage(EShowInfoBox box) { return box == EShowInfoBox::Cover || box == EShowInfoBox::Confirmation; }
