@@ -43,6 +43,11 @@ void CRoskDoc::New() {
 }
 
 std::string CRoskDoc::Store() {
+    // Whoever an entry or the show record names is written with them, also
+    // when the command that named them did not mark them.
+    for (const CCat* entry : m_entries)
+        if (CPerson* owner = m_people.FindById(entry->Owner())) owner->MarkUsed();
+    if (CPerson* clerk = m_people.FindById(m_show.EntryClerk())) clerk->MarkUsed();
     std::string bytes;
     CLineWriter out(bytes);
     StoreShow(out, m_show);

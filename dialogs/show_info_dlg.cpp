@@ -8,6 +8,7 @@
 #include "app/app_settings.h"
 #include "dialogs/box_number.h"
 #include "dialogs/people_list_dlg.h"
+#include "model/money.h"
 #include "model/name_order.h"
 #include "model/people.h"
 #include "model/ring.h"
@@ -48,8 +49,8 @@ int ClampedInt(long value, int low, int high) {
 }
 
 // The show data file keeps amounts in cents: what OK stores is what a
-// reopened show has.
-float Cents(float amount) { return static_cast<float>(std::round(static_cast<double>(amount) * 100.0) / 100.0); }
+// reopened show has, rounded as the form rounds a typed amount.
+float Cents(float amount) { return RoundToCents(amount); }
 
 bool IsMessage(EShowInfoBox box) { return box == EShowInfoBox::Cover || box == EShowInfoBox::Confirmation; }
 

@@ -91,7 +91,7 @@ void CRoskView::ClearAgent() {
     m_entry.SetAgentCity("");
     m_entry.SetAgentState("");
     m_entry.SetAgentPostalCode("");
-    if (m_entry.IsModified()) m_formModified = true;
+    if (m_entry.IsModified()) MarkFormModified();
     for (int field = 22; field <= 28; ++field) Field(field).SetText(std::string());
     RedrawFields(22, 28);
     GoToField(22);
@@ -220,6 +220,10 @@ bool CRoskView::SaveEntry() {
         }
         m_lastOwnerId = id;
     }
+    // The owner goes into the file with the entry, however the form found
+    // them: a person of the show that no entry used before is kept only
+    // when marked.
+    if (CPerson* owner = document.People().FindById(m_entry.Owner())) owner->MarkUsed();
     if (EqualsNoCase(m_entry.Breeder(), m_owner.Name())) m_entry.SetBreeder("");
 
     if (m_savedEntry) {
@@ -260,6 +264,12 @@ void CRoskView::DeleteEntry() {
     }
     if (!m_savedEntry) {
         StatusText("Entry not saved.  It cannot be deleted.");
+        PlaceCaret();
+        return;
+    }
+    // A locked show keeps its entries as they are, deletions included.
+    if (Document().IsLocked()) {
+        m_host.MessageBox("Show data file is locked.\nChanges will not be saved.", EButtons::Ok, EIcon::Stop);
         PlaceCaret();
         return;
     }
@@ -323,13 +333,38 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
 void CRoskView::RunFieldAction(int field) {
     if (Field(field).Is(kFieldHidden)) return;
     switch (field) {
-        case 9: ChooseBreed(); return;
-        case 10: ChooseColor(); return;
+        case 6: SwapSexByClick(); return;
+        case 9:
+            GoToField(9);
+            ChooseBreed();
+            return;
+        case 10:
+            GoToField(10);
+            ChooseColor();
+            return;
+        case 48:
+            // On a form without a color class the box brings the household
+            // pet's prefix and its color class with it.
+            if (m_entry.ClassCode() == 0) {
+                ParseRegistrationNumber("892");
+                MarkFormModified();
+            } else {
+                SelectClass(48);
+            }
+            return;
         case 63: ClearForm(); return;
         case 64: SaveEntry(); return;
         case 65: ConfirmEntry(); return;
         case 66:
             if (CanRunCommand(EFormCommand::PrintConfirmed)) RunConfirmListCommand(EFormCommand::PrintConfirmed);
+            return;
+        case 67: ShowEntriesInShow(); return;
+        case 68: ShowEntriesOfOwner(); return;
+        case 79:
+            if (m_panelReport) m_panelReport(EPanelReport::Summary);
+            return;
+        case 87:
+            if (m_panelReport) m_panelReport(EPanelReport::Funds);
             return;
         default: break;
     }
@@ -340,4 +375,13 @@ void CRoskView::RunFieldAction(int field) {
     } else if (field >= 35 && field <= 43) {
         SelectRegion(field);
     }
+}
+
+// A click on the sex: male and female swap (neuter and spay), or with Shift
+// the intact and the altered sex, unless the registration fixes the sex.
+void CRoskView::SwapSexByClick() {
+    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
+    const int sex = static_cast<int>(m_entry.Sex());
+    const int swapped = m_host.IsShiftDown() ? (sex + 2 > 3 ? sex - 2 : sex + 2) : sex ^ 1;
+    SetSex(swapped);
 }

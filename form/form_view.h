@@ -67,6 +67,11 @@ public:
     using CConfirmOutput = std::function<void(EFormCommand command)>;
     void SetConfirmOutput(CConfirmOutput output) { m_confirmOutput = std::move(output); }
     bool CanRunCommand(EFormCommand command) const;
+    // The reports behind the panel's totals need the window's printing as
+    // well; without a runner a click on them does nothing.
+    enum class EPanelReport { Summary, Funds };
+    using CPanelReportOutput = std::function<void(EPanelReport report)>;
+    void SetPanelReportOutput(CPanelReportOutput output) { m_panelReport = std::move(output); }
     // Confirm Entry for what is on the form, then the confirm list command.
     void RunConfirmListCommand(EFormCommand command);
 
@@ -93,7 +98,8 @@ public:
     void LoadEntry(const CCat& entry, bool inShow);
     // A mark box shown with the mark or empty, while an entry is loaded.
     void SetFlagText(int field, bool on, const std::string& mark);
-    void ParseRegistrationNumber(const std::string& text);
+    // True when the number found an entry and put it on the form.
+    bool ParseRegistrationNumber(const std::string& text);
     // serial -1: the working entry's own.
     void ShowRegistrationNumber(long serial);
     void LookUpColorClass(unsigned code);
@@ -144,6 +150,7 @@ public:
     CListedPerson PersonFromList(EPeopleListMode mode);
     // The exhibitor information of the person's entries under their number.
     void ShowExhibitorOf(std::int32_t person);
+    void SwapSexByClick();
     void ClearOwner();
     void ClearAgent();
     // Filled, or the clerk told and (unless answered Yes) sent to the field.
@@ -173,7 +180,12 @@ public:
     void SetRegionField(int field) { m_regionField = field; }
     void SetClassField(int field) { m_classField = field; }
     bool IsFormModified() const { return m_formModified; }
-    void SetFormModified(bool modified) { m_formModified = modified; }
+    void SetFormModified(bool modified) {
+        m_formModified = modified;
+        m_modifiedByTypingOnly = false;
+    }
+    // A change of the form other than typing in its current field.
+    void MarkFormModified() { SetFormModified(true); }
     int LastOwnerId() const { return m_lastOwnerId; }
     void SetLastOwnerId(int id) { m_lastOwnerId = id; }
     int PressedField() const { return m_pressed; }
@@ -250,6 +262,12 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
+    // Set when the typing in the current field alone made the form
+    // modified; any other change, and every commit, clears it.
+    bool m_modifiedByTypingOnly = false;
+    // Whether the form was modified before the commit under way, apart
+    // from the typing in the field being committed.
+    bool m_modifiedBeforeCommit = false;
     CConfirmList m_confirmList;
     CDIB m_logo;
 
@@ -261,4 +279,5 @@ private:
     bool m_dragging = false;
     bool m_helpMode = false;
     CConfirmOutput m_confirmOutput;
+    CPanelReportOutput m_panelReport;
 };

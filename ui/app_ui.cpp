@@ -30,6 +30,12 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
       m_view(std::make_unique<CRoskView>(m_app, window.Host())) {
     m_app.SetView(this);
     m_view->SetConfirmOutput([this](EFormCommand command) { RunConfirmOutput(command); });
+    m_view->SetPanelReportOutput([this](CRoskView::EPanelReport report) {
+        if (report == CRoskView::EPanelReport::Summary)
+            m_reports.RunCommand(EReportCommand::Summary);
+        else
+            m_reports.RunFundsCommand();
+    });
     m_view->SetSurface(&m_window.Form());
     m_window.Form().SetClient(m_view.get());
     m_mainWindow.SetLayoutHook([this] {

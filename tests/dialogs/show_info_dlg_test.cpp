@@ -197,6 +197,18 @@ TEST_F(ShowInfoDlgTest, RowsStoreTheirJudgesAndClasses) {
     EXPECT_EQ(m_people.Size(), 4u);
 }
 
+// A fee typed with half a cent is kept as the cents it shows, as the
+// form keeps a typed Paid.
+TEST_F(ShowInfoDlgTest, FeesAreKeptToTheCentTheyShow) {
+    CShowInfoDlg dialog = Open();
+    dialog.SetFeeBox(kFeeFirstEntry, "$2.125");
+    dialog.SetFeeBox(kFeeSecondEntry, "0.375");
+    dialog.OnOk();
+    EXPECT_EQ(m_show.Fee(kFeeFirstEntry), 2.12f);
+    EXPECT_EQ(m_show.Fee(kFeeSecondEntry), 0.38f);
+    EXPECT_EQ(Open().FeeBox(kFeeFirstEntry), " $2.12");
+}
+
 TEST_F(ShowInfoDlgTest, CancelStoresNothingAndTakesNobodyIn) {
     m_host.QueueDialogAnswer(CDialogAnswer::TextInto("Club Name", "Other"));
     m_host.QueueDialogAnswer(CDialogAnswer::TextInto("Row 1 Ring", "1"));

@@ -5,10 +5,16 @@
 #include <filesystem>
 
 CFormKeys::CFormKeys(int scale, const std::string& show, const std::string& master) {
+    Start(std::string(SHOWRITE_TEST_DATA) + "/shows/" + show,
+          master.empty() ? std::string() : std::string(SHOWRITE_TEST_DATA) + "/master/" + master, scale);
+}
+
+CFormKeys::CFormKeys(const CFiles& files, int scale) { Start(files.show, files.master, scale); }
+
+void CFormKeys::Start(const std::string& show, const std::string& master, int scale) {
     m_dir.WorkIn();
-    std::filesystem::copy_file(std::string(SHOWRITE_TEST_DATA) + "/shows/" + show, ShowPath());
-    if (!master.empty())
-        std::filesystem::copy_file(std::string(SHOWRITE_TEST_DATA) + "/master/" + master, m_dir.File("rosk.cdm"));
+    std::filesystem::copy_file(show, ShowPath());
+    if (!master.empty()) std::filesystem::copy_file(master, m_dir.File("rosk.cdm"));
     m_session = std::make_unique<CFormSession>(m_host, m_store);
     std::string message;
     EXPECT_TRUE(m_session->Start(ShowPath(), scale, message)) << message;

@@ -17,6 +17,13 @@ public:
     // With a master, tests/data/master/<master> is the work folder's master
     // data file.
     explicit CFormKeys(int scale = 0, const std::string& show = "buckeye.rsk", const std::string& master = {});
+    // Starts on copies of the files at these paths (an empty master path:
+    // no master data file).
+    struct CFiles {
+        std::string show;
+        std::string master;
+    };
+    explicit CFormKeys(const CFiles& files, int scale = 0);
 
     // Replays the script; gives the message and status lines it produced.
     // A script the replay refuses fails the test.
@@ -32,6 +39,8 @@ public:
     std::string ShowPath() const { return m_dir.File("show.rsk"); }
 
 private:
+    void Start(const std::string& show, const std::string& master, int scale);
+
     CTempDir m_dir;
     CReplayHost m_host;
     CMemorySettingsStore m_store;
