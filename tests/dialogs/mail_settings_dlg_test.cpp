@@ -100,8 +100,9 @@ TEST_F(MailSettingsDlgTest, TestMailGoesFromTheClerkToItselfAndShowsTheReply) {
     mailtest::CSmtpPeer refusing(mailtest::CSmtpPeer::EKind::kAiosmtpd, {"MAIL=550 5.7.1 Not from here"});
     dialog.SetServer(refusing.Server());
     EXPECT_EQ(dialog.SendTest(),
-              "The mail server answered \"MAIL FROM:<clerk@club.example> BODY=8BITMIME\" with: 550 5.7.1 Not from "
-              "here\nThe server's last reply: 550 5.7.1 Not from here");
+              "The mail server refused the sender <clerk@club.example>: 550 5.7.1 Not from here. Check the entry "
+              "clerk's e-mail address and that the mail server lets this user send from it.\nThe server's last "
+              "reply: 550 5.7.1 Not from here");
     // Without the clerk's address or the password nothing is sent.
     EXPECT_EQ(Dialog("").SendTest(), "The entry clerk has no e-mail address: set one in Show Info, then try again.");
     dialog.SetSecurity(EMailSecurity::kStartTls);
