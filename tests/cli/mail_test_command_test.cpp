@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "mail/config_home.h"
 #include "mail/smtp_peer.h"
 #include "mail/test_certificates.h"
 #include "support/run_cli.h"
@@ -20,23 +21,7 @@ namespace {
 
 constexpr const char* kPassword = "Calico-Secret-815";
 
-// XDG_CONFIG_HOME for one test; the old value comes back at the end.
-class CConfigHome {
-public:
-    explicit CConfigHome(const std::string& path) {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_old = old;
-        setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-    }
-    ~CConfigHome() {
-        if (m_old)
-            setenv("XDG_CONFIG_HOME", m_old->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
+using mailtest::CConfigHome;
 
 TEST(MailTestCommand, SendsWithTheSettingsFileAndAPasswordNeverOnTheCommandLine) {
     mailtest::CTestCertificates certificates;
