@@ -144,4 +144,53 @@ TEST(PasswordDlg, AskedBeforeTheFirstMailOnlyAndNotWithoutAUser) {
     EXPECT_FALSE(MailPasswordFor(host, passwords, settings, password));  // nothing queued: cancelled
 }
 
+// After the server refused the log-in the clerk may type the password anew;
+// it takes the place of the keyring's, so the next mail logs in with it.
+TEST(PasswordDlg, ARefusedLogInOffersToReplaceTheKeyringsPassword) {
+    class CKeyring : public CMemorySecretStore {
+    public:
+        bool IsAvailable() const override { return true; }
+    };
+    CMailSettings settings;
+    settings.server = "smtp.club.example";
+    settings.user = "clerk";
+    const std::string account = CMailPassword::Account(settings.server, settings.user);
+    struct CCase {
+        const char* name;
+        EAnswer answer;
+        bool typed;  // the password dialog gets a text (else it is cancelled)
+        const char* kept;
+    };
+    const CCase cases[] = {
+        {"Yes, then a new password", EAnswer::Yes, true, "Siamese-2"},
+        {"Yes, then Cancel", EAnswer::Yes, false, "Wrong-1"},
+        {"No", EAnswer::No, false, "Wrong-1"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKeyring keyring;
+        keyring.Store(account, "Wrong-1");
+        CMailPassword passwords(&keyring);
+        CScriptedHost host;
+        host.QueueAnswer(c.answer);
+        host.QueueDialogAnswer(c.typed ? CDialogAnswer::Text("Siamese-2") : CDialogAnswer::Cancel());
+        EXPECT_EQ(OfferNewMailPassword(host, passwords, settings), c.typed);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  "The mail server refused the password of clerk. Type a new one? It replaces the one in the keyring.");
+        std::string stored;
+        ASSERT_TRUE(keyring.Lookup(account, stored));
+        EXPECT_EQ(stored, c.kept);
+        std::string next;
+        ASSERT_TRUE(MailPasswordFor(host, passwords, settings, next));
+        EXPECT_EQ(next, c.kept);
+    }
+    // Without a user there is no log-in to mend: nothing is asked.
+    CMailPassword passwords(nullptr);
+    CScriptedHost host;
+    settings.user.clear();
+    EXPECT_FALSE(OfferNewMailPassword(host, passwords, settings));
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 }  // namespace
