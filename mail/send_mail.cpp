@@ -108,6 +108,7 @@ CSendMail::CSendMail(const CMailSettings& settings)
 
 CSendMail::~CSendMail() {
     Wipe(m_password);
+    Wipe(m_rawReply);
     for (std::string& secret : m_secrets) Wipe(secret);
 }
 
@@ -176,8 +177,10 @@ void CSendMail::SendFile(const std::string& path, bool withPartHeader) {
 std::string CSendMail::Render(bool quotedPrintable, bool trace) const {
     std::string wire;
     auto line = [&](const std::string& text, bool encode) {
-        if (trace) Log("send: '%s'\n", text.c_str());
-        if (trace) return;
+        if (trace) {
+            Log("send: '%s'\n", text.c_str());
+            return;
+        }
         CBodyEncoder encoder(encode);
         encoder.Add(text, wire);
         encoder.EndLine(wire);
@@ -271,6 +274,7 @@ bool CSendMail::ReadReply() {
     if (!m_ok) return false;
     m_line.clear();
     m_lastReply.clear();
+    Wipe(m_rawReply);
     m_noReply.clear();
     CSmtpSocket::CDeadline deadline = std::chrono::steady_clock::now() + m_limits.reply;
     size_t length;
@@ -296,18 +300,21 @@ bool CSendMail::ReadReply() {
     }
     if (length == 0) {
         // What did arrive stays in the line buffer for the log.
+        m_replyCode = SmtpReplyCode(m_received);
         m_line = Masked(std::move(m_received));
         m_received.clear();
-        m_replyCode = SmtpReplyCode(m_line);
         m_ok = false;
         return false;
     }
     // A server may repeat what it was sent: the log-in never gets further.
-    m_line = Masked(m_received.substr(0, length));
+    // The code and the offers are read from the reply as it came, so that a
+    // password that happens to be "250" or "AUTH" hides nothing from them.
+    m_rawReply = m_received.substr(0, length);
     m_received.erase(0, length);
+    m_replyCode = SmtpReplyCode(m_rawReply);
+    m_line = Masked(m_rawReply);
     m_lastReply = m_line;
     if (m_trace) Log("recv %d %s", static_cast<int>(m_line.size()), m_line.c_str());
-    m_replyCode = SmtpReplyCode(m_line);
     m_ok = SmtpReplyFits(expect, m_replyCode);
     return m_ok;
 }
@@ -439,7 +446,7 @@ void CSendMail::Greet(const std::string& domain) {
     Step(EMailFailure::kGreeting);
     if (Command("EHLO %s", domain.c_str())) {
         m_extended = true;
-        m_extensions = ParseEhloReply(m_lastReply);
+        m_extensions = ParseEhloReply(m_rawReply);
         return;
     }
     // An old server that does not know EHLO: the plain dialogue, unless

@@ -184,7 +184,8 @@ private:
     std::string m_noReply;                          // why the last reply did not come
     std::string m_failure;
     EMailFailure m_failureKind = EMailFailure::kNone;
-    std::string m_lastReply;
+    std::string m_lastReply;  // masked
+    std::string m_rawReply;   // as it came; never shown
     std::string m_messageReply;
     std::string m_received;  // bytes read beyond the last reply
     int m_replyCode = 0;
