@@ -259,6 +259,7 @@ void CSendMail::SendRaw(std::string_view bytes) {
             m_noReply = "the connection failed: " + m_socket.Error();
             break;
     }
+    m_sendFailed = true;
     m_ok = false;
 }
 
@@ -571,6 +572,10 @@ void CSendMail::Quit() {
 }
 
 std::string CSendMail::RefusalText() const {
+    // The last reply read answered an earlier command: it says nothing here.
+    if (m_sendFailed)
+        return "The connection to the mail server broke while sending (" + m_noReply +
+               "), so the message was not sent. Check the network connection and try again.";
     const std::string reply = ReplyText(m_lastReply);
     if (m_command.empty()) {
         // The greeting.

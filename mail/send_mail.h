@@ -190,4 +190,5 @@ private:
     std::string m_received;  // bytes read beyond the last reply
     int m_replyCode = 0;
     bool m_failureLogged = false;
+    bool m_sendFailed = false;  // the failure was a send, not a reply
 };

@@ -79,4 +79,35 @@ TEST(MailTestCommand, SendsWithTheSettingsFileAndAPasswordNeverOnTheCommandLine)
     EXPECT_FALSE(peer.HasMessage(delivered + 1));
 }
 
+// A server that repeats the log-in in its refusal: reply= and error= show
+// it masked, and no file the program wrote holds it.
+TEST(MailTestCommand, CredentialsTheServerEchoesAreMasked) {
+    mailtest::CTestCertificates certificates;
+    CSmtpPeer peer(CSmtpPeer::EKind::kSecure,
+                   {"tls=starttls", "cert=" + certificates.Cert("local"), "key=" + certificates.Key("local"),
+                    "user=clerk@club.example", std::string("password=") + kPassword, "echo=yes"});
+    CTempDir work;
+    const mailtest::CMailSettingsFile settings("SMTP=" + peer.Server() +
+                                               "\nSMTP%20Security=starttls\nSMTP%20User=clerk@club.example\n"
+                                               "SMTP%20CA%20File=" +
+                                               certificates.CaFile() + "\n");
+    setenv("SHOWRITE_SMTP_PASSWORD", "Wrong-Calico-42", 1);
+    const CCliRun run = RunShowriteCli({"-C", work.Path().string(), "mail-test", "--to", "owner@home.example"});
+    unsetenv("SHOWRITE_SMTP_PASSWORD");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("reply=535 5.7.8 AUTH PLAIN *** refused, you said: *** (***)\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("error=The mail server refused the log-in: 535 5.7.8 AUTH PLAIN *** refused"),
+              std::string::npos)
+        << run.err;
+    // The password, its base64 and the AUTH PLAIN token.
+    for (const char* secret :
+         {"Wrong-Calico-42", "V3JvbmctQ2FsaWNvLTQy", "AGNsZXJrQGNsdWIuZXhhbXBsZQBXcm9uZy1DYWxpY28tNDI="}) {
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(CTempDir::ReadFile(work.File("trace.txt")).find(secret), std::string::npos) << secret;
+    }
+    EXPECT_FALSE(peer.HasMessage(1));
+}
+
 }  // namespace

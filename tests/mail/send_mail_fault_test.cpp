@@ -246,6 +246,8 @@ TEST_F(SendMailFaultTest, HangUpDuringTheMessageIsNoSignal) {
     mail.Close();
     EXPECT_FALSE(mail.IsOk());
     EXPECT_NE(LogText().find(WithServer("send failed: '{server}': ", peer.Server())), std::string::npos) << LogText();
+    // The clerk hears of the broken connection, not of the reply to DATA.
+    EXPECT_EQ(mail.Failure().rfind("The connection to the mail server broke while sending (", 0), 0u) << mail.Failure();
 }
 
 TEST_F(SendMailFaultTest, NothingIsSentAfterAFailure) {
