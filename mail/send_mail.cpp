@@ -592,16 +592,20 @@ std::string CSendMail::RefusalText() const {
         return "The mail server did not answer \"" + m_command + "\" (" + why +
                "). Check the network connection and the time limits of the mail settings, then try again.";
     }
-    const std::string later = m_replyCode >= 400 && m_replyCode <= 499 ? " It asks to try again later." : "";
+    // 4xx: nothing is wrong with what was sent; later it may go.
+    const bool transient = m_replyCode >= 400 && m_replyCode <= 499;
+    const std::string later = transient ? " It asks to try again later." : "";
     switch (m_step) {
         case EMailFailure::kLogIn:
             return "The mail server refused the log-in: " + reply + ". Check the user name and the password.";
         case EMailFailure::kSender:
-            return "The mail server refused the sender <" + m_sender + ">: " + reply + "." + later +
-                   " Check the entry clerk's e-mail address and that the mail server lets this user send from it.";
+            return "The mail server refused the sender <" + m_sender + ">: " + reply + "." +
+                   (transient ? later
+                              : " Check the entry clerk's e-mail address and that the mail server lets this user "
+                                "send from it.");
         case EMailFailure::kRecipient:
-            return "The mail server refused the recipient: " + reply + "." + later +
-                   " Check the e-mail address it was sent to.";
+            return "The mail server refused the recipient: " + reply + "." +
+                   (transient ? later : " Check the e-mail address it was sent to.");
         case EMailFailure::kMessage:
             if (m_command == "DATA" && m_replyCode != 354 && m_replyCode < 400)
                 return "The mail server answered \"DATA\" with \"" + reply +
