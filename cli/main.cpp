@@ -74,7 +74,7 @@ int TakeGlobalOptions(std::vector<std::string>& args, CGlobalOptions& options) {
 }
 #if !SHOWRITE_CLI_DRAWS
 // The commands that draw (a PDF, the form as an image) need Qt's drawing
-// libraries, and mail-test reads the program's settings file through Qt;
+// libraries, and the mail commands read the program's settings file through Qt;
 // the others should not pay for loading them. This tool loads none, and
 // hands such a command, arguments untouched, to showrite-cli-draw beside
 // it, which is the same tool with Qt.
@@ -91,7 +91,8 @@ bool DrawsWithQt(const std::vector<std::string>& args) {
         else if (args[i] == "--pdf")
             pdf = true;
     }
-    return command == "form-image" || command == "mail-test" || (command == "report" && pdf);
+    return command == "form-image" || command == "mail-test" || command == "mail-confirmation" ||
+           (command == "report" && pdf);
 }
 
 std::string DrawingToolPath() {

@@ -5,6 +5,7 @@
 #include "dialogs/password_dlg.h"
 #include "form/form_view.h"
 #include "mail/mail_settings.h"
+#include "platform/secret_store.h"
 #include "reports/email_confirmation.h"
 #include "reports/print_confirmed.h"
 #include "reports/report_frame.h"
@@ -27,6 +28,9 @@ void CAppUi::RunConfirmOutput(EFormCommand command) {
     // A server without a log-in needs no password; a cancelled question sends nothing.
     if (!settings.user.empty() && !MailPasswordFor(host, m_mailPassword, settings, password)) return;
     CReportFrame frame;
-    EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
-                   [&host](int entries, std::string& cover) { return AskMailCover(host, entries, cover); });
+    const CEmailResult result =
+        EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
+                       [&host](int entries, std::string& cover) { return AskMailCover(host, entries, cover); });
+    WipeSecret(password);
+    if (result.failureKind == EMailFailure::kLogIn) OfferNewMailPassword(host, m_mailPassword, settings);
 }
