@@ -90,7 +90,7 @@ PROBES = [
     ('ui/paint/probe.cpp', '"form/form_view.h"', False),
     ('cli/probe.cpp', '"ui/paint/pdf_device.h"', True),
     ('cli/probe.cpp', '"ui/main_window.h"', False),
-    ('cli/cmd_mail_test.cpp', '"ui/qt_settings_store.h"', True),
+    ('cli/cli_mail_settings.cpp', '"ui/qt_settings_store.h"', True),
     ('keyring/probe.cpp', '"platform/secret_store.h"', True),
     ('keyring/probe.cpp', '"app/rosk_app.h"', False),
     ('ui/probe.cpp', '"cli/command.h"', False),
