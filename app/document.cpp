@@ -21,6 +21,7 @@ bool ChecksDisagree(std::uint32_t stored, std::uint32_t computed) { return store
 CRoskDoc::CRoskDoc(CHost& host, CDocSettings& settings, const CClock& clock)
     : m_host(host), m_settings(settings), m_clock(clock), m_show(settings.DefaultClubName()) {
     m_entries.SetFormat(ECatFormat::Show);
+    m_people.SetDatingClock(&m_clock);
 }
 
 void CRoskDoc::Empty() {
@@ -52,7 +53,7 @@ std::string CRoskDoc::Store() {
     CLineWriter out(bytes);
     StoreShow(out, m_show);
     StorePeople(out, m_people);
-    StoreEntries(out, m_entries);
+    StoreEntries(out, m_entries, m_clock);
     return bytes;
 }
 

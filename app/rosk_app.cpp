@@ -15,11 +15,12 @@
 #include "platform/format.h"
 #include "platform/host.h"
 
-CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost)
-    : m_host(host), m_appHost(appHost), m_settings(store), m_recentFiles(store) {
+CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost, const CClock& clock)
+    : m_host(host), m_appHost(appHost), m_clock(clock), m_settings(store), m_recentFiles(store) {
     for (int number = 1; number <= kFormFontCount; ++number) m_fonts[number - 1] = FormFont(number);
     m_masterEntries.SetFormat(ECatFormat::Master);
-    m_document = std::make_unique<CRoskDoc>(m_host, *this);
+    m_masterPeople.SetDatingClock(&m_clock);
+    m_document = std::make_unique<CRoskDoc>(m_host, *this, m_clock);
     m_docCommands = std::make_unique<CDocCommands>(m_host, *m_document, *this, m_recentFiles);
 }
 

@@ -82,7 +82,7 @@ void BM_StoreShowFile(benchmark::State& state) {
     for (auto _ : state) {
         std::string bytes;
         CLineWriter out(bytes);
-        StoreShowFile(out, show, people, cats);
+        StoreShowFile(out, show, people, cats, SystemClock());
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }

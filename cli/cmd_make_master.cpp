@@ -63,7 +63,7 @@ public:
         for (auto& cat : m_cats) cats.Append(std::move(cat));
         m_cats.clear();
         m_catIndex.clear();
-        std::string bytes = StoreMasterFile(people, cats, &scrambler);
+        std::string bytes = StoreMasterFile(people, cats, &scrambler, SystemClock());
         peopleWritten = static_cast<long>(people.Size());
         // Entries without a color class code are left out (and logged) by
         // the writer; the codes are those after the master format's conversion.

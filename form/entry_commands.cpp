@@ -47,7 +47,7 @@ void CRoskView::ClearForm() {
     m_ownerRecord = nullptr;
     // The entry dates its changes by the show's clock.
     m_entry = CCat(Document().Clock());
-    m_owner = CPerson();
+    m_owner = CPerson(Document().Clock());
     // What the clerk was typing goes with the rest.
     Field(m_current).SetModified(false);
     for (int field = 1; field <= 34; ++field) Field(field).SetText(std::string());
@@ -75,7 +75,7 @@ void CRoskView::ClearOwner() {
     if (!m_ownerRecord) return;
     m_lastOwnerId = 0;
     m_ownerRecord = nullptr;
-    m_owner = CPerson();
+    m_owner = CPerson(Document().Clock());
     SelectRegion(0);
     for (int field = 14; field <= 21; ++field) Field(field).SetText(std::string());
     RedrawFields(14, 21);

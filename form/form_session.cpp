@@ -31,9 +31,9 @@ bool HasKey(const char* text, const char* otherKeys, const CKeyPress& key) {
 }
 }  // namespace
 
-CFormSession::CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface)
+CFormSession::CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface, const CClock& clock)
     : m_host(host), m_surface(surface ? surface : &m_recording) {
-    m_app = std::make_unique<CRoskApp>(host, store);
+    m_app = std::make_unique<CRoskApp>(host, store, nullptr, clock);
     m_view = std::make_unique<CRoskView>(*m_app, host);
     m_view->SetSurface(m_surface);
     m_app->SetView(m_view.get());

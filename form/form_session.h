@@ -32,9 +32,10 @@ private:
 
 class CFormSession : public CFrameWindow {
 public:
-    // host and store outlive the session. surface is where the form draws;
-    // nullptr records.
-    CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface = nullptr);
+    // host, store and clock outlive the session. surface is where the form
+    // draws; nullptr records. The clock dates all the program does.
+    CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface = nullptr,
+                 const CClock& clock = SystemClock());
     ~CFormSession() override;
 
     // Starts as the program starts, on the show at path, at a scale (0:

@@ -188,7 +188,7 @@ std::string CSendMail::Render(bool quotedPrintable, bool trace) const {
     auto header = [&](const std::string& text) { line(Folded(text), false); };
     const std::string encoding = "Content-Transfer-Encoding: quoted-printable";
     header("Message-ID: <" + OneLine(m_messageId) + ">");
-    header("Date: " + MailDateText(Clock().Local(Clock().Now())));
+    header("Date: " + MailDateText(m_clock->Local(m_clock->Now())));
     header("Subject: " + EncodedWords(OneLine(m_subject)));
     if (m_senderName.empty())
         header("From: " + OneLine(m_sender));
@@ -227,7 +227,7 @@ std::string CSendMail::Render(bool quotedPrintable, bool trace) const {
 }
 
 void CSendMail::SendMessage() {
-    if (m_messageId.empty()) m_messageId = MakeMessageId("showrite", m_sender, Clock().Now());
+    if (m_messageId.empty()) m_messageId = MakeMessageId("showrite", m_sender, m_clock->Now());
     // A server that speaks EHLO but not 8BITMIME gets only 7-bit bytes, and
     // no server a line longer than a mail line may be.
     bool quotedPrintable = m_extended && !m_extensions.eightBitMime;

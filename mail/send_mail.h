@@ -35,6 +35,7 @@
 #include "mail/smtp_extensions.h"
 #include "mail/smtp_reply.h"
 #include "mail/smtp_socket.h"
+#include "platform/clock.h"
 
 inline constexpr const char* kMailProgramName = "Showrite";
 inline constexpr const char* kDefaultMailSender = "showrite@localhost.invalid";
@@ -63,6 +64,9 @@ public:
     CSendMail(const CSendMail&) = delete;
     CSendMail& operator=(const CSendMail&) = delete;
 
+    // The clock of the Date header and of a message id made here; the
+    // machine's unless another is given.
+    void SetClock(const CClock& clock) { m_clock = &clock; }
     virtual void SetSenderName(const std::string& name) { m_senderName = name; }
     virtual void SetSender(const std::string& address) { m_sender = address; }
     virtual void SetRecipient(const std::string& address) { m_recipient = address; }
@@ -166,6 +170,7 @@ private:
     std::string m_subject = "no subject";
     std::string m_messageId;  // empty: one is made at Close
 
+    const CClock* m_clock = &SystemClock();
     std::string m_server;
     int m_port = 0;
     EMailSecurity m_security = EMailSecurity::kNone;

@@ -4,11 +4,11 @@
 #include "persistence/people_section.h"
 #include "persistence/show_section.h"
 
-void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries) {
+void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries, const CClock& clock) {
     StoreShow(out, show);
     StorePeople(out, people);
     entries.SetFormat(ECatFormat::Show);
-    StoreEntries(out, entries);
+    StoreEntries(out, entries, clock);
 }
 
 void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entries, const CClock& clock) {

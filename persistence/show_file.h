@@ -9,7 +9,7 @@ class CClock;
 class CLineReader;
 class CLineWriter;
 
-void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries);
+void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries, const CClock& clock);
 
 // Reads into a show that the caller has reset and lists it has emptied; the
 // entry list is switched to the show format. Reading ends at the first

@@ -149,13 +149,13 @@ std::string OsrText(const CShow& show, const CPeople& people, const CCatList& en
     return out;
 }
 
-std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog) {
+std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog, const CClock& clock) {
     std::string bytes = Format("// %s   %.2d-%.2d-%.2d\n", show.ClubName().c_str(), show.ShowMonth(), show.ShowDay(),
                                show.ShowYear() % 100);
     CLineWriter out(bytes);
     StorePeople(out, people);
     catalog.SetFormat(ECatFormat::Master);
-    StoreEntries(out, catalog);
+    StoreEntries(out, catalog, clock);
     return bytes;
 }
 
@@ -163,8 +163,8 @@ bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, con
                            const std::string& forwardingNote) {
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
-    const bool showrite =
-        WriteFile(FolderFile(showriteFolder, kShowriteTxtName), ShowriteText(doc.Show(), doc.People(), catalog));
+    const bool showrite = WriteFile(FolderFile(showriteFolder, kShowriteTxtName),
+                                    ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock()));
     const bool osr = WriteFile(FolderFile(osrFolder, kOsrTxtName),
                                OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, forwardingNote));
     return showrite && osr;
@@ -174,7 +174,7 @@ void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
     const bool second = host.IsShiftDown();
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
-    WriteFile(kShowriteTxtName, ShowriteText(doc.Show(), doc.People(), catalog));
+    WriteFile(kShowriteTxtName, ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock()));
 
     const char* question = second ? "Preparing to write data files, insert formatted disk into drive B:"
                                   : "Preparing to write data files, insert formatted disk into drive A:";

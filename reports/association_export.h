@@ -9,6 +9,7 @@
 
 class CCat;
 class CCatList;
+class CClock;
 class CHost;
 class CPeople;
 class CRoskDoc;
@@ -46,7 +47,7 @@ std::string OsrText(const CShow& show, const CPeople& people, const CCatList& en
 // The whole "showrite.txt": its comment line, the people section and the
 // catalog list in the master format (which converts some color class codes
 // of the entries, as that format wants).
-std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog);
+std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog, const CClock& clock);
 
 // Numbers the catalog and writes both files into the folders given; false
 // when a file could not be written.

@@ -83,8 +83,8 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
              const CPerson& person, const std::string& address, const std::string& cover, const CPerson& clerk,
              CSentBlock& log) {
     const CShow& show = document.Show();
-    log.Write(Format("\n%s - sending confirmation to: %s <%s>\n", TodayText().c_str(), person.Name().c_str(),
-                     address.c_str()));
+    log.Write(Format("\n%s - sending confirmation to: %s <%s>\n", TodayText(document.Clock()).c_str(),
+                     person.Name().c_str(), address.c_str()));
     if (!cover.empty()) {
         frame.PrintText(cover);
         frame.NewLine();
@@ -201,6 +201,7 @@ CEmailResult EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host,
 
     host.SetStatusText("Sending email...");
     CSendMail mail(settings);
+    mail.SetClock(document.Clock());
     if (!password.empty()) mail.SetPassword(password);
     mail.SetSender(clerk->Email());
     mail.SetRecipient(address);
@@ -223,7 +224,8 @@ CEmailResult EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host,
     mail.SendFile(kEmailAppendixName, false);
     frame.SetTextSink(nullptr);
     // After the numbering, so that the id carries the exhibitor's number.
-    mail.SetMessageId(MakeMessageId(std::to_string(destination->ExhibitorNumber()), clerk->Email(), Clock().Now()));
+    mail.SetMessageId(
+        MakeMessageId(std::to_string(destination->ExhibitorNumber()), clerk->Email(), document.Clock().Now()));
     mail.Close();
 
     const int count = frame.Totals().entries;

@@ -10,6 +10,7 @@
 #include "model/breeds.h"
 #include "model/colors.h"
 #include "model/name_order.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "support/form_keys.h"
 #include "support/run_cli.h"
@@ -953,6 +954,29 @@ TEST(FormSave, DeleteIsRefusedOnALockedShow) {
     EXPECT_FALSE(form.View().SavedEntry()->Deleted());
     EXPECT_EQ(document.Counter(kTotalEntries), total);
     EXPECT_FALSE(document.IsModified());
+}
+
+// Everything the clerk keys is dated by the program's own clock: the entry
+// and the owner it brings, the new person of the People dialog, and the
+// trailer of the file, never partly by the machine's clock.
+TEST(FormClock, AKeyedEntryItsOwnerAndTheFileAreDatedByTheProgramsClock) {
+    const CFixedClock clock(1018300000);  // 04-08-02
+    CFormKeys form(CFormKeys::CFiles{std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk", {}, &clock});
+    CEntryKeys entry;
+    entry.owner = "dated, dora";
+    form.Keys(entry.Script() + "{F3}{menu File/Save}");
+    const std::string bytes = CTempDir::ReadFile(form.ShowPath());
+    CFormKeys reopened(CFormKeys::CFiles{form.ShowPath(), {}, &clock});
+    const CRoskDoc& document = reopened.View().Document();
+    const CCat* saved = document.Entries().Last();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(std::string(saved->DateReceived()), "04-08-02");
+    EXPECT_EQ(std::string(saved->DateChanged()), "04-08-02");
+    const CPerson* owner = document.People().FindById(saved->Owner());
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(std::string(owner->Name()), "Dated, Dora");
+    EXPECT_EQ(std::string(owner->DateChanged()), "04-08-02");
+    EXPECT_NE(bytes.find(" | 04-08-02 "), std::string::npos) << "the entry section's trailer";
 }
 
 }  // namespace

@@ -47,8 +47,7 @@ protected:
 
     CTempDir m_work;
     CFixedClock m_clock{1018300000};
-    CClockOverride m_clockOverride{m_clock};
-    CConfirmShow m_show;
+    CConfirmShow m_show{m_clock};
     CReportFrame m_frame;
     int m_dialogEntries = 0;
 };
@@ -126,7 +125,7 @@ TEST_F(CEmailConfirmationTest, TheServerReceivesTheConfirmationByteForByte) {
     EXPECT_EQ(m_show.list.Size(), 2u);
     EXPECT_EQ(m_show.host.Messages().back().text, "2 Entries Emailed. Clear Confirmed?");
     EXPECT_EQ(m_show.host.LastStatus(), "2 Entries Emailed.");
-    EXPECT_EQ(SentLog(), "\n" + TodayText() +
+    EXPECT_EQ(SentLog(), "\n" + TodayText(m_clock) +
                              " - sending confirmation to: Smith, Bob <bob@home.example>\nDear Bob,\r\n.\r\nSee "
                              "below.\n   CAT 1\n   CAT 2\n");
 }

@@ -9,13 +9,13 @@ CFormKeys::CFormKeys(int scale, const std::string& show, const std::string& mast
           master.empty() ? std::string() : std::string(SHOWRITE_TEST_DATA) + "/master/" + master, scale);
 }
 
-CFormKeys::CFormKeys(const CFiles& files, int scale) { Start(files.show, files.master, scale); }
+CFormKeys::CFormKeys(const CFiles& files, int scale) { Start(files.show, files.master, scale, files.clock); }
 
-void CFormKeys::Start(const std::string& show, const std::string& master, int scale) {
+void CFormKeys::Start(const std::string& show, const std::string& master, int scale, const CClock* clock) {
     m_dir.WorkIn();
     std::filesystem::copy_file(show, ShowPath());
     if (!master.empty()) std::filesystem::copy_file(master, m_dir.File("rosk.cdm"));
-    m_session = std::make_unique<CFormSession>(m_host, m_store);
+    m_session = std::make_unique<CFormSession>(m_host, m_store, nullptr, clock ? *clock : SystemClock());
     std::string message;
     EXPECT_TRUE(m_session->Start(ShowPath(), scale, message)) << message;
     m_host.ClearLog();

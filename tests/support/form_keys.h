@@ -22,6 +22,7 @@ public:
     struct CFiles {
         std::string show;
         std::string master;
+        const CClock* clock = nullptr;  // the program's; nullptr: the machine's
     };
     explicit CFormKeys(const CFiles& files, int scale = 0);
 
@@ -39,7 +40,7 @@ public:
     std::string ShowPath() const { return m_dir.File("show.rsk"); }
 
 private:
-    void Start(const std::string& show, const std::string& master, int scale);
+    void Start(const std::string& show, const std::string& master, int scale, const CClock* clock = nullptr);
 
     CTempDir m_dir;
     CReplayHost m_host;
