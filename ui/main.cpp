@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "showrite_build_info.h"
 #include "ui/app_ui.h"
 #include "ui/main_window.h"
 #include "ui/paint/fonts.h"
 #include "ui/qt_settings_store.h"
 #include "ui/start_up.h"
-#include "showrite_build_info.h"
 
 namespace {
 constexpr const char* kUsage =
