@@ -10,6 +10,7 @@
 
 #include "showrite_build_info.h"
 #include "ui/app_ui.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/paint/fonts.h"
 #include "ui/qt_settings_store.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     // Qt takes the locale from the environment; reports and mail format money
     // with printf, which must write "12.50" whatever the clerk's locale.
     std::setlocale(LC_NUMERIC, "C");
+    InstallDialogHelpKey();
     if (!RegisterEmbeddedFonts()) std::fprintf(stderr, "showrite: the embedded fonts could not be registered\n");
     // Qt has taken its own options; what is left names the show data file.
     const std::string showFile = argc > 1 ? argv[1] : "";
