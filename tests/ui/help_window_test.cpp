@@ -6,12 +6,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <filesystem>
 #include <string>
@@ -128,6 +134,42 @@ TEST_F(HelpWindowTest, WithoutTheGuideTheWindowSaysWhereItLooked) {
     EXPECT_TRUE(text.contains("The user guide is not installed")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(m_dir.File("nowhere")))) << text.toStdString();
     HelpBrowser()->window()->close();
+}
+
+// The guide that `cmake --build build --target guide` made, read by the help
+// window as the clerk meets it: every field the form asks help for, and
+// every dialog, has its section. ./test builds the guide before the tests.
+TEST(HelpGuideTest, TheGuideHasTheSectionOfEveryFieldAndDialog) {
+    unsetenv("SHOWRITE_GUIDE");
+    const QString guide = FindGuide();
+    if (guide.isEmpty()) GTEST_SKIP() << "the guide is not built (cmake --build build --target guide)";
+    ShowHelp(guide, HelpAnchorOfTopic(0x22000 + 2));
+    QTextBrowser* browser = HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_FALSE(browser->toPlainText().contains("not installed"));
+    QSet<QString> names;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            for (const QString& name : it.fragment().charFormat().anchorNames()) names.insert(name);
+    for (int field = 1; field <= 106; ++field) {
+        if (field == 60) continue;  // the form has no field 60
+        EXPECT_TRUE(names.contains(HelpAnchorOfTopic(0x22000 + field))) << "field " << field;
+    }
+    for (const char* dialog : {"dialog-show-info", "dialog-mail-settings", "dialog-mail-password",
+                               "dialog-exhibitor-info", "dialog-people-lists", "dialog-person", "dialog-entry-lists",
+                               "dialog-mail-cover", "dialog-input", "dialog-colors", "dialog-breeds", "dialogs"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(dialog))) << dialog;
+    // Every picture the guide shows is there.
+    const QDir folder = QFileInfo(guide).dir();
+    const QString html = browser->toHtml();
+    QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (auto match = image.globalMatch(html); match.hasNext(); ++pictures) {
+        const QString source = match.next().captured(1);
+        EXPECT_TRUE(QFileInfo(folder.absoluteFilePath(source)).isFile()) << source.toStdString();
+    }
+    EXPECT_GT(pictures, 0);
+    browser->window()->close();
 }
 
 }  // namespace
