@@ -2,7 +2,8 @@
 # Builds the user guide into OUT: its pictures made by the program itself
 # (the form drawn by showrite-cli form-image at each scale, the dialogs by
 # the offscreen screenshots of test_ui, a page of each report from its PDF
-# through pdftoppm) and the HTML from the reStructuredText by docutils.
+# through pdftoppm) and the HTML from the reStructuredText by docutils,
+# with a PDF of it by rst2pdf.
 # usage: docs/make_guide.sh BUILD_DIR OUT_DIR [TEST_UI]
 set -eu
 build=$(realpath "$1")
@@ -89,4 +90,13 @@ html = re.sub(r'((?:<span id="[^"]+"></span>)+)(<(?:h\d|p|dl|ul|ol|table|div)\b[
               move, html)
 open(path, "w", encoding="utf-8").write(html)
 PY
+# The same guide as one PDF for printing, where Debian's rst2pdf is there.
+if command -v rst2pdf > /dev/null; then
+  ln -s "$images" "$work/images"
+  rst2pdf --quiet "$work/index.rst" -o "$out/showrite-guide.pdf"
+  echo "guide=$out/showrite-guide.pdf"
+else
+  rm -f "$out/showrite-guide.pdf"
+  echo "make_guide: no rst2pdf, so no PDF of the guide" >&2
+fi
 echo "guide=$out/index.html"
