@@ -72,11 +72,13 @@ public:
         const QString chosen = qEnvironmentVariable("SHOWRITE_GUIDE");
         if (!chosen.isEmpty()) return {chosen};
         const QDir programs(QCoreApplication::applicationDirPath());
-        // Installed: bin/ beside share/. From a build folder: the guide
-        // target's pages beside the programs (or beside tests/).
-        return {programs.absoluteFilePath(QStringLiteral("../share/doc/showrite/guide")),
-                programs.absoluteFilePath(QStringLiteral("guide/html")),
-                programs.absoluteFilePath(QStringLiteral("../guide/html"))};
+        // Installed: bin/ beside share/. Only a program in a build folder
+        // (the tests one below it) takes the guide target's pages there.
+        QStringList folders{programs.absoluteFilePath(QStringLiteral("../share/doc/showrite/guide"))};
+        for (const QString& build : {QStringLiteral("."), QStringLiteral("..")})
+            if (QFileInfo(programs.absoluteFilePath(build + QStringLiteral("/CMakeCache.txt"))).isFile())
+                folders << QDir::cleanPath(programs.absoluteFilePath(build + QStringLiteral("/guide/html")));
+        return folders;
     }
 
 private:
