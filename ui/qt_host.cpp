@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "platform/format.h"
 #include "ui/dialogs/dialog_widgets.h"
 #include "ui/form_widget.h"
 #include "ui/help_window.h"
