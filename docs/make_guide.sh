@@ -55,7 +55,7 @@ report entry-form --entry 1
 
 # Every dialog, offscreen, at VGA and SXGA.
 if [ -n "$test_ui" ]; then
-  SHOWRITE_SCREENSHOTS="$images" "$test_ui" --gtest_filter='DialogScreenshots*' > "$work/shots.log" 2>&1 || {
+  SHOWRITE_SCREENSHOTS="$images" "$test_ui" --gtest_filter='DialogScreenshots*:GuidePictures*' > "$work/shots.log" 2>&1 || {
     cat "$work/shots.log" >&2
     exit 1
   }
