@@ -11,12 +11,16 @@
 #include <memory>
 #include <string>
 
+#include "app/app_settings.h"
+#include "app/mail_password.h"
 #include "dialogs/dialog_scale.h"
 #include "dialogs/entry_list_dlg.h"
 #include "dialogs/mail_cover_dlg.h"
+#include "dialogs/mail_settings_dlg.h"
 #include "dialogs/pick_list_dialogs.h"
 #include "model/breeds.h"
 #include "model/cat.h"
+#include "platform/settings_store.h"
 #include "support/show_builder.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs/dialog_widgets.h"
@@ -37,6 +41,11 @@ TEST(GuidePicturesTest, EachDialogIsDrawnAndKnowsItsSection) {
     CBreedListDialog breeds(Breeds(), 0);
     CEntryListDlg entries("Entries in Show", {first.get(), second.get()}, DialogScaleFor(4));
     CMailCoverDlg cover(2, "Thank you for your entries; the confirmation follows.");
+    CMemorySettingsStore store;
+    CAppSettings settings(store);
+    settings.Read();
+    CMailPassword passwords(nullptr);
+    CMailSettingsDlg mail(settings, passwords, "clerk@club.example");
     struct CCase {
         CDialog& dialog;
         const char* picture;
@@ -47,6 +56,7 @@ TEST(GuidePicturesTest, EachDialogIsDrawnAndKnowsItsSection) {
         {breeds, "breeds", "dialog-breeds"},
         {entries, "entry_list", "dialog-entry-lists"},
         {cover, "mail_cover", "dialog-mail-cover"},
+        {mail, "mail_settings", "dialog-mail-settings"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.picture);
