@@ -6,14 +6,12 @@ test reads back what the show file, the reports, the mail and the export
 say and compares it with the table, not with a stored copy of its output.
 
 usage: week_before_show.py BUILD_DIR"""
-import asyncio
 import os
 import re
 import socket
 import subprocess
 import sys
 import tempfile
-import threading
 
 BUILD = os.path.abspath(sys.argv[1])
 CLI = os.path.join(BUILD, "showrite-cli")
@@ -48,7 +46,7 @@ def pdf_text(path):
     return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
 
 
-# The show is on 2/13/2027 (the demo show's date). Owners as the paper
+# The show is on 2/13/2027 (the demo generator's fixed show date). Owners as the paper
 # forms give them: phone, name, street, city, state, postal code, e-mail,
 # region key.
 OWNERS = {
