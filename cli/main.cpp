@@ -14,26 +14,32 @@
 #include "cli/command.h"
 #include "cli/help_text.h"
 #include "cli/runtime_dir.h"
+#include "showrite_build_info.h"
 
 namespace {
 void PrintHelp(std::ostream& out) {
-    out << "usage: showrite-cli [-C DIR] [--answer yes|no] COMMAND ARGS...\n\n"
+    out << "usage: showrite-cli [-C DIR] [--answer yes|no] COMMAND ARGS...\n"
+           "       showrite-cli --help | --version\n\n"
            "  -C DIR           work in DIR, as the program works in its current directory\n"
            "  --answer yes|no  answer every question yes or no instead of taking its\n"
            "                   default answer\n"
-           "  The options may also follow the command.\n\n"
+           "  The options may also follow the command.\n"
+           "  --help           this text\n"
+           "  --version        the version (and the commit it was built from)\n\n"
            "commands:\n";
     for (CCliCommand* command : CliCommands()) {
         out << WrapHelp(std::string(command->Name()) + " " + command->Usage(), 2, 4);
         out << WrapHelp(command->Summary(), 6, 6);
     }
     out << "\nexit status: 0 success, 1 data refused (error=... on standard error),\n"
-           "2 usage or I/O error\n";
+           "2 usage or I/O error\n"
+           "\nshowrite-cli(1) also describes the script language of keys and the files.\n";
 }
 
 struct CGlobalOptions {
     std::optional<bool> answer;
     bool help = false;
+    bool version = false;
 };
 
 // Takes -C DIR and --answer yes|no out of args wherever they stand, so that
@@ -45,6 +51,10 @@ int TakeGlobalOptions(std::vector<std::string>& args, CGlobalOptions& options) {
         const std::string& arg = args[i];
         if (rest.empty() && (arg == "--help" || arg == "-h")) {
             options.help = true;
+            return kExitOk;
+        }
+        if (rest.empty() && arg == "--version") {
+            options.version = true;
             return kExitOk;
         }
         if (arg == "-C") {
@@ -122,6 +132,10 @@ int main(int argc, char** argv) {
     if (const int status = TakeGlobalOptions(args, options); status != kExitOk) return status;
     if (options.help) {
         PrintHelp(std::cout);
+        return kExitOk;
+    }
+    if (options.version) {
+        std::cout << "showrite-cli " << SHOWRITE_VERSION_TEXT << "\n";
         return kExitOk;
     }
     if (args.empty()) {
