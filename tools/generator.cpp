@@ -417,7 +417,14 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
     const std::size_t ownerCount = std::min<std::size_t>(static_cast<std::size_t>(std::max(spec.exhibitors, 1)),
                                                          exhibitors.size() > 1 ? exhibitors.size() - 1 : 0);
     std::vector<const CPerson*> owners(exhibitors.begin(), exhibitors.begin() + static_cast<long>(ownerCount));
+    // The clerk mails the confirmations, so one with an e-mail address when
+    // there is one.
     const CPerson* clerk = exhibitors.size() > ownerCount ? exhibitors[ownerCount] : nullptr;
+    for (std::size_t i = ownerCount; i < exhibitors.size(); ++i)
+        if (!exhibitors[i]->Email().empty()) {
+            clerk = exhibitors[i];
+            break;
+        }
 
     SetUpShow(random, spec, judges.empty() ? owners : judges, show);
     // Only the judges of the rings belong to the show.
