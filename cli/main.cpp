@@ -91,7 +91,8 @@ bool DrawsWithQt(const std::vector<std::string>& args) {
         else if (args[i] == "--pdf")
             pdf = true;
     }
-    return command == "form-image" || command == "mail-test" || (command == "report" && pdf);
+    // keys prints to PDF and mails with the settings file's mail server.
+    return command == "form-image" || command == "mail-test" || command == "keys" || (command == "report" && pdf);
 }
 
 std::string DrawingToolPath() {

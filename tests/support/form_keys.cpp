@@ -10,6 +10,7 @@ CFormKeys::CFormKeys(int scale, const std::string& show, const std::string& mast
     if (!master.empty())
         std::filesystem::copy_file(std::string(SHOWRITE_TEST_DATA) + "/master/" + master, m_dir.File("rosk.cdm"));
     m_session = std::make_unique<CFormSession>(m_host, m_store);
+    m_commands = std::make_unique<CMenuRunner>(*m_session, m_host, m_store);
     std::string message;
     EXPECT_TRUE(m_session->Start(ShowPath(), scale, message)) << message;
     m_host.ClearLog();
