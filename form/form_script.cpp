@@ -111,6 +111,12 @@ bool ParseCommand(const std::string& body, CScriptStep& step) {
         step.dialog = CDialogAnswer::Page(rest);
         return true;
     }
+    if (name == "button" && (rest == "OK" || rest == "Cancel")) {
+        // Every dialog has its OK and Cancel, whatever its own captions.
+        step.kind = CScriptStep::EKind::Dialog;
+        step.dialog = rest == "OK" ? CDialogAnswer::Ok() : CDialogAnswer::Cancel();
+        return true;
+    }
     if (name == "button" && !rest.empty()) {
         step.kind = CScriptStep::EKind::Dialog;
         step.dialog.kind = CDialogAnswer::EKind::Button;

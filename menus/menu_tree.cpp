@@ -15,8 +15,10 @@ namespace {
 constexpr const char* kPreviewConfirmedCaption = "Pre&view Confirmed\tShift+F5";
 constexpr const char* kPreviewConfirmedPrompt = "Previews the confirmation of the entries in the confirmation list";
 constexpr const char* kPreviewMenu = "Pre&view";
+constexpr const char* kPreviewMenuPrompt = "Shows a report on the screen before it is printed";
 constexpr const char* kPreviewPrompt = "Previews the report on the screen";
 constexpr const char* kTextCopyMenu = "&Text Copy";
+constexpr const char* kTextCopyMenuPrompt = "Prints a report and keeps a copy of its lines as text";
 constexpr const char* kTextCopyPrompt = "Prints the report and writes its lines into the text log";
 
 // The commands of the "&Reports" menu in their order; the confirmations and
@@ -189,7 +191,9 @@ std::vector<CMenu> BuildTree() {
     if (!reports.items.empty()) {
         reports.items.push_back(Separator());
         reports.items.push_back(Submenu(kPreviewMenu, previews));
+        reports.items.back().prompt = kPreviewMenuPrompt;
         reports.items.push_back(Submenu(kTextCopyMenu, copies));
+        reports.items.back().prompt = kTextCopyMenuPrompt;
     }
     tree.push_back(reports);
 
