@@ -171,6 +171,21 @@ TEST_F(CliKeysTest, EmailConfirmedUsesTheSettingsMailServer) {
               std::string::npos);
 }
 
+// Mail Settings filled by its labels in the script: F11 then mails through it.
+TEST_F(CliKeysTest, MailSettingsFilledByTheScriptServeItsMail) {
+    mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kAiosmtpd);
+    CTempDir config;
+    CConfigHome home(config.Path().string());
+    const CCliRun run = Keys("{into Server: 127.0.0.1}{into Port: " + std::to_string(peer.Port()) +
+                             "}{into Security: none}{button OK}{menu Settings/Mail Settings...}"
+                             "{pick 8}{menu Entries/Cats...}{F4}{text Hello}{no}{F11}");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("message=1 Entry Emailed. Clear Confirmed?"), std::string::npos) << run.out;
+    ASSERT_TRUE(peer.HasMessage(1));
+    // The run's settings are its own: the settings file is not written.
+    EXPECT_FALSE(std::filesystem::exists(config.File("Showrite/Showrite.ini")));
+}
+
 // The PNG's size, from its header.
 void PngSize(const std::string& bytes, int& width, int& height) {
     auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
