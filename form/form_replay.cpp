@@ -85,6 +85,13 @@ bool PressKey(CFormSession& session, CReplayHost& host, const CKeyPress& key, st
     host.SetShift(key.shift);
     host.SetCtrl(key.ctrl);
     if (!session.RunAccelerator(key, error)) {
+        // The form itself takes no function key: one no command has would do nothing.
+        if (key.key >= EKey::F1 && key.key <= EKey::F12 && key.key != EKey::F1) {
+            host.SetShift(false);
+            host.SetCtrl(false);
+            error = "no menu command has this key";
+            return false;
+        }
         session.View().KeyDown(key);
         if (const int code = CharOfKey(key)) session.View().Char(code);
     }

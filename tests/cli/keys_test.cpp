@@ -74,6 +74,7 @@ TEST_F(CliKeysTest, RefusedScriptsAndFiles) {
         {"{text Felix}", "line 1, column 1: no message box or dialog asked for this answer"},
         {"{menu Form/Nowhere}", "line 1, column 1: no menu command Form/Nowhere"},
         {"{menu Reports/Preview}", "line 1, column 1: no menu command Reports/Preview"},
+        {"ab{Shift+F6}", "line 1, column 3: no menu command has this key"},
         {"{into Club Name}", "line 1, column 1: unknown key or command {into Club Name}"},
         {"{into Nowhere: 1}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},
         {"{page Nowhere}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},

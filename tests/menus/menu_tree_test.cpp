@@ -40,12 +40,16 @@ TEST(MenuTree, EveryCommandRunsByItsPathAndItsKeysRunTheSame) {
     std::map<std::string, std::string> keyOwners;
     for (const CMenuCommandPath& command : commands) {
         SCOPED_TRACE(command.path);
-        const COutcome byPath = RunScript("{menu " + command.path + "}");
-        if (command.item->action == EMenuAction::EmailData && FindMailProgram().empty()) {
-            // Where the window greys it out, a script is told why.
-            EXPECT_NE(byPath.error.find("xdg-email"), std::string::npos) << byPath.error;
+        if (command.item->action == EMenuAction::EmailData) {
+            // Where the window greys it out, a script is told why; where the
+            // desktop's mail program is, the test does not start it.
+            if (FindMailProgram().empty()) {
+                const COutcome refused = RunScript("{menu " + command.path + "}");
+                EXPECT_NE(refused.error.find("xdg-email"), std::string::npos) << refused.error;
+            }
             continue;
         }
+        const COutcome byPath = RunScript("{menu " + command.path + "}");
         EXPECT_EQ(byPath.error, "");
         for (const std::string& key : command.item->keys) {
             SCOPED_TRACE(key);
