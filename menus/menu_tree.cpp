@@ -130,37 +130,47 @@ std::vector<CMenuEntry> FormMenu(const std::string& menu) {
     return items;
 }
 
+// The application's commands of a menu, in their table's order.
+void AppItems(const char* menu, std::vector<CMenuEntry>& items) {
+    for (const CAppCommandInfo& info : kAppCommands)
+        if (info.menu == std::string(menu)) items.push_back(AppItem(info.command));
+}
+
 std::vector<CMenu> BuildTree() {
     std::vector<CMenu> tree;
 
+    // The application's commands in their table's order, the file menu's
+    // own items between them.
     CMenu file{kFileMenu, {}};
-    for (EAppCommand command :
-         {EAppCommand::New, EAppCommand::Open, EAppCommand::Save, EAppCommand::SaveAs, EAppCommand::SaveCopyAs})
-        file.items.push_back(AppItem(command));
-    file.items.push_back(PlainItem(EMenuAction::EmailData, kEmailDataCommand, kEmailDataStatusText));
-    file.items.push_back(Separator());
-    if (HasReportPage(EReportKind::EntryForm)) {
-        CMenuEntry preview = ReportItem(EReportCommand::PreviewForm, false, false);
-        // The menu spells the key "Shft", which is not a key's name.
-        preview.keys = {"Ctrl+Shift+P"};
-        preview.prompt = "Previews the printed entry form of the entry on the form";
-        file.items.push_back(preview);
-        CMenuEntry print = ReportItem(EReportCommand::PrintForm, false, false);
-        print.keys = {"Ctrl+P"};
-        print.prompt = "Prints the entry on the form on the association's entry form";
-        file.items.push_back(print);
+    for (const CAppCommandInfo& info : kAppCommands) {
+        if (info.menu != std::string(kFileMenu)) continue;
+        if (info.command == EAppCommand::PrintSetup) {
+            file.items.push_back(PlainItem(EMenuAction::EmailData, kEmailDataCommand, kEmailDataStatusText));
+            file.items.push_back(Separator());
+            if (HasReportPage(EReportKind::EntryForm)) {
+                CMenuEntry preview = ReportItem(EReportCommand::PreviewForm, false, false);
+                // The menu spells the key "Shft", which is not a key's name.
+                preview.keys = {"Ctrl+Shift+P"};
+                preview.prompt = "Previews the printed entry form of the entry on the form";
+                file.items.push_back(preview);
+                CMenuEntry print = ReportItem(EReportCommand::PrintForm, false, false);
+                print.keys = {"Ctrl+P"};
+                print.prompt = "Prints the entry on the form on the association's entry form";
+                file.items.push_back(print);
+            }
+        }
+        if (info.command == EAppCommand::Exit) {
+            file.items.push_back(Separator());
+            CMenuEntry recent;
+            recent.action = EMenuAction::RecentFiles;
+            file.items.push_back(recent);
+        }
+        file.items.push_back(AppItem(info.command));
     }
-    file.items.push_back(AppItem(EAppCommand::PrintSetup));
-    file.items.push_back(Separator());
-    CMenuEntry recent;
-    recent.action = EMenuAction::RecentFiles;
-    file.items.push_back(recent);
-    file.items.push_back(AppItem(EAppCommand::Exit));
     tree.push_back(file);
 
     CMenu edit{kEditMenu, FormMenu(kEditMenu)};
-    edit.items.push_back(AppItem(EAppCommand::AutoCapitalize));
-    edit.items.push_back(AppItem(EAppCommand::LockEntries));
+    AppItems(kEditMenu, edit.items);
     tree.push_back(edit);
 
     tree.push_back(CMenu{"For&m", FormMenu("For&m")});
@@ -206,7 +216,7 @@ std::vector<CMenu> BuildTree() {
         scales.push_back(item);
     }
     settings.items.push_back(Submenu(kScalingMenu, scales));
-    settings.items.push_back(AppItem(EAppCommand::ColorCategories));
+    AppItems(kSettingsMenu, settings.items);
     settings.items.push_back(PlainItem(EMenuAction::ShowInfo, kShowInfoCommand, kShowInfoStatusText));
     settings.items.push_back(PlainItem(EMenuAction::MailSettings, kMailSettingsCommand, kMailSettingsStatusText));
     CMenuEntry statusBar = PlainItem(EMenuAction::StatusBar, kStatusBarCommand, kStatusBarStatusText);
@@ -215,7 +225,7 @@ std::vector<CMenu> BuildTree() {
     tree.push_back(settings);
 
     CMenu help{kHelpMenu, FormMenu(kHelpMenu)};
-    help.items.push_back(AppItem(EAppCommand::About));
+    AppItems(kHelpMenu, help.items);
     tree.push_back(help);
     return tree;
 }
