@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -180,6 +181,17 @@ TEST_F(FormX11, TheCatsListBrowsesByKeysAndEnterChooses) {
     ASSERT_NE(view.SavedEntry(), nullptr);
     EXPECT_EQ(std::string(view.SavedEntry()->Name()), "Spayed Sue");
     EXPECT_EQ(view.Field(1).Text(), "Spayed Sue");
+}
+
+// Alt+M and F open the Form menu's Fees: Confirm Entry no longer shares
+// the letter.
+TEST_F(FormX11, TheFormMenusMnemonicsLeadToOneItemEach) {
+    XdoTool({"key", "alt+m", "f"});
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "&Fees");
+    XdoTool({"key", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // Shift+F5 opens the confirmation's preview by real keys.
