@@ -13,6 +13,7 @@
 #include "cli/command.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "mail/mail_settings.h"
 #include "menus/menu_runner.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
@@ -120,8 +121,8 @@ public:
             // The password of the settings' user for the run, never an argument.
             std::string secret = password;
             unsetenv("SHOWRITE_SMTP_PASSWORD");
-            commands.MailPasswords().Set(store.GetText("Settings", "SMTP", ""),
-                                         store.GetText("Settings", "SMTP User", ""), secret, false);
+            const CMailSettings mail = ReadMailSettings(store);
+            commands.MailPasswords().Set(mail.server, mail.user, secret, false);
             WipeSecret(secret);
         }
 #if SHOWRITE_CLI_DRAWS

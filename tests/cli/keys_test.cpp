@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mail/smtp_peer.h"
+#include "mail/test_certificates.h"
 #include "support/pdf_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -170,6 +171,35 @@ TEST_F(CliKeysTest, EmailConfirmedUsesTheSettingsMailServer) {
     EXPECT_NE(peer.Message(1).find("Sunny Boy"), std::string::npos);
     EXPECT_NE(CTempDir::ReadFile(m_dir.File("sent.txt")).find("sending confirmation to: Smith, Jane"),
               std::string::npos);
+}
+
+// The settings' server with STARTTLS and a log-in: the password comes from
+// the environment, never from the script or the command line.
+TEST_F(CliKeysTest, EmailConfirmedLogsInWithThePasswordFromTheEnvironment) {
+    constexpr const char* kPassword = "Tabby-Secret-4711";
+    mailtest::CTestCertificates certificates;
+    mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kSecure,
+                             {"tls=starttls", "cert=" + certificates.Cert("local"), "key=" + certificates.Key("local"),
+                              "user=clerk@club.example", std::string("password=") + kPassword});
+    CTempDir config;
+    std::filesystem::create_directories(config.File("Showrite"));
+    CTempDir::WriteFile(config.File("Showrite/Showrite.ini"),
+                        "[Settings]\nSMTP=" + peer.Server() +
+                            "\nSMTP%20Security=starttls\nSMTP%20User=clerk@club.example\nSMTP%20CA%20File=" +
+                            certificates.CaFile() + "\n");
+    CConfigHome home(config.Path().string());
+    setenv("SHOWRITE_SMTP_PASSWORD", kPassword, 1);
+    const CCliRun run = Keys("{pick 8}{menu Entries/Cats...}{F4}{text Hello}{no}{F11}");
+    unsetenv("SHOWRITE_SMTP_PASSWORD");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("message=1 Entry Emailed. Clear Confirmed?"), std::string::npos) << run.out;
+    ASSERT_TRUE(peer.HasMessage(1));
+    EXPECT_NE(peer.Envelope(1).find("auth=clerk@club.example\n"), std::string::npos);
+    EXPECT_EQ(run.out.find(kPassword), std::string::npos);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(CTempDir::ReadFile(entry.path().string()).find(kPassword), std::string::npos) << entry.path();
+    }
 }
 
 // Mail Settings filled by its labels in the script: F11 then mails through it.
