@@ -157,6 +157,12 @@ int CMenuRunner::RunReport(const CReportRequest& request, std::string& error) {
         pages = job.Print();
         job.End();
     }
+    // Printed on no printer at all is not printed: the job is refused, so
+    // nothing that follows a print (a cleared list, a save) happens.
+    if (!request.preview && !m_printer) {
+        error = "there is no printer to print " + ReportName(request) + " on (keys --pdf OUT prints into a PDF)";
+        return -1;
+    }
     m_host.Note(Format("%s=%s pages=%d", request.preview ? "preview" : "printed", ReportName(request).c_str(), pages));
     if (!record && m_jobEnded && !m_jobEnded(true, error)) return -1;
     return m_frame.Totals().entries;

@@ -2,8 +2,9 @@
 // The menu tree's commands on a form session without a window: what the
 // window's menus and keys run, run the same way for a keystroke script.
 // Reports print on a printer fixed in advance (the command-line tool's PDF
-// printer, else a recording), a preview lays its pages out without
-// printing, and mail goes out through the mail settings of the store.
+// printer); without one a print job is refused once its checks have run.
+// A preview lays its pages out without printing, and mail goes out through
+// the mail settings of the store.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class CSettingsStore;
 class CMenuRunner : public CMenuCommands {
 public:
     // The printer of one print job; nullptr prints into a recording, or
-    // with error set stops the job.
+    // with error set stops the job. Without it nothing can be printed.
     using CPrinterFor = std::function<CPrintDevice*(const CReportRequest& request, std::string& error)>;
     // Called once a job on that printer has ended: printed is false when
     // preparation stopped it (nothing to keep). False with error when what

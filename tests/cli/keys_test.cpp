@@ -76,6 +76,8 @@ TEST_F(CliKeysTest, RefusedScriptsAndFiles) {
         {"{menu Form/Nowhere}", "line 1, column 1: no menu command Form/Nowhere"},
         {"{menu Reports/Preview}", "line 1, column 1: no menu command Reports/Preview"},
         {"ab{Shift+F6}", "line 1, column 3: no menu command has this key"},
+        {"{menu Reports/Benching}",
+         "line 1, column 1: there is no printer to print benching on (keys --pdf OUT prints into a PDF)"},
         {"{into Club Name}", "line 1, column 1: unknown key or command {into Club Name}"},
         {"{into Nowhere: 1}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},
         {"{page Nowhere}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},

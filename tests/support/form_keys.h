@@ -9,6 +9,7 @@
 #include "form/form_replay.h"
 #include "form/form_session.h"
 #include "menus/menu_runner.h"
+#include "platform/recording_device.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 
@@ -39,4 +40,5 @@ private:
     CMemorySettingsStore m_store;
     std::unique_ptr<CFormSession> m_session;
     std::unique_ptr<CMenuRunner> m_commands;
+    std::unique_ptr<CRecordingDevice> m_printer;
 };
