@@ -42,7 +42,10 @@ public:
     // menu it stands on, so that check marks and the like can be added.
     using CMenuRun = std::function<void(const CMenuEntry& item)>;
     using CMenuMade = std::function<void(const CMenuEntry& item, QAction* action, QMenu* menu)>;
+    // The tree outlives the window: the actions run its items.
     void AddMenuTree(const std::vector<CMenu>& tree, const CMenuRun& run, const CMenuMade& made);
+    // One menu of such a tree.
+    void AddMenu(const CMenu& menu, const CMenuRun& run, const CMenuMade& made);
 
     // Asked each time the window becomes the active window again, once the
     // activation is over (so that it may show a message box).

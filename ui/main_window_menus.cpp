@@ -10,7 +10,11 @@
 #include "ui/paint/qt_canvas.h"
 
 void CMainWindowQt::AddMenuTree(const std::vector<CMenu>& tree, const CMenuRun& run, const CMenuMade& made) {
-    for (const CMenu& menu : tree) AddMenuItems(Menu(menu.title), menu.items, run, made);
+    for (const CMenu& menu : tree) AddMenu(menu, run, made);
+}
+
+void CMainWindowQt::AddMenu(const CMenu& menu, const CMenuRun& run, const CMenuMade& made) {
+    AddMenuItems(Menu(menu.title), menu.items, run, made);
 }
 
 void CMainWindowQt::AddMenuItems(QMenu* menu, const std::vector<CMenuEntry>& items, const CMenuRun& run,

@@ -68,8 +68,8 @@ bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
 void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
     for (const CMenu& menu : MenuTree()) {
         if (menu.title != "&Reports") continue;
-        window.AddMenuTree(
-            {menu},
+        window.AddMenu(
+            menu,
             [&window, &reports](const CMenuEntry& item) {
                 // The preview and text copy items run as with Shift or Ctrl held.
                 window.Host().HoldKeys(item.shift, item.ctrl);
