@@ -13,6 +13,7 @@
 #include "app/master_data.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "menus/menu_runner.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
@@ -29,6 +30,7 @@ struct CLargeForm {
         std::string folder = "/tmp/showrite-entry-bench-XXXXXX";
         if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) return;
         session = std::make_unique<CFormSession>(host, store);
+        commands = std::make_unique<CMenuRunner>(*session, host, store);
         std::string message;
         if (!session->Start(kLargeShow, 0, message)) return;
         std::vector<CScriptStep> steps;
@@ -43,6 +45,7 @@ struct CLargeForm {
     CReplayHost host;
     CMemorySettingsStore store;
     std::unique_ptr<CFormSession> session;
+    std::unique_ptr<CMenuRunner> commands;
     bool started = false;
 };
 

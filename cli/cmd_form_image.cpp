@@ -8,6 +8,7 @@
 #include "dialogs/main_window.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "menus/menu_runner.h"
 #include "platform/settings_store.h"
 #if SHOWRITE_CLI_DRAWS
 #include "ui/paint/image_surface.h"
@@ -59,6 +60,7 @@ public:
         CReplayHost host;
         CMemorySettingsStore store;
         CFormSession session(host, store, &surface);
+        CMenuRunner commands(session, host, store);
         std::string message;
         if (!session.Start(files[0], scale, message)) return Refuse(context, message);
         session.View().Repaint();

@@ -101,7 +101,9 @@ bool DrawsWithQt(const std::vector<std::string>& args) {
         else if (args[i] == "--pdf")
             pdf = true;
     }
-    return command == "form-image" || command == "mail-test" || command == "mail-confirmation" ||
+    // The mail commands and keys read the settings file's mail server; keys
+    // prints to PDF too.
+    return command == "form-image" || command == "mail-test" || command == "mail-confirmation" || command == "keys" ||
            (command == "report" && pdf);
 }
 

@@ -310,6 +310,12 @@ bool CShowInfoDlg::ApplyButton(const std::string& caption) {
     return false;
 }
 
+bool CShowInfoDlg::TurnPage(const std::string& name) {
+    for (int page = 0; page < kShowInfoPages; ++page)
+        if (name == kShowInfoPageTitles[page]) return ShowPage(page), true;
+    return false;
+}
+
 bool CShowInfoDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) {
     bool applied = false;
     switch (answer.kind) {

@@ -91,9 +91,13 @@ void CQtHost::SetCheck(const std::string& command, bool checked) {
     }
 }
 
-bool CQtHost::IsShiftDown() const { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+bool CQtHost::IsShiftDown() const {
+    return m_heldShift || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
 
-bool CQtHost::IsCtrlDown() const { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
+bool CQtHost::IsCtrlDown() const {
+    return m_heldCtrl || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
 
 void CQtHost::CreateCaret(int width, int height) { m_window.Form().CreateCaret(width, height); }
 void CQtHost::ShowCaret(int x, int y) { m_window.Form().ShowCaret(x, y); }

@@ -8,6 +8,8 @@
 
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "menus/menu_runner.h"
+#include "platform/recording_device.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 
@@ -35,6 +37,7 @@ public:
     CRoskView& View() { return m_session->View(); }
     CReplayHost& Host() { return m_host; }
     CFormSession& Session() { return *m_session; }
+    CMenuRunner& Commands() { return *m_commands; }
     const std::string& Text(int field) { return View().Field(field).Text(); }
     int Current() { return View().CurrentField(); }
     std::string ShowPath() const { return m_dir.File("show.rsk"); }
@@ -46,4 +49,6 @@ private:
     CReplayHost m_host;
     CMemorySettingsStore m_store;
     std::unique_ptr<CFormSession> m_session;
+    std::unique_ptr<CMenuRunner> m_commands;
+    std::unique_ptr<CRecordingDevice> m_printer;
 };

@@ -115,7 +115,9 @@ protected:
 
     void EmailConfirmed(std::deque<CModalScript::CAction> actions) {
         CModalScript script(std::move(actions));
-        m_window.FindCommand("&Email Confirmed...")->trigger();
+        QAction* command = m_window.FindCommand("E&mail Confirmed...");
+        ASSERT_NE(command, nullptr);
+        command->trigger();
         EXPECT_TRUE(script.Done());
     }
 
