@@ -3,8 +3,6 @@
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "form/form_view.h"
-#include "model/breeds.h"
-#include "model/colors.h"
 #include "model/entry_rules.h"
 #include "model/name_text.h"
 #include "platform/format.h"
