@@ -109,7 +109,10 @@ struct CEntryFacts {
 CEntryFacts FactsOf(const CCat& entry, const CPerson& owner);
 
 // Every problem of the entry, in order; empty when it saves as it is. Ages
-// are taken at the show's first day.
+// are taken at the show's first day. No answer to one problem changes what
+// a later check reads (a color chosen, a signature), so the whole list is
+// found before the first is asked; a check that comes to read such an
+// answer has to be asked for anew.
 std::vector<CEntryProblem> CheckEntry(const CCat& entry, const CPerson& owner, const CShow& show,
                                       const CEntryFacts& facts);
 inline std::vector<CEntryProblem> CheckEntry(const CCat& entry, const CPerson& owner, const CShow& show) {
