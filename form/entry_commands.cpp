@@ -3,17 +3,49 @@
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "form/form_view.h"
-#include "model/breeds.h"
-#include "model/colors.h"
+#include "model/entry_rules.h"
 #include "model/name_text.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
 namespace {
-constexpr std::int32_t kAovColor = 99;
-constexpr int kMaritimeRegion = 9;
+// The field where each item of the entry is keyed.
+struct CItemField {
+    EEntryItem item;
+    int field;
+};
+constexpr CItemField kItemFields[] = {
+    {EEntryItem::Name, 1},        {EEntryItem::Registration, 2}, {EEntryItem::BirthMonth, 3}, {EEntryItem::BirthDay, 4},
+    {EEntryItem::BirthYear, 5},   {EEntryItem::ColorClass, 8},   {EEntryItem::Color, 10},     {EEntryItem::Sire, 11},
+    {EEntryItem::Dam, 12},        {EEntryItem::Owner, 15},       {EEntryItem::Street, 18},    {EEntryItem::City, 19},
+    {EEntryItem::PostalCode, 21}, {EEntryItem::Signed, 34},      {EEntryItem::Paid, 102},
+};
 
-bool IsBetween(int value, int first, int last) { return value >= first && value <= last; }
+int FieldOf(EEntryItem item) {
+    for (const CItemField& at : kItemFields)
+        if (at.item == item) return at.field;
+    return 0;
+}
+
+EIcon IconOf(EProblemIcon icon) {
+    switch (icon) {
+        case EProblemIcon::Stop: return EIcon::Stop;
+        case EProblemIcon::Question: return EIcon::Question;
+        case EProblemIcon::None: break;
+    }
+    return EIcon::None;
+}
+
+// What the checks take from the form rather than from the records: an
+// item is filled when its field shows a text, and the class is the box
+// marked.
+CEntryFacts FactsOnForm(const CRoskView& view) {
+    CEntryFacts facts;
+    const int box = view.ClassField();
+    facts.markedClass = box >= 47 && box <= 61 ? static_cast<EClass>(box - 46) : EClass::None;
+    for (const CItemField& at : kItemFields) facts.filled.Set(at.item, !view.Field(at.field).Text().empty());
+    return facts;
+}
 }  // namespace
 
 void CRoskView::CountsChanged() {
@@ -23,7 +55,6 @@ void CRoskView::CountsChanged() {
 }
 
 bool CRoskView::RequireField(const char* message, int field, EButtons buttons, const std::string& value) {
-    if (!Field(field).Text().empty()) return true;
     HideCaret();
     if (m_host.MessageBox(message, buttons, EIcon::Stop) == EAnswer::Yes) {
         SetMark(field, value);
@@ -31,6 +62,58 @@ bool CRoskView::RequireField(const char* message, int field, EButtons buttons, c
     }
     if (m_current != field) GoToField(field);
     return false;
+}
+
+bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
+    HideCaret();
+    const int field = FieldOf(problem.item);
+    const EIcon icon = IconOf(problem.icon);
+    const std::int32_t c0 = m_entry.Color();
+    switch (problem.check) {
+        case EEntryCheck::GenericColor:
+            // The list comes back until the color is a specific one; the
+            // color the entry had, chosen again, ends the save.
+            while (HasGenericColor(m_entry)) {
+                m_host.MessageBox(problem.message, EButtons::Ok, icon);
+                ChooseColor();
+                HideCaret();
+                if (m_entry.Color() == c0) return false;
+            }
+            m_entry.SetColorConfirmed(true);
+            return true;
+        case EEntryCheck::ColorToConfirm:
+            if (m_host.MessageBox(problem.message, EButtons::YesNo, icon) != EAnswer::Yes) {
+                m_host.MessageBox("Please select correct color.", EButtons::Ok, EIcon::Stop);
+                ChooseColor();
+                HideCaret();
+                if (m_entry.Color() == c0) return false;
+            }
+            m_entry.SetColorConfirmed(true);
+            return true;
+        case EEntryCheck::Locked:
+            m_host.MessageBox(problem.message, EButtons::Ok, icon);
+            // Nothing of the form will reach the show, so Clear Form has
+            // nothing to ask about.
+            m_formModified = false;
+            return false;
+        default: break;
+    }
+    const bool question = problem.kind == EProblemKind::Question;
+    const EButtons buttons = question ? EButtons::YesNo : EButtons::Ok;
+    if (problem.missing) {
+        // Signing takes the owner's name as the mark.
+        const std::string mark = problem.item == EEntryItem::Signed ? Field(15).Text() : std::string();
+        if (!RequireField(problem.message, field, buttons, mark) && problem.stopsOtherwise) return false;
+        HideCaret();
+        return true;
+    }
+    const EAnswer answer = m_host.MessageBox(problem.message, buttons, icon);
+    if (question && (answer == EAnswer::Yes) == problem.goOnWhenYes) {
+        if (problem.check == EEntryCheck::Deleted) m_entry.SetDeleted(false);
+        return true;
+    }
+    if (field != 0 && m_current != field) GoToField(field);
+    return question && !problem.stopsOtherwise;
 }
 
 void CRoskView::ClearForm() {
@@ -101,108 +184,15 @@ bool CRoskView::SaveEntry() {
     CommitField(0);
     HideCaret();
     CRoskDoc& document = Document();
-    auto ask = [this](const char* text, EIcon icon) {
-        return m_host.MessageBox(text, EButtons::YesNo, icon) == EAnswer::Yes;
-    };
-    auto tell = [this](const char* text, EIcon icon) { m_host.MessageBox(text, EButtons::Ok, icon); };
     auto stop = [this] {
         PlaceCaret();
         return false;
     };
-    auto land = [this](int field) {
-        if (m_current != field) GoToField(field);
-    };
-
-    if (m_entry.Deleted()) {
-        if (!ask("Entry was deleted. Do you want to re-enter it into show?", EIcon::Question)) return stop();
-        m_entry.SetDeleted(false);
-    } else if (!m_formModified && (m_savedEntry || Field(1).Text().empty())) {
-        return stop();
-    }
-    if (document.IsLocked()) {
-        tell("Show data file is locked.\nChanges will not be saved.", EIcon::Stop);
-        m_formModified = false;
-        return stop();
-    }
-    if (!RequireField("No Name", 1) || !RequireField("No Color Class", 8)) return stop();
-
-    if (!m_entry.ColorConfirmed()) {
-        const CColors& colors = Colors();
-        const std::int32_t c0 = m_entry.Color();
-        if (colors.IsGenericColor(c0)) {
-            while (colors.IsGenericColor(m_entry.Color())) {
-                tell("Please select color.", EIcon::Stop);
-                ChooseColor();
-                HideCaret();
-                if (m_entry.Color() == c0) return stop();
-            }
-            m_entry.SetColorConfirmed(true);
-        } else if (colors.NeedsColorCheck(Breeds().DefaultColorOf(m_entry.ClassCode()))) {
-            if (!ask("Does color agree with entry form?", EIcon::Question)) {
-                tell("Please select correct color.", EIcon::Stop);
-                ChooseColor();
-                HideCaret();
-                if (m_entry.Color() == c0) return stop();
-            }
-            m_entry.SetColorConfirmed(true);
-        }
-    }
-
-    if (!RequireField("No Owner", 15) || !RequireField("No Address", 18) || !RequireField("No City", 19) ||
-        !RequireField("No Postal Code", 21))
-        return stop();
-    if (m_owner.Region() == 0 && ask("No Region. Select one?", EIcon::Stop)) return stop();
-    if (!RequireField("No Age, Month field empty", 3) || !RequireField("No Age, Day field empty", 4) ||
-        !RequireField("No Age, Year field empty", 5))
-        return stop();
-
-    const int age = document.EntryAgeInMonths(m_entry);
-    if (age < 4) {
-        tell("Must be at least 4 months old to enter. Please check birth date.", EIcon::None);
-        return stop();
-    }
-    const int box = m_classField;
-    if (box == 47 && age >= 8) {
-        tell("Cat too old. Must be less than 8 months old. Please check birth date.", EIcon::None);
-        return stop();
-    }
-    if ((IsBetween(box, 52, 59) || box == 61) && age < 8) {
-        tell("Cat too young. Must be at least 8 months old. Please check birth date.", EIcon::None);
-        return stop();
-    }
-    if (!IsBetween(box, 47, 61)) {
-        tell("No Competitive Class Selected. Please select one before Saving.", EIcon::None);
-        return stop();
-    }
-
-    const bool hasSerial = m_entry.RegistrationSerial() != 0;
-    bool required = false;
-    if (box == 47) {
-        required = !hasSerial && Breeds().CatalogPosition(m_entry.ClassCode(), true).color == kAovColor;
-    } else if (box == 49 || box == 50 || IsBetween(box, 52, 59)) {
-        required = !hasSerial;
-    } else if (box == 61) {
-        if (hasSerial) {
-            tell("Cannot have a registration # for novice class.", EIcon::Stop);
-            return stop();
-        }
-        if (m_owner.Region() != kMaritimeRegion &&
-            !ask("Novice class is only for Maritime Provinces of Canada. Is this OK?", EIcon::Stop))
-            return stop();
-    }
-    if (required) {
-        tell("No Registration #, one is required.", EIcon::Stop);
-        land(2);
-        return stop();
-    }
-    if (box != 48 && box != 51 && (!RequireField("No Sire", 11) || !RequireField("No Dam", 12))) return stop();
-
-    RequireField("Is Form signed?", 34, EButtons::YesNo, Field(15).Text());
-    HideCaret();
-    if (m_entry.Paid() == 0 && m_entry.Due() == 0 && !ask("No Fees. Is this OK?", EIcon::Stop)) {
-        land(102);
-        return stop();
-    }
+    // A deleted entry is asked about; otherwise an entry saved already and
+    // not changed since, or a form without a name, is not saved again.
+    if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(1).Text().empty())) return stop();
+    for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), FactsOnForm(*this)))
+        if (!ResolveProblem(problem)) return stop();
 
     if (m_owner.IsModified()) {
         std::int32_t id = 0;

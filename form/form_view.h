@@ -20,6 +20,7 @@
 class CHost;
 class CRoskApp;
 class CRoskDoc;
+struct CEntryProblem;
 enum class EPeopleListMode;
 
 inline constexpr int kNoClassField = 108;
@@ -153,8 +154,12 @@ public:
     void SwapSexByClick();
     void ClearOwner();
     void ClearAgent();
-    // Filled, or the clerk told and (unless answered Yes) sent to the field.
+    // The clerk told that a field is not filled in: Yes fills it with value,
+    // any other answer sends the clerk to it. True when filled.
     bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
+    // Tells or asks one problem Save Entry found, with what follows the
+    // answer; true when the save goes on.
+    bool ResolveProblem(const CEntryProblem& problem);
 
     // Drawing outside a paint request.
     void Repaint();
