@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/show_counters.h"
+#include "app/whole_file.h"
 #include "model/cat_list.h"
 #include "model/catalog_order.h"
 #include "model/people.h"
@@ -19,6 +20,11 @@ class CHost;
 // How an open went: the file could not be read at all, or it was read and
 // refused as damaged.
 enum class EOpenStatus { Opened, Unreadable, Refused };
+
+// How a save went: written, failed (the disk, the folder, the format's
+// limits), or refused because another program changed the file since this
+// show read or wrote it.
+enum class ESaveStatus { Saved, Failed, ChangedOnDisk };
 
 class CRoskDoc {
 public:
@@ -41,10 +47,20 @@ public:
 
     // Writes the rotating backup, then replaces the file at path, which
     // becomes the document's path. A save that fails tells the clerk and
-    // leaves the file on disk as it was.
+    // leaves the file on disk as it was. The show's own file is replaced
+    // only while it is still the file this show last read or wrote; when
+    // another program (a second clerk on a shared folder) changed it, the
+    // save writes nothing.
     bool Save(const std::string& path);
     // The same, without making path the document's path (Save Copy As).
     bool SaveCopy(const std::string& path);
+    // Save without telling the clerk: the message comes back instead.
+    ESaveStatus SaveQuietly(const std::string& path, std::string& message);
+    // Takes the file now on disk as the one the next save may replace (one
+    // that was seen and does not read as a show).
+    void AcceptFileOnDisk();
+    // The message of the last save that failed; empty after one that worked.
+    const std::string& SaveFailure() const { return m_saveFailure; }
 
     // The whole file: show section, people section, entry section.
     std::string Store();
@@ -95,7 +111,8 @@ public:
     void SetModified(bool modified) { m_modified = modified; }
 
 private:
-    bool WriteDocument(const std::string& path, bool makeItMine);
+    ESaveStatus WriteDocument(const std::string& path, bool makeItMine, std::string& message);
+    bool TellFailure(ESaveStatus status);
     void Empty();
 
     CHost& m_host;
@@ -108,5 +125,11 @@ private:
     CShowCounters m_counters;
     std::string m_path;
     std::time_t m_fileTime = 0;
+    // The file as the reload question last saw it, finer than the time.
+    std::int64_t m_seenMtimeNs = 0;
+    std::uint64_t m_seenSize = 0;
+    // The file as this show last read or wrote it.
+    CFileStamp m_diskStamp;
+    std::string m_saveFailure;
     bool m_modified = false;
 };

@@ -7,12 +7,16 @@
 #include <sstream>
 
 #include "app/doc_commands.h"
+#include "app/document.h"
 #include "cli/command.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
 #include "platform/settings_store.h"
 
 namespace {
+constexpr const char* kNoFileToSave =
+    "The show was not saved: it has no file (the script made a new show). Save it under a name with File Save As "
+    "in the window.";
 
 bool ReadScript(const std::string& name, std::string& script) {
     std::ostringstream bytes;
@@ -75,9 +79,19 @@ public:
             for (const std::string& line : host.Log()) context.out << line << '\n';
             return UsageError(context, "keys: " + files[1] + ": " + error);
         }
-        if (save) session.App().DocCommands().Save();
+        // A save that did not happen is never a success: neither --save nor
+        // the script's own last save.
+        CRoskDoc& document = session.App().Document();
+        std::string unsaved;
+        if (save && document.PathName().empty()) {
+            unsaved = kNoFileToSave;
+        } else if (save) {
+            document.Save(document.PathName());
+        }
+        if (unsaved.empty()) unsaved = document.SaveFailure();
         for (const std::string& line : host.Log()) context.out << line << '\n';
         for (const std::string& line : FormStateLines(session.View(), fields)) context.out << line << '\n';
+        if (!unsaved.empty()) return Refuse(context, unsaved);
         return kExitOk;
     }
 };

@@ -11,6 +11,7 @@
 #include "model/person.h"
 #include "model/show.h"
 #include "platform/clock.h"
+#include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "reports/class_heading.h"
@@ -40,7 +41,7 @@ private:
 // Appends to the sending log; a log that cannot be opened is skipped.
 class CSentLog {
 public:
-    CSentLog() : m_file(std::fopen(kSentLogName, "ab")) {}
+    CSentLog() : m_file(OpenOwnFile(kSentLogName, EOwnFile::Append)) {}
     ~CSentLog() { Close(); }
     CSentLog(const CSentLog&) = delete;
     CSentLog& operator=(const CSentLog&) = delete;

@@ -1,6 +1,7 @@
 // The Showrite program: a thin start; the application lives in ui/ and below.
 #include <QApplication>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,10 @@
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
+    // Under a file size limit (ulimit -f) a save past it would kill the
+    // program with the clerk's unsaved entry; ignored, the save fails with
+    // "File too large" and says so, and the form keeps what was keyed.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     if (!TakeWorkFolders(argc, argv, error)) {
         std::fprintf(stderr, "showrite: %s\n", error.c_str());
