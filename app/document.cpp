@@ -11,6 +11,7 @@
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/people_section.h"
+#include "persistence/show_file.h"
 #include "persistence/show_section.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
@@ -44,6 +45,7 @@ void CRoskDoc::New() {
     m_seenMtimeNs = 0;
     m_seenSize = 0;
     m_diskStamp = CFileStamp();
+    m_openNotice.clear();
     m_modified = false;
 }
 
@@ -116,12 +118,18 @@ EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message)
     m_path = path;
     m_diskStamp = stamp;
     RememberFileTime(path);
+    m_openNotice.clear();
+    if (const int live = LiveEntriesOf(m_entries); live > kMaxLiveEntries)
+        m_openNotice = Format(kOverLimitNotice, path.c_str(), live, kMaxLiveEntries);
     return EOpenStatus::Opened;
 }
 
 bool CRoskDoc::Open(const std::string& path) {
     std::string message;
-    if (OpenQuietly(path, message) == EOpenStatus::Opened) return true;
+    if (OpenQuietly(path, message) == EOpenStatus::Opened) {
+        if (!m_openNotice.empty()) m_host.MessageBox(m_openNotice, EButtons::Ok, EIcon::Exclamation);
+        return true;
+    }
     m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
     return false;
 }
@@ -171,6 +179,8 @@ ESaveStatus CRoskDoc::WriteDocument(const std::string& path, bool makeItMine, st
     CFileStamp onDisk;
     if (ownFile && StampOfFile(path, onDisk) && !onDisk.SameBytes(m_diskStamp)) return changed();
 
+    // Never a file that its own reader would refuse.
+    if (const std::string fault = ShowFileLimitFault(m_entries); !fault.empty()) return failed(fault);
     const std::string bytes = Store();
     std::string reason;
 

@@ -21,6 +21,12 @@ class CHost;
 // refused as damaged.
 enum class EOpenStatus { Opened, Unreadable, Refused };
 
+// A show read with more live entries than the file can hold (written by
+// another program) opens, but can be saved only once it holds no more.
+inline constexpr const char* kOverLimitNotice =
+    "The show data file %s holds %d entries, more than the %d a show data file can hold. It is open read-only: no "
+    "entry can be added, and it cannot be saved while it holds more than that.";
+
 // How a save went: written, failed (the disk, the folder, the format's
 // limits), or refused because another program changed the file since this
 // show read or wrote it.
@@ -43,6 +49,9 @@ public:
     bool Open(const std::string& path);
     // Open without telling the clerk: the message comes back instead.
     EOpenStatus OpenQuietly(const std::string& path, std::string& message);
+    // After an open that worked: what the clerk must still be told (a show
+    // past the file's limits), empty when nothing.
+    const std::string& OpenNotice() const { return m_openNotice; }
     bool ReloadFromDisk() { return Open(m_path); }
 
     // Writes the rotating backup, then replaces the file at path, which
@@ -131,5 +140,6 @@ private:
     // The file as this show last read or wrote it.
     CFileStamp m_diskStamp;
     std::string m_saveFailure;
+    std::string m_openNotice;
     bool m_modified = false;
 };

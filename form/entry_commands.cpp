@@ -125,6 +125,14 @@ bool CRoskView::SaveEntry() {
         m_formModified = false;
         return stop();
     }
+    // One live entry more than the show data file holds would not read back.
+    if ((!m_savedEntry || m_savedEntry->Deleted()) && document.Counter(kTotalEntries) >= kMaxLiveEntries) {
+        tell(Format("This show has %d entries, the most a show data file can hold; no more can be entered.",
+                    kMaxLiveEntries)
+                 .c_str(),
+             EIcon::Stop);
+        return stop();
+    }
     if (!RequireField("No Name", 1) || !RequireField("No Color Class", 8)) return stop();
 
     if (!m_entry.ColorConfirmed()) {
