@@ -15,6 +15,7 @@
 #include "cli/command.h"
 #include "cli/help_text.h"
 #include "cli/runtime_dir.h"
+#include "cli/signal_cleanup.h"
 
 namespace {
 void PrintHelp(std::ostream& out) {
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     // tool half-way; ignored, the write fails with EFBIG and the command
     // says so, leaving the old file in place.
     std::signal(SIGXFSZ, SIG_IGN);
+    InstallSignalCleanup();
     std::vector<std::string> args(argv + 1, argv + argc);
 #if !SHOWRITE_CLI_DRAWS
     if (DrawsWithQt(args)) return HandOverToDrawingTool(argv);
