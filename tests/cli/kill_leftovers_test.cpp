@@ -97,8 +97,9 @@ TEST(CliKills, AReportStoppedBySignalLeavesNoPartialFileNorRuntimeFolder) {
 TEST(CliKills, ADeadRunsPartialFilesGoAtTheNextRunForTheSameOutput) {
     CTempDir dir;
     const std::string show = MakeShow(dir, "big.rsk", 20000, "Big Club");
-    const pid_t pid = StartCli({"-C", dir.Path().string(), "report", "catalog-full", show, "--text", dir.File("out.txt")},
-                               dir.Path().string());
+    const pid_t pid =
+        StartCli({"-C", dir.Path().string(), "report", "catalog-full", show, "--text", dir.File("out.txt")},
+                 dir.Path().string());
     for (int i = 0; i < 5000 && !AnyNameHas(dir.Path(), ".part"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kill(pid, SIGKILL);
