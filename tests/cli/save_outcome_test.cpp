@@ -3,6 +3,7 @@
 // program, as separate processes.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +218,65 @@ TEST_F(CliSaveOutcome, TheCommandLineRefusesToReplaceAShowChangedWhileItKeyed) {
         << outcome;
     EXPECT_EQ(CTempDir::ReadFile(m_show), othersFile);
     EXPECT_EQ(Order().find("|FELIX|"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The tool run as the unprivileged user "nobody" (permissions do not bind
+// the superuser); what it wrote on standard error, and its exit status.
+bool RunAsNobody(const std::vector<std::string>& args, int& exitCode, std::string& err) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return false;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(126);
+        std::freopen("/dev/null", "w", stdout);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(SHOWRITE_CLI_PATH));
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(SHOWRITE_CLI_PATH, argv.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    char block[4096];
+    for (ssize_t got; (got = read(pipeFds[0], block, sizeof block)) > 0;) err.append(block, static_cast<size_t>(got));
+    close(pipeFds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return false;
+    exitCode = WEXITSTATUS(status);
+    return exitCode != 126;
+}
+
+TEST(CliWorkFolder, AReadOnlyWorkFolderIsSaidInItsOwnWords) {
+    CTempDir dir;
+    const std::string work = dir.File("work");
+    std::filesystem::create_directory(work);
+    const std::string show = work + "/show.rsk";
+    CTempDir::WriteFile(show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+    CTempDir::WriteFile(work + "/script.txt", "{Tab}");
+    using std::filesystem::perms;
+    const perms readAndEnter =
+        perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec;
+    std::filesystem::permissions(dir.Path(), readAndEnter);
+    std::filesystem::permissions(work, readAndEnter);
+    std::filesystem::permissions(show, perms::owner_read | perms::owner_write | perms::others_read);
+    int exitCode = -1;
+    std::string err;
+    if (!RunAsNobody({"-C", work, "keys", show, work + "/script.txt"}, exitCode, err))
+        GTEST_SKIP() << "cannot run as nobody here";
+    EXPECT_EQ(exitCode, 1) << err;
+    EXPECT_NE(err.find("error=Showrite cannot write in the folder " + work +
+                       " (Permission denied), where it keeps its lock file, backups and logs. Work in a folder "
+                       "that can be written."),
+              std::string::npos)
+        << err;
 }
 
 }  // namespace
