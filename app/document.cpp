@@ -180,7 +180,7 @@ ESaveStatus CRoskDoc::WriteDocument(const std::string& path, bool makeItMine, st
     if (ownFile && StampOfFile(path, onDisk) && !onDisk.SameBytes(m_diskStamp)) return changed();
 
     // Never a file that its own reader would refuse.
-    if (const std::string fault = ShowFileLimitFault(m_entries); !fault.empty()) return failed(fault);
+    if (const std::string fault = ShowFileLimitFault(m_show, m_entries); !fault.empty()) return failed(fault);
     const std::string bytes = Store();
     std::string reason;
 

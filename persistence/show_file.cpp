@@ -2,6 +2,7 @@
 
 #include "model/cat.h"
 #include "persistence/entry_section.h"
+#include "persistence/field_format.h"
 #include "persistence/people_section.h"
 #include "persistence/show_section.h"
 #include "platform/format.h"
@@ -29,11 +30,19 @@ int LiveEntriesOf(const CCatList& entries) {
     return live;
 }
 
-std::string ShowFileLimitFault(const CCatList& entries) {
+std::string ShowFileLimitFault(const CShow& show, const CCatList& entries) {
+    for (int fee = 0; fee < kFeeCount; ++fee)
+        if (!IsAmountInBounds(show.Fee(fee)))
+            return Format("fee %d of the show is $%.2f, and a show data file holds amounts up to $%.2f", fee + 1,
+                          static_cast<double>(show.Fee(fee)), static_cast<double>(kMaxAmount));
     const int live = LiveEntriesOf(entries);
     if (live > kMaxLiveEntries)
         return Format("the show has %d entries, and a show data file holds at most %d", live, kMaxLiveEntries);
     for (const CCat* entry : entries) {
+        if (!IsAmountInBounds(entry->Paid()) || !IsAmountInBounds(entry->Due()))
+            return Format("the entry '%s' has paid $%.2f and due $%.2f, and a show data file holds amounts up to $%.2f",
+                          entry->Name().c_str(), static_cast<double>(entry->Paid()), static_cast<double>(entry->Due()),
+                          static_cast<double>(kMaxAmount));
         if (entry->CatalogNumber() < 0 || entry->ExhibitorNumber() < 0)
             return Format(
                 "the entry '%s' has catalog number %d and exhibitor number %d, and a show data file holds "

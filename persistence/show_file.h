@@ -29,6 +29,6 @@ inline bool SectionChecksAgree(std::uint32_t computed, std::uint32_t stored) {
 // What of the show a show data file cannot hold, so that it would not read
 // back (catalog and exhibitor numbers are 16-bit in the file): empty when
 // it all fits. Writers check it before they write.
-std::string ShowFileLimitFault(const CCatList& entries);
+std::string ShowFileLimitFault(const CShow& show, const CCatList& entries);
 // The number of live (not deleted) entries.
 int LiveEntriesOf(const CCatList& entries);
