@@ -18,6 +18,29 @@ constexpr const char* kNoFileToSave =
     "The show was not saved: it has no file (the script made a new show). Save it under a name with File Save As "
     "in the window.";
 
+// keys shows no drawing: each repaint starts a fresh recording, so a long
+// script's memory does not grow with every repaint it makes.
+class CDiscardingSurface : public CWindowSurface {
+public:
+    CCanvas& BeginDraw() override {
+        m_device = CRecordingDevice(CRecordingDevice::LetterCaps(96));
+        return m_device;
+    }
+    void EndDraw() override {}
+
+private:
+    CRecordingDevice m_device{CRecordingDevice::LetterCaps(96)};
+};
+
+// The replay host without the caret's record: keys prints no caret, and a
+// long script would keep a line for every key.
+class CKeysHost : public CReplayHost {
+public:
+    void CreateCaret(int, int) override {}
+    void ShowCaret(int, int) override {}
+    void HideCaret() override {}
+};
+
 bool ReadScript(const std::string& name, std::string& script) {
     std::ostringstream bytes;
     if (name == "-") {
@@ -69,9 +92,10 @@ public:
         std::string error;
         if (!ParseFormScript(script, steps, error)) return UsageError(context, "keys: " + files[1] + ": " + error);
 
-        CReplayHost host;
+        CKeysHost host;
         CMemorySettingsStore store;
-        CFormSession session(host, store);
+        CDiscardingSurface surface;
+        CFormSession session(host, store, &surface);
         std::string message;
         if (!session.Start(files[0], scale, message)) return Refuse(context, message);
         host.ClearLog();
