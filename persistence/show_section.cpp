@@ -9,6 +9,7 @@
 #include "persistence/line_check.h"
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
+#include "persistence/text_log.h"
 #include "platform/format.h"
 
 namespace {
@@ -88,7 +89,12 @@ void StoreSettings(CShow& show, const CSettings& settings) {
     show.SetShowDay(settings.day);
     show.SetShowYear(settings.year);
     show.SetReservedNumber(settings.reserved);
-    show.SetFirstCatalogPage(settings.firstPage);
+    int firstPage = settings.firstPage;
+    if (firstPage < 0 || firstPage > kMaxFirstCatalogPage) {
+        firstPage = firstPage < 0 ? 0 : kMaxFirstCatalogPage;
+        Log("First catalog page %d read as %d\n", settings.firstPage, firstPage);
+    }
+    show.SetFirstCatalogPage(firstPage);
 }
 
 void StoreFees(CShow& show, const std::array<float, kFeeCount>& fees) {

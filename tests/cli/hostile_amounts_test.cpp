@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "persistence/show_section.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -67,6 +68,31 @@ TEST(CliHostileAmounts, AnAmountPastWhatAShowHoldsReadsAsDamagedWithItsLine) {
             EXPECT_NE(bytes.find("|Sunny Boy|12/1/00|Copper |0|180|1|4|1|1|$50.00|$0.00|"), std::string::npos);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CliHostileNumbers, AFirstCatalogPageOfThousandsIsReadAsTheLastOneACatalogStartsOn) {
+    CTempDir dir;
+    std::string bytes = CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk");
+    const std::string settings = "2|3|5/10/2001|0|5|C  2|9C";
+    ASSERT_NE(bytes.find(settings), std::string::npos);
+    bytes.replace(bytes.find(settings), settings.size(), "2|3|5/10/2001|0|32767|C  2|00");
+    const std::string show = dir.File("show.rsk");
+    CTempDir::WriteFile(show, bytes);
+    const std::string record = dir.File("catalog.rec");
+    const CCliRun run = RunShowriteCli({"-C", dir.Path().string(), "report", "catalog-full", show, "--record", record});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(CTempDir::ReadFile(dir.File("trace.txt")).find("First catalog page 32767 read as 999\n"),
+              std::string::npos);
+    // Not the 32,780 pages the first page asked for: the front pages, then the catalog's few.
+    const std::size_t at = run.out.find("pages=");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const int pages = std::stoi(run.out.substr(at + 6));
+    EXPECT_GE(pages, kMaxFirstCatalogPage);
+    EXPECT_LT(pages, kMaxFirstCatalogPage + 20);
 }
 
 }  // namespace
