@@ -20,6 +20,7 @@ CPendingFile::CPendingFile(std::string target) : m_target(std::move(target)) {
     const std::string pattern = (place.parent_path() / PartialNameTemplate(place.filename().string())).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    const CSignalsHeld held;
     const int fd = mkstemp(name.data());
     if (fd < 0) return;
     // Held while this run writes it: a partial file nobody holds is a dead run's.

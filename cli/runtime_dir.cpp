@@ -18,6 +18,7 @@ CPrivateRuntimeDir::CPrivateRuntimeDir() {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkdtemp makes a new folder that only this user may enter.
+    const CSignalsHeld held;
     if (!mkdtemp(name.data())) return;
     m_made = name.data();
     RemoveOnSignal(m_made, true);

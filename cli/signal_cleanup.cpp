@@ -58,3 +58,12 @@ void ForgetOnSignal(const std::string& path) {
     for (CSlot& slot : g_slots)
         if (slot.used && path == slot.path) slot.used = 0;
 }
+
+CSignalsHeld::CSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&held, signal);
+    sigprocmask(SIG_BLOCK, &held, &m_old);
+}
+
+CSignalsHeld::~CSignalsHeld() { sigprocmask(SIG_SETMASK, &m_old, nullptr); }
