@@ -123,10 +123,14 @@ int LockCurrentFile(const std::string& path) {
     for (;;) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return -1;
-        int result;
-        do {
-            result = ::flock(fd, LOCK_EX);
-        } while (result != 0 && errno == EINTR);
+        // Another save holds it for a moment; a program that keeps it locked
+        // must not hang the save: after a few seconds it fails.
+        int result = -1;
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            result = ::flock(fd, LOCK_EX | LOCK_NB);
+            if (result == 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+            ::usleep(10000);
+        }
         struct stat held {
         }, now{};
         if (result == 0 && ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
@@ -207,7 +211,9 @@ EReplace Replace(const std::string& path, const std::string& bytes, std::string&
     ::close(fd);
     if (heldFd >= 0) ::close(heldFd);
     if (!ok) {
-        reason = failure == EReplace::ChangedOnDisk ? kChangedOnDiskReason : std::strerror(error);
+        reason = failure == EReplace::ChangedOnDisk ? kChangedOnDiskReason
+                 : error == EWOULDBLOCK             ? "another program keeps the file locked; try again in a moment"
+                                                    : std::strerror(error);
         return failure;
     }
     if (flush == EFlush::FileAndFolder) SyncFolder(folder);
