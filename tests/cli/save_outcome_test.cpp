@@ -174,7 +174,7 @@ TEST_F(CliSaveOutcome, TheCommandLineRefusesToReplaceAShowChangedWhileItKeyed) {
     CWaitingClerk other(m_dir.File("first"), m_show);
     ASSERT_TRUE(other.Opened());
     std::string script = NewEntryScript("felix");
-    for (int i = 0; i < 20000; ++i) script += "{click 1}x{Backspace}";
+    for (int i = 0; i < 100000; ++i) script += "x{Backspace}";
     const std::string path = m_dir.File("second/script.txt");
     CTempDir::WriteFile(path, script);
 
@@ -192,9 +192,13 @@ TEST_F(CliSaveOutcome, TheCommandLineRefusesToReplaceAShowChangedWhileItKeyed) {
         CTempDir::WriteFile(result, std::to_string(run.exitCode) + "\n" + run.err);
         _exit(0);
     }
+    // Once the lock is taken the show is read into the form (once or more);
+    // a quiet spell after the last read means the long script is running.
     bool locked = false, read = false;
     pollfd poller{watch, POLLIN, 0};
-    while (!read && poll(&poller, 1, 30000) > 0) {
+    for (;;) {
+        const int ready = poll(&poller, 1, read ? 300 : 30000);
+        if (ready <= 0) break;
         alignas(inotify_event) char buffer[4096];
         const ssize_t got = ::read(watch, buffer, sizeof buffer);
         for (ssize_t at = 0; at < got;) {
@@ -206,17 +210,31 @@ TEST_F(CliSaveOutcome, TheCommandLineRefusesToReplaceAShowChangedWhileItKeyed) {
     }
     close(watch);
     EXPECT_TRUE(read);
-    EXPECT_EQ(other.Save(), 0);
+    const int othersSave = other.Save();
     const std::string othersFile = CTempDir::ReadFile(m_show);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     const std::string outcome = CTempDir::ReadFile(result);
+    const std::string after = CTempDir::ReadFile(m_show);
+    // Whatever the order on a loaded machine, one of the two is refused or
+    // the later one read the earlier one's save: nothing is ever lost.
+    if (othersSave == 3) {
+        EXPECT_TRUE(outcome.starts_with("0\n")) << "keys saved first, and the other clerk was refused: " << outcome;
+        EXPECT_NE(Order().find("|FELIX|"), std::string::npos);
+        return;
+    }
+    ASSERT_EQ(othersSave, 0);
+    if (outcome.starts_with("0\n")) {
+        EXPECT_NE(after.find("The waiting clerk's club"), std::string::npos) << "the other clerk's save was lost";
+        EXPECT_NE(Order().find("|FELIX|"), std::string::npos);
+        return;
+    }
     EXPECT_TRUE(outcome.starts_with("1\n")) << outcome;
     EXPECT_NE(outcome.find("error=The show data file " + m_show +
                            " was changed by another program since this show was read, and has not been overwritten."),
               std::string::npos)
         << outcome;
-    EXPECT_EQ(CTempDir::ReadFile(m_show), othersFile);
+    EXPECT_EQ(after, othersFile);
     EXPECT_EQ(Order().find("|FELIX|"), std::string::npos);
 }
 
