@@ -298,6 +298,12 @@ bool ReplaceFilePair(const std::string& firstPath, const std::string& firstBytes
             reason = path + ": " + kLinkRefusedReason;
             return false;
         }
+        // Only a file is moved aside, never a folder or a device of that name.
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            reason = path + ": it is not a regular file";
+            return false;
+        }
     }
     CPendingPart parts[2];
     bool ok =
