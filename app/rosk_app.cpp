@@ -47,15 +47,8 @@ bool CRoskApp::StartUp(const std::string& commandLineFile, EMasterLoad masterLoa
 bool CRoskApp::TakeInstanceLock() {
     m_lockPath = WorkFolderPath(kLockFileName);
     if (m_lock.Take(m_lockPath)) return true;
-    if (m_lock.IsForeignFile()) {
-        m_host.MessageBox(Format("The lock file %s is not a regular file (it is a link, a pipe, a folder or a device). "
-                                 "Showrite has left it as it is; remove or rename it so that Showrite can keep its "
-                                 "lock there.",
-                                 m_lockPath.c_str()),
-                          EButtons::Ok, EIcon::Exclamation);
-    } else {
-        m_host.MessageBox(kAnotherCopyWarning, EButtons::Ok, EIcon::Exclamation);
-    }
+    const std::string refusal = LockRefusalMessage(m_lock, m_lockPath);
+    m_host.MessageBox(refusal.empty() ? kAnotherCopyWarning : refusal, EButtons::Ok, EIcon::Exclamation);
     // Ctrl held while the warning goes away: the clerk means to go on.
     return m_host.IsCtrlDown();
 }

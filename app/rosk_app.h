@@ -88,6 +88,8 @@ public:
     void SetView(CDocumentView* view);
 
     bool HoldsInstanceLock() const { return m_lock.IsHeld(); }
+    // Why the lock was not taken; empty when another copy holds it.
+    std::string LockRefusal() const { return LockRefusalMessage(m_lock, m_lockPath); }
     // The blocks of the printer settings file, when it was good.
     const std::optional<CPrinterBlocks>& PrinterBlocks() const { return m_printerBlocks; }
     const std::string& LockPath() const { return m_lockPath; }

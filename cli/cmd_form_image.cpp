@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli/pending_file.h"
 #include "dialogs/main_window.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
@@ -66,7 +67,11 @@ public:
         session.View().Repaint();
         if (!ReplayFormScript(session, host, steps, error))
             return UsageError(context, "form-image: " + keys + ": " + error);
-        if (!surface.Image().save(QString::fromLocal8Bit(files[1].c_str()), "PNG"))
+        // Beside its place and renamed, as the reports' outputs: never
+        // through a link standing in its place.
+        CPendingFile image(files[1]);
+        if (image.TempPath().empty() ||
+            !surface.Image().save(QString::fromLocal8Bit(image.TempPath().c_str()), "PNG") || !image.Commit())
             return UsageError(context, "form-image: cannot write " + files[1]);
         return kExitOk;
 #else

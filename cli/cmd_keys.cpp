@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/doc_commands.h"
+#include "app/document.h"
 #include "cli/command.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
@@ -29,6 +30,32 @@
 #endif
 
 namespace {
+constexpr const char* kNoFileToSave =
+    "The show was not saved: it has no file (the script made a new show). Save it under a name with File Save As "
+    "in the window.";
+
+// keys shows no drawing: each repaint starts a fresh recording, so a long
+// script's memory does not grow with every repaint it makes.
+class CDiscardingSurface : public CWindowSurface {
+public:
+    CCanvas& BeginDraw() override {
+        m_device = CRecordingDevice(CRecordingDevice::LetterCaps(96));
+        return m_device;
+    }
+    void EndDraw() override {}
+
+private:
+    CRecordingDevice m_device{CRecordingDevice::LetterCaps(96)};
+};
+
+// The replay host without the caret's record: keys prints no caret, and a
+// long script would keep a line for every key.
+class CKeysHost : public CReplayHost {
+public:
+    void CreateCaret(int, int) override {}
+    void ShowCaret(int, int) override {}
+    void HideCaret() override {}
+};
 
 bool ReadScript(const std::string& name, std::string& script) {
     std::ostringstream bytes;
@@ -112,10 +139,11 @@ public:
         std::string error;
         if (!ParseFormScript(script, steps, error)) return UsageError(context, "keys: " + files[1] + ": " + error);
 
-        CReplayHost host;
+        CKeysHost host;
         CMemorySettingsStore store;
         TakeMailSettings(store);
-        CFormSession session(host, store);
+        CDiscardingSurface surface;
+        CFormSession session(host, store, &surface);
         CMenuRunner commands(session, host, store);
         if (const char* password = std::getenv("SHOWRITE_SMTP_PASSWORD")) {
             // The password of the settings' user for the run, never an argument.
@@ -171,9 +199,19 @@ public:
             for (const std::string& line : host.Log()) context.out << line << '\n';
             return UsageError(context, "keys: " + files[1] + ": " + error);
         }
-        if (save) session.App().DocCommands().Save();
+        // A save that did not happen is never a success: neither --save nor
+        // the script's own last save.
+        CRoskDoc& document = session.App().Document();
+        std::string unsaved;
+        if (save && document.PathName().empty()) {
+            unsaved = kNoFileToSave;
+        } else if (save) {
+            document.Save(document.PathName());
+        }
+        if (unsaved.empty()) unsaved = document.SaveFailure();
         for (const std::string& line : host.Log()) context.out << line << '\n';
         for (const std::string& line : FormStateLines(session.View(), fields)) context.out << line << '\n';
+        if (!unsaved.empty()) return Refuse(context, unsaved);
         return kExitOk;
     }
 };

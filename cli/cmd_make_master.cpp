@@ -102,7 +102,8 @@ public:
         if (const std::string fault = ReadBackFault(bytes, settings, people, cats); !fault.empty())
             return Refuse(context, "the master data file was not written, it would not read back: " + fault);
         std::string reason;
-        if (!ReplaceFileContents(args[0], bytes, reason)) return UsageError(context, args[0] + ": " + reason);
+        if (!ReplaceFileContents(args[0], bytes, reason, EFlush::FileAndFolder, ELinkTarget::Refuse))
+            return Refuse(context, "the master data file " + args[0] + " was not written: " + reason);
         PrintValue(context.out, "people", people);
         PrintValue(context.out, "entries", cats);
         return kExitOk;

@@ -127,6 +127,13 @@ bool WriteFileText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// Beside its place and renamed, as the other outputs: never through a link
+// standing in its place, and an older record stays when the write fails.
+bool WriteRecord(const std::string& path, const std::string& text) {
+    CPendingFile file(path);
+    return !file.TempPath().empty() && WriteFileText(file.TempPath(), text) && file.Commit();
+}
+
 class CReportCommand : public CCliCommand {
 public:
     const char* Name() const override { return "report"; }
@@ -275,7 +282,7 @@ public:
 #endif
         if (textFile && !textFile->Commit())
             return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
-        if (record && options.recordPath && !WriteFileText(*options.recordPath, record->Text()))
+        if (record && options.recordPath && !WriteRecord(*options.recordPath, record->Text()))
             return UsageError(context, "report: cannot write the record " + *options.recordPath);
         PrintValue(context.out, "pages", static_cast<long>(printed));
         return kExitOk;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "cli/command.h"
 #include "cli/help_text.h"
 #include "cli/runtime_dir.h"
+#include "cli/signal_cleanup.h"
 #include "showrite_build_info.h"
 
 namespace {
@@ -126,6 +128,11 @@ int HandOverToDrawingTool(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file size limit (ulimit -f) a write past it would kill the
+    // tool half-way; ignored, the write fails with EFBIG and the command
+    // says so, leaving the old file in place.
+    std::signal(SIGXFSZ, SIG_IGN);
+    InstallSignalCleanup();
     std::vector<std::string> args(argv + 1, argv + argc);
 #if !SHOWRITE_CLI_DRAWS
     if (DrawsWithQt(args)) return HandOverToDrawingTool(argv);

@@ -13,6 +13,7 @@
 #include "model/people.h"
 #include "model/ring.h"
 #include "model/show.h"
+#include "persistence/show_section.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -215,7 +216,7 @@ void CShowInfoDlg::OnOk() {
     m_show.SetShowMonth(ReadBoxNumber16(Box(EShowInfoBox::Month)));
     m_show.SetShowDay(ReadBoxNumber16(Box(EShowInfoBox::Day)));
     m_show.SetShowYear(ReadBoxNumber16(Box(EShowInfoBox::Year)));
-    m_show.SetFirstCatalogPage(ReadBoxNumber16(Box(EShowInfoBox::FirstPage)));
+    m_show.SetFirstCatalogPage(ClampedInt(ReadBoxNumber(Box(EShowInfoBox::FirstPage)), 0, kMaxFirstCatalogPage));
     m_show.SetMinimumBBWins(ClampedInt(ReadBoxNumber(Box(EShowInfoBox::MinimumBBWins)), 0, kMaxMinimumBBWins));
     m_show.SetEntryClerk(m_clerkId);
     for (int fee = 0; fee < kFeeCount; ++fee) m_show.SetFee(fee, Cents(ReadBoxAmount(FeeBox(fee))));

@@ -191,7 +191,10 @@ bool CRoskView::SaveEntry() {
     // A deleted entry is asked about; otherwise an entry saved already and
     // not changed since, or a form without a name, is not saved again.
     if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(1).Text().empty())) return stop();
-    for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), FactsOnForm(*this)))
+    CEntryFacts facts = FactsOnForm(*this);
+    facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
+    facts.liveEntries = document.Counter(kTotalEntries);
+    for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), facts))
         if (!ResolveProblem(problem)) return stop();
 
     if (m_owner.IsModified()) {

@@ -1,5 +1,7 @@
 #include "form/form_script.h"
 
+#include <string_view>
+
 #include <cctype>
 #include <cstdlib>
 
@@ -173,8 +175,10 @@ bool ParseFormScript(const std::string& script, std::vector<CScriptStep>& steps,
             continue;
         }
         const size_t close = script.find('}', i);
-        const size_t lineEnd = script.find('\n', i);
-        if (close == std::string::npos || (lineEnd != std::string::npos && lineEnd < close)) {
+        // Looked for only up to the brace: a script of one long line would
+        // otherwise be searched to its end at every brace.
+        if (close == std::string::npos ||
+            std::string_view(script).substr(i, close - i).find('\n') != std::string_view::npos) {
             error = ScriptError(step, "\"{\" without \"}\" (type \"{{\" for a \"{\")");
             return false;
         }

@@ -25,7 +25,8 @@ bool CFormSession::Start(const std::string& path, int scale, std::string& messag
         if (trial.OpenQuietly(path, message) != EOpenStatus::Opened) return false;
     }
     if (!m_app->StartUp(path)) {
-        message = "Another copy of Showrite is working in this folder.";
+        message = m_app->LockRefusal();
+        if (message.empty()) message = "Another copy of Showrite is working in this folder.";
         return false;
     }
     if (scale) m_mainWindow->ChangeScale(scale);

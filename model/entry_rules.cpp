@@ -2,6 +2,7 @@
 
 #include "model/breeds.h"
 #include "model/cat.h"
+#include "model/cat_list.h"
 #include "model/catalog_order.h"
 #include "model/colors.h"
 #include "model/person.h"
@@ -144,6 +145,13 @@ std::vector<CEntryProblem> CheckEntry(const CCat& entry, const CPerson& owner, c
     if (show.Locked())
         problems.push_back(
             Refusal(EEntryCheck::Locked, "Show data file is locked.\nChanges will not be saved.", EProblemIcon::Stop));
+    // One live entry more than the show data file holds would not read back.
+    static_assert(kMaxLiveEntries == 32767, "the message names the limit");
+    if (facts.addsLiveEntry && facts.liveEntries >= kMaxLiveEntries)
+        problems.push_back(
+            Refusal(EEntryCheck::ShowFull,
+                    "This show has 32767 entries, the most a show data file can hold; no more can be entered.",
+                    EProblemIcon::Stop));
     missing(EEntryCheck::NoName, "No Name", EEntryItem::Name);
     missing(EEntryCheck::NoColorClass, "No Color Class", EEntryItem::ColorClass);
 

@@ -37,6 +37,7 @@ enum class EEntryItem {
 enum class EEntryCheck {
     Deleted,
     Locked,
+    ShowFull,
     NoName,
     NoColorClass,
     GenericColor,
@@ -102,6 +103,10 @@ private:
 struct CEntryFacts {
     EClass markedClass = EClass::None;
     CFilledItems filled;
+    // Saving makes one live entry more (a new entry, or a deleted one
+    // entered again), of a show that has liveEntries now.
+    bool addsLiveEntry = false;
+    int liveEntries = 0;
 };
 
 // The facts of an entry and its owner as the form shows them once the entry

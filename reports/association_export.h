@@ -49,8 +49,11 @@ std::string OsrText(const CShow& show, const CPeople& people, const CCatList& en
 // of the entries, as that format wants).
 std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog, const CClock& clock);
 
-// Numbers the catalog and writes both files into the folders given; false
-// when a file could not be written.
+// Numbers the catalog and writes both files into the folders given, as a
+// pair (both new or both as before); false with the reason when they could
+// not be written.
+bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
+                           const std::string& forwardingNote, std::string& reason);
 bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
                            const std::string& forwardingNote);
 

@@ -11,6 +11,7 @@
 #include "model/name_order.h"
 #include "model/person.h"
 #include "model/show.h"
+#include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -41,7 +42,7 @@ private:
 // Appends to the sending log; a log that cannot be opened is skipped.
 class CSentLog {
 public:
-    CSentLog() : m_file(std::fopen(kSentLogName, "ab")) {}
+    CSentLog() : m_file(OpenOwnFile(kSentLogName, EOwnFile::Append)) {}
     ~CSentLog() { Close(); }
     CSentLog(const CSentLog&) = delete;
     CSentLog& operator=(const CSentLog&) = delete;

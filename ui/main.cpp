@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,6 +80,10 @@ bool TakeShowFolder(int& argc, char** argv, std::string& error) {
 
 int main(int argc, char** argv) {
     if (AnswersAtOnce(argc, argv)) return 0;
+    // Under a file size limit (ulimit -f) a save past it would kill the
+    // program with the clerk's unsaved entry; ignored, the save fails with
+    // "File too large" and says so, and the form keeps what was keyed.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     if (!TakeShowFolder(argc, argv, error) || !TakeWorkFolders(argc, argv, error)) {
         std::fprintf(stderr, "showrite: %s\n", error.c_str());

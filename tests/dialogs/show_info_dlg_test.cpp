@@ -240,8 +240,9 @@ TEST_F(ShowInfoDlgTest, NumberBoxesAreReadWithinWhatTheRecordHolds) {
         {"ring to print past the rings stored", "3", "5", "0", "7", "1", 3, 3, 0, 7, 1},
         {"zeros", "0", "0", "0", "0", "0", 1, 1, 0, 0, 0},
         {"not numbers", "abc", "x", "y", "z", "May", 1, 1, 0, 0, 0},
-        {"beyond 16 bits", "99999", "99999", "99999", "99999", "99999", 8, 8, 9, 32767, 32767},
-        {"negative", "-3", "-1", "-4", "-2", "-1", 1, 1, 0, -2, -1},
+        // The first page stops at the last one a catalog may start on.
+        {"beyond 16 bits", "99999", "99999", "99999", "99999", "99999", 8, 8, 9, 999, 32767},
+        {"negative", "-3", "-1", "-4", "-2", "-1", 1, 1, 0, 0, -1},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
