@@ -20,6 +20,9 @@ class CHost;
 // refused as damaged.
 enum class EOpenStatus { Opened, Unreadable, Refused };
 
+// The bytes of a show data file, or false and the message for the clerk.
+bool ReadShowFile(const std::string& path, std::string& bytes, std::string& message);
+
 class CRoskDoc {
 public:
     // The document tells the clerk through host, takes its backup path and
@@ -37,6 +40,8 @@ public:
     bool Open(const std::string& path);
     // Open without telling the clerk: the message comes back instead.
     EOpenStatus OpenQuietly(const std::string& path, std::string& message);
+    // The same from the file's bytes, read already.
+    EOpenStatus OpenBytes(const std::string& path, const std::string& bytes, std::string& message);
     bool ReloadFromDisk() { return Open(m_path); }
 
     // Writes the rotating backup, then replaces the file at path, which
