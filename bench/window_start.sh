@@ -25,10 +25,17 @@ mkdir "$work/empty" "$work/full"
 cp "$data/rosk.cdm" "$data/large.rsk" "$work/full/"
 
 # Seconds until the program's window is mapped, in FOLDER with SHOW.
+# A start that shows no window (the display refused the client) is tried
+# again, so that it cannot take a place among the figures.
 time_to_window() {
-  local program=$1 folder=$2 show=$3
-  (cd "$work/$folder" && "$timer" "$program" $show) | awk '{ print $1 }'
-  rm -f "$work/$folder/srw.run"
+  local program=$1 folder=$2 show=$3 seconds="" try
+  for try in 1 2 3; do
+    seconds=$( (cd "$work/$folder" && "$timer" "$program" $show) | awk '{ print $1 }')
+    rm -f "$work/$folder/srw.run"
+    [ -n "$seconds" ] && break
+  done
+  [ -n "$seconds" ] || { echo "window_start.sh: $program showed no window" >&2; exit 1; }
+  echo "$seconds"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 for ((i = 0; i < runs; ++i)); do
