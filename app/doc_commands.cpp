@@ -71,19 +71,26 @@ bool CDocCommands::OpenWithoutAsking(const std::string& path) {
 
 // A refused file leaves the document with whatever was read before the
 // damage, under the old path, where a save would write that half show over
-// a good file. So the file is read on the side first, and the open show
-// is replaced only by a file that reads whole.
+// a good file. So the file is loaded on the side first, and the open show
+// is replaced only by a file that loads whole; both load the one reading
+// of the file, so they load the same bytes.
 bool CDocCommands::ReadIntoDocument(const std::string& path) {
     std::string message;
+    std::string bytes;
+    if (!ReadShowFile(path, bytes, message)) {
+        m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
+        return false;
+    }
     {
         CRoskDoc trial(m_host, m_settings);
-        if (trial.OpenQuietly(path, message) != EOpenStatus::Opened) {
+        if (trial.OpenBytes(path, bytes, message) != EOpenStatus::Opened) {
             m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
             return false;
         }
     }
-    if (m_document.Open(path)) return true;
-    // The file changed between the two reads: start afresh rather than keep a half show.
+    if (m_document.OpenBytes(path, bytes, message) == EOpenStatus::Opened) return true;
+    // Only memory can run out between the two: start afresh rather than keep a half show.
+    m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
     m_document.New();
     Changed();
     return false;

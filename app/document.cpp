@@ -90,15 +90,27 @@ std::string CRoskDoc::LoadMessage() const {
     return std::string();
 }
 
+bool ReadShowFile(const std::string& path, std::string& bytes, std::string& message) {
+    try {
+        std::string reason;
+        if (ReadWholeFile(path, bytes, reason)) return true;
+        message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
+    } catch (const std::bad_alloc&) {
+        message = Format("Not enough memory to open the show data file %s", path.c_str());
+    }
+    bytes.clear();
+    return false;
+}
+
 EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message) {
+    std::string bytes;
+    if (!ReadShowFile(path, bytes, message)) return EOpenStatus::Unreadable;
+    return OpenBytes(path, bytes, message);
+}
+
+EOpenStatus CRoskDoc::OpenBytes(const std::string& path, const std::string& bytes, std::string& message) {
     CFileStamp stamp;
     try {
-        std::string bytes;
-        std::string reason;
-        if (!ReadWholeFile(path, bytes, reason)) {
-            message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
-            return EOpenStatus::Unreadable;
-        }
         Load(bytes);
         stamp = StampOfRead(path, bytes);
     } catch (const std::bad_alloc&) {

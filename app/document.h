@@ -32,6 +32,9 @@ inline constexpr const char* kOverLimitNotice =
 // show read or wrote it.
 enum class ESaveStatus { Saved, Failed, ChangedOnDisk };
 
+// The bytes of a show data file, or false and the message for the clerk.
+bool ReadShowFile(const std::string& path, std::string& bytes, std::string& message);
+
 class CRoskDoc {
 public:
     // The document tells the clerk through host, takes its backup path and
@@ -49,6 +52,8 @@ public:
     bool Open(const std::string& path);
     // Open without telling the clerk: the message comes back instead.
     EOpenStatus OpenQuietly(const std::string& path, std::string& message);
+    // The same from the file's bytes, read already.
+    EOpenStatus OpenBytes(const std::string& path, const std::string& bytes, std::string& message);
     // After an open that worked: what the clerk must still be told (a show
     // past the file's limits), empty when nothing.
     const std::string& OpenNotice() const { return m_openNotice; }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -53,24 +54,38 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
         reason = file.Reason();
         return false;
     }
+    // Read straight into a string of the file's size, one byte more so that
+    // the end shows at once: growing it block by block copied the show
+    // again and again and faulted in fresh pages each time.
     bytes.clear();
-    char block[65536];
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), maxBytes)) + 1);
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Fd(), block, sizeof block);
+        if (have == bytes.size()) {
+            // A file that grows while it is read stops at the same size.
+            if (have > maxBytes) {
+                reason = TooLargeReason(maxBytes);
+                bytes.clear();
+                return false;
+            }
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(have * 2, maxBytes)) + 1);
+        }
+        const ssize_t got = ::read(file.Fd(), bytes.data() + have, bytes.size() - have);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             reason = std::strerror(errno);
-            return false;
-        }
-        // A file that grows while it is read stops at the same size.
-        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            reason = TooLargeReason(maxBytes);
             bytes.clear();
             return false;
         }
-        bytes.append(block, static_cast<std::size_t>(got));
+        have += static_cast<std::size_t>(got);
     }
+    if (have > maxBytes) {
+        reason = TooLargeReason(maxBytes);
+        bytes.clear();
+        return false;
+    }
+    bytes.resize(have);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "platform/settings_store.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ const std::string kLargeMaster = std::string(SHOWRITE_BENCH_DATA) + "/rosk.cdm";
 // The large show on the form, with one whole entry keyed and saved.
 struct CLargeForm {
     CLargeForm() {
-        std::string folder = "/tmp/showrite-entry-bench-XXXXXX";
-        if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) return;
+        if (!folder.Entered()) return;
         session = std::make_unique<CFormSession>(host, store);
         commands = std::make_unique<CMenuRunner>(*session, host, store);
         std::string message;
@@ -42,6 +42,7 @@ struct CLargeForm {
         started = ParseFormScript(script, steps, error) && ReplayFormScript(*session, host, steps, error) &&
                   !session->View().IsFormModified();
     }
+    CScratchFolder folder{"showrite-entry-bench", true};
     CReplayHost host;
     CMemorySettingsStore store;
     std::unique_ptr<CFormSession> session;
