@@ -226,7 +226,6 @@ bool CRoskView::SaveEntry() {
         m_savedEntry = &document.Entries().AppendCopy(m_entry);
     }
     document.AddToCounters(*m_savedEntry, false);
-    document.Entries().SetModified(true);
     m_formModified = false;
     CountsChanged();
     document.SetModified(true);
@@ -275,7 +274,6 @@ void CRoskView::DeleteEntry() {
     document.AddToCounters(*m_savedEntry, true);
     m_savedEntry->SetDeleted(true);
     m_savedEntry->SetExhibitorNumber(0);
-    document.Entries().SetModified(true);
     CountsChanged();
     document.SetModified(true);
     ClearForm();

@@ -20,7 +20,6 @@ CCat& CCatList::Append(std::unique_ptr<CCat> entry) {
     assert(IsOwning());
     DropIndex();
     m_entries.push_back(entry.release());
-    m_modified = true;
     return *m_entries.back();
 }
 
@@ -30,7 +29,6 @@ CCat& CCatList::AppendCopy(const CCat& entry) {
     copy->KeepTextsIn(m_arena);
     DropIndex();
     m_entries.push_back(copy);
-    m_modified = true;
     return *copy;
 }
 
@@ -38,7 +36,6 @@ void CCatList::Append(CCat& entry) {
     assert(!IsOwning());
     DropIndex();
     m_entries.push_back(&entry);
-    m_modified = true;
 }
 
 void CCatList::AddInNameOrder(CCat& entry) {
@@ -47,7 +44,6 @@ void CCatList::AddInNameOrder(CCat& entry) {
     while (at != m_entries.end() && CompareNoCase((*at)->Name(), entry.Name()) <= 0) ++at;
     DropIndex();
     m_entries.insert(at, &entry);
-    m_modified = true;
 }
 
 void CCatList::IndexRegistrations() {
@@ -96,12 +92,8 @@ int CCatList::GiveExhibitorNumber(const std::vector<CCat*>& ownerLiveEntries, in
             if (m_highestExhibitorNumber >= kMaxExhibitorNumber) return 0;
             ++m_highestExhibitorNumber;
             number = m_highestExhibitorNumber;
-            m_modified = true;
         }
-        if (entry->ExhibitorNumber() != number) {
-            entry->SetExhibitorNumber(number);
-            m_modified = true;
-        }
+        if (entry->ExhibitorNumber() != number) entry->SetExhibitorNumber(number);
     }
     return number;
 }
@@ -133,7 +125,6 @@ void CCatList::DeleteAll() {
         m_arena.Release();
     }
     m_entries.clear();
-    m_modified = true;
 }
 
 void CCatList::NumberCatalog(CCatList& catalog, const CShowDate& showDate) {

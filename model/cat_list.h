@@ -108,9 +108,6 @@ public:
         m_storedCheck = stored;
     }
 
-    bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
-
 private:
     // Gives every entry of the list the number; 0 takes the next free one.
     int GiveExhibitorNumber(const std::vector<CCat*>& ownerLiveEntries, int number);
@@ -127,7 +124,6 @@ private:
     std::vector<CCat*> m_entries;
     // Room of the entries added as copies, and of their texts.
     CRecordArena m_arena;
-    bool m_modified = false;
     ECatFormat m_format = ECatFormat::Show;
     bool m_masterSkip = true;
     std::uint16_t m_highestExhibitorNumber = 0;

@@ -90,7 +90,6 @@ CPerson& CPeople::Add(std::unique_ptr<CPerson> person) {
         m_nextId = added.m_id < kLastId ? added.m_id + 1 : kLastId;
     }
     IndexId(added);
-    m_modified = true;
     return added;
 }
 

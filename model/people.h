@@ -61,7 +61,7 @@ public:
     // Inserts before the first person whose name compares greater ignoring
     // case, so equal names keep the order they were added in. A person with
     // id 0 gets the next id; an id at or above the next id moves the next id
-    // past it. The list becomes modified. Returns the person added.
+    // past it. Returns the person added.
     CPerson& Add(std::unique_ptr<CPerson> person);
     // Adds a copy of person (a copy starts unmarked and unmodified).
     CPerson& Add(const CPerson& person) { return Add(std::make_unique<CPerson>(person)); }
@@ -99,9 +99,6 @@ public:
 
     std::int32_t NextId() const { return m_nextId; }
     void SetNextId(std::int32_t id) { m_nextId = id; }
-
-    bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
 
     // The clock that dates the changes of the people added from now on who
     // bring none of their own (people read from a file, copies made
@@ -147,7 +144,6 @@ private:
     std::unordered_set<std::int32_t> m_sharedIds;
     std::int32_t m_nextId = 1;
     const CClock* m_clock = nullptr;
-    bool m_modified = false;
     std::uint32_t m_computedCheck = 0;
     std::uint32_t m_storedCheck = 0;
 };

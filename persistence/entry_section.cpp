@@ -60,5 +60,4 @@ void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     in.ScramblerOff();
     list.SetFileChecks(computed, ReadTrailer(in));
     if (showFormat) list.SetHighestExhibitorNumber(highest);
-    list.SetModified(false);
 }

@@ -84,7 +84,6 @@ void LoadPeople(CLineReader& in, CPeople& people) {
     std::uint32_t computed = in.FileCheck();
     in.ScramblerOff();
     people.SetFileChecks(computed, ReadTrailer(in));
-    people.SetModified(false);
 }
 
 std::uint32_t ReadTrailer(CLineReader& in) {

@@ -399,7 +399,6 @@ void GenerateMasterData(CRandom& random, const CMasterSpec& spec, const CShowDat
         }
         cats.Append(std::move(cat));
     }
-    cats.SetModified(false);
 }
 
 void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterPeople, const CCatList& masterCats,
@@ -528,6 +527,4 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         cat->SetDateChanged(cat->DateReceived());
         cat->SetModified(false);
     }
-    entries.SetModified(false);
-    people.SetModified(false);
 }

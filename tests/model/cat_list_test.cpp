@@ -26,9 +26,7 @@ TEST(CatList, StartsEmptyInShowFormat) {
     EXPECT_TRUE(list.IsShowFormat());
     EXPECT_TRUE(list.MasterSkip());
     EXPECT_EQ(list.HighestExhibitorNumber(), 0);
-    EXPECT_FALSE(list.IsModified());
     AddEntry(list, "Tom");
-    EXPECT_TRUE(list.IsModified());
     list.DeleteAll();
     EXPECT_TRUE(list.IsEmpty());
 }
@@ -70,7 +68,6 @@ TEST(CatList, OneExhibitorNumberForAllLiveEntriesOfAnOwner) {
     gone.SetDeleted(true);
     gone.SetExhibitorNumber(2);
     for (CCat* entry : list) entry->SetModified(false);
-    list.SetModified(false);
 
     EXPECT_EQ(list.ExhibitorNumberOf(7, false), 0);
     EXPECT_EQ(list.ExhibitorNumberOf(7, true), 5);
@@ -81,7 +78,6 @@ TEST(CatList, OneExhibitorNumberForAllLiveEntriesOfAnOwner) {
     EXPECT_FALSE(gone.IsModified());
     EXPECT_EQ(other.ExhibitorNumber(), 0);
     EXPECT_EQ(list.HighestExhibitorNumber(), 5);
-    EXPECT_TRUE(list.IsModified());
 
     // Numbering again keeps the number and takes no new one.
     first.SetModified(false);

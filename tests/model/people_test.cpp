@@ -54,7 +54,6 @@ TEST(People, AddKeepsNameOrderIgnoringCase) {
     people.Add(MakePerson("brown"));
     EXPECT_EQ(Names(people), (std::vector<std::string>{"adams, b", "brown", "Brown, A", "BROWN, A", "Carter, C"}));
     EXPECT_EQ(Ids(people), (std::vector<std::int32_t>{2, 5, 1, 4, 3}));
-    EXPECT_TRUE(people.IsModified());
 }
 
 TEST(People, AddPlacesLikeAWalkFromTheHead) {

@@ -146,7 +146,6 @@ TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {
     EXPECT_EQ(read.ComputedCheck(), list.ComputedCheck());
     EXPECT_EQ(read.StoredCheck(), list.StoredCheck());
     EXPECT_EQ(read.HighestExhibitorNumber(), 31);
-    EXPECT_FALSE(read.IsModified());
     for (std::size_t i = 0; i < list.Size(); ++i) {
         ExpectSameEntry(read.At(i), list.At(i));
         EXPECT_FALSE(read.At(i).IsModified());

@@ -76,7 +76,6 @@ TEST(PeopleSection, RoundTripWritesUsedPeopleAndJudges) {
     ASSERT_EQ(read.Size(), 4u);
     EXPECT_EQ(read.ComputedCheck(), people.ComputedCheck());
     EXPECT_EQ(read.StoredCheck(), people.StoredCheck());
-    EXPECT_FALSE(read.IsModified());
     ExpectSameFields(read.FindById(5)->Fields(), Person(5, "Smith, Ann"));
     ExpectSameFields(read.FindById(-7)->Fields(), Person(-7, "Judge, Jo"));
     ExpectSameFields(read.FindById(11)->Fields(), empty);
