@@ -21,7 +21,6 @@
 #include "form/entry_number.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
-#include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/paper.h"
 #include "platform/recording_device.h"
@@ -31,6 +30,7 @@
 #include "reports/report_frame.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
+#include "reports/text_copy.h"
 #if SHOWRITE_CLI_DRAWS
 #include "ui/paint/paint_application.h"
 #include "ui/paint/pdf_device.h"
@@ -225,44 +225,53 @@ public:
         // Some commands always open the preview; here the pages are written.
         request.preview = false;
         request.textCopy = options.textPath.has_value();
+        // The text copy goes to its own file, made before the job starts: a
+        // copy asked for is never lost unnoticed.
+        std::optional<CTextCopyFile> textCopy;
         if (options.textPath) {
             const std::string& copyPath = textFile.emplace(*options.textPath).TempPath();
-            if (!copyPath.empty()) LogStart(copyPath);
-            // The log drops what it cannot write; a copy asked for must not be lost so.
-            std::error_code error;
-            if (copyPath.empty() || !std::filesystem::exists(copyPath, error) || error) {
-                LogResetName();
+            if (copyPath.empty() || !textCopy.emplace(copyPath, EOwnFile::Empty).Open())
                 return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
-            }
         }
 
         CReportFrame frame;
         int printed = 0;
         int lastPage = 0;  // set when the range asked for lies beyond the document
-        std::string copyLog;
+        // A kind may keep its text copy in a file of its own (the summary's
+        // "summary.txt"); the copy asked for is then that file's.
+        std::string ownCopy;
+        bool ownCopyFailed = false;
         {
-            CReportJob job(frame, source, printUi, context.host);
-            if (!job.Begin(request)) {
-                if (options.textPath) LogResetName();
-                return Refuse(context, "the report was stopped before it started");
-            }
-            // A kind may keep its text copy in a file of its own.
-            if (textFile && LogFileName() != textFile->TempPath()) copyLog = LogFileName();
+            CReportJob job(frame, source, printUi, context.host, textCopy ? &*textCopy : nullptr);
+            if (!job.Begin(request)) return Refuse(context, "the report was stopped before it started");
             printed = job.Print(options.pages);
             // (A one-page kind never lays out a page past its first.)
             if (printed == 0 && options.pages) lastPage = job.IsLastPageKnown() ? job.LastPage() : job.Pages().to;
             job.End();
+            if (const CTextCopyFile* own = job.OwnTextCopy()) {
+                ownCopy = own->FileName();
+                ownCopyFailed = own->Failed();
+            }
         }
+        if (textCopy) textCopy->Close();
         // A range that the document does not reach is not an empty success.
         if (lastPage > 0)
             return Refuse(context, Format("pages %d-%d: the document ends at page %d", options.pages->from,
                                           options.pages->to, lastPage));
 
-        if (options.textPath && !copyLog.empty()) {
+        if (textCopy && !ownCopy.empty()) {
+            // Copied only from the file the job wrote itself: when it could
+            // not (a link planted in its place), whatever stands there is
+            // not the copy.
+            if (ownCopyFailed)
+                return UsageError(context, "report: cannot write the text copy to " + *options.textPath + ": " +
+                                               ownCopy + " could not be written");
             std::error_code error;
-            std::filesystem::copy_file(copyLog, textFile->TempPath(), std::filesystem::copy_options::overwrite_existing,
+            std::filesystem::copy_file(ownCopy, textFile->TempPath(), std::filesystem::copy_options::overwrite_existing,
                                        error);
             if (error) return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
+        } else if (textCopy && textCopy->Failed()) {
+            return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         }
 #if SHOWRITE_CLI_DRAWS
         if (pdf && (!pdf->Finish() || !pdfFile->Commit()))

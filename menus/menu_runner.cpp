@@ -148,7 +148,7 @@ int CMenuRunner::RunReport(const CReportRequest& request, std::string& error) {
     CFixedPrintUi printUi(device);
     int pages = 0;
     {
-        CReportJob job(m_frame, source, printUi, m_host);
+        CReportJob job(m_frame, source, printUi, m_host, &m_textCopy);
         if (!job.Begin(request)) {
             std::string ignored;
             if (!record && m_jobEnded) m_jobEnded(false, ignored);

@@ -13,6 +13,7 @@
 #include "form/form_session.h"
 #include "menus/menu_tree.h"
 #include "reports/report_frame.h"
+#include "reports/text_copy.h"
 
 class CPrintDevice;
 class CReplayHost;
@@ -58,6 +59,8 @@ private:
     CReplayHost& m_host;
     CSettingsStore& m_settings;
     CReportFrame m_frame;
+    // As in the window, a text copy goes to "trace.txt".
+    CTextCopyFile m_textCopy{kDefaultLogName};
     CMailPassword m_passwords{nullptr};
     CPrinterFor m_printer;
     CJobEnded m_jobEnded;

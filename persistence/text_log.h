@@ -1,10 +1,8 @@
 #pragma once
-// The text log: an append-only text file ("trace.txt" unless a report has
-// switched it) for damaged-file details, color class notes, the mail
-// dialogue and the text copies of printed reports. Outside a print job no
-// file is held open between messages, so another program may read it at any
-// time; a job holds it open and buffered, as its text copy writes a line
-// for every line it prints.
+// The text log: an append-only text file ("trace.txt") for damaged-file
+// details, color class notes and the mail dialogue; the text copies of
+// printed reports go to a sink their job is given. Outside a hold no file is
+// held open between messages, so another program may read it at any time.
 #include <cstdio>
 #include <string>
 
@@ -29,7 +27,7 @@ void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends text as it is, without formatting ("%" signs stay as they are).
 void LogText(const std::string& text);
 
-// The end of every print job sets the name back without emptying the file.
+// Sets the name back to "trace.txt" without emptying the file.
 void LogResetName();
 
 const std::string& LogFileName();

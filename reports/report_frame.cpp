@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "persistence/text_log.h"
 #include "platform/format.h"
+#include "reports/text_copy.h"
 #include "reports/text_sink.h"
 
 namespace {
@@ -143,8 +143,8 @@ CRect CReportFrame::UnderlineRule(int characters) const {
 }
 
 // The copy is what was printed, "%" signs and all.
-void CReportFrame::Copy(const std::string& text) {
-    if (m_textCopy && m_drawing) LogText(text);
+void CReportFrame::CopyOnly(const std::string& text) {
+    if (m_textCopy && m_drawing && m_copy) m_copy->Write(text);
 }
 
 void CReportFrame::PrintText(const std::string& text) {
@@ -157,7 +157,7 @@ void CReportFrame::PrintText(const std::string& text) {
             m_canvas->TextOut(m_x, m_y, text);
     }
     m_x += static_cast<int>(text.size()) * m_charWidth;
-    Copy(text);
+    CopyOnly(text);
 }
 
 void CReportFrame::PrintTextF(const char* format, ...) {
@@ -172,7 +172,7 @@ void CReportFrame::NewLine() {
     if (m_drawing && m_sink) m_sink->EndLine();
     m_x = m_left;
     m_y += m_lineHeight;
-    Copy("\n");
+    CopyOnly("\n");
 }
 
 void CReportFrame::PrintLine(const std::string& text) {

@@ -3,7 +3,7 @@
 // confirmation: the job state kept by the form view, the printer's metrics
 // in 1/1200 inch, the report fonts, and a line cursor that writes
 // fixed-pitch text in character columns onto the page being drawn, into a
-// mail (the text sink), and as a plain-text copy into the text log.
+// mail (the text sink), and as a plain-text copy into the job's text copy.
 #include <string>
 
 #include "model/money.h"
@@ -16,6 +16,7 @@
 #include "reports/report_units.h"
 
 class CTextSink;
+class CTextCopySink;
 
 inline constexpr int kFormatBufferSize = 256;
 inline constexpr int kWorkLineSize = 256;
@@ -43,6 +44,8 @@ public:
     void SetVariant(int variant) { m_variant = variant; }
     bool IsPreview() const { return m_preview; }
     void SetPreview(bool preview) { m_preview = preview; }
+    // The text-copy flag: the lines printed are also copied, as plain
+    // text, into the text copy sink while pages are drawn.
     bool IsTextCopy() const { return m_textCopy; }
     void SetTextCopy(bool textCopy) { m_textCopy = textCopy; }
 
@@ -131,6 +134,14 @@ public:
     // count characters from column 0.
     void SetTextSink(CTextSink* sink);
     CTextSink* TextSink() const { return m_sink; }
+    // Where the text copy goes while a job runs, or nullptr: with the flag
+    // set and no sink, the copy is dropped.
+    void SetTextCopySink(CTextCopySink* copy) { m_copy = copy; }
+    CTextCopySink* TextCopySink() const { return m_copy; }
+    // Writes text into the text copy only, not onto the page (the HTML
+    // around the summary's lines); nothing unless a copy is made and a page
+    // drawn.
+    void CopyOnly(const std::string& text);
 
     // --- Line operations.
     void PrintText(const std::string& text);
@@ -163,7 +174,6 @@ private:
     static CFontSpec FaceOf(const CFontSpec& font);
     void Select(const CFontSpec& font);
     void DrawUnderlined(const std::string& text);
-    void Copy(const std::string& text);
 
     EReportKind m_kind = kDefaultReportKind;
     int m_variant = 0;
@@ -206,6 +216,7 @@ private:
     CCanvas* m_canvas = nullptr;
     bool m_drawing = true;
     CTextSink* m_sink = nullptr;
+    CTextCopySink* m_copy = nullptr;
     CFontSpec m_font;
     bool m_hasFont = false;
 };

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <string>
 
-#include "persistence/text_log.h"
 #include "platform/format.h"
 
 namespace {
@@ -47,10 +46,14 @@ bool CReportJob::LastLabelLeavesPrintableArea(const CDeviceCaps& caps) const {
     return labels > 0 && top + labels * pitch > printable;
 }
 
-CReportJob::CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host)
-    : m_frame(frame), m_source(source), m_printUi(printUi), m_host(host) {}
+CReportJob::CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host, CTextCopySink* copy)
+    : m_frame(frame), m_source(source), m_printUi(printUi), m_host(host), m_copy(copy) {}
 
-CReportJob::~CReportJob() { End(); }
+CReportJob::~CReportJob() {
+    End();
+    // A job stopped in preparation leaves its flag, but not a sink that goes with it.
+    m_frame.SetTextCopySink(nullptr);
+}
 
 bool CReportJob::Begin(const CReportRequest& request) {
     End();
@@ -64,6 +67,8 @@ bool CReportJob::Prepare(const CReportRequest& request) {
     if (request.variant >= 0) m_frame.SetVariant(request.variant);
     m_frame.SetPreview(request.preview);
     m_frame.SetTextCopy(request.textCopy);
+    m_frame.SetTextCopySink(m_copy);
+    m_ownCopy.reset();
     const bool preview = request.preview;
 
     m_frame.Totals().entries = 0;
@@ -105,7 +110,8 @@ bool CReportJob::Prepare(const CReportRequest& request) {
             m_pages.to = 1;
             break;
         case EReportKind::Summary:
-            if (!LogStart(kSummaryLogName)) {
+            m_frame.SetTextCopySink(nullptr);
+            if (!m_ownCopy.emplace(kSummaryLogName, EOwnFile::Empty).Open()) {
                 // Never written through a link or into a device; the summary itself still prints.
                 const int error = errno;
                 m_host.MessageBox(
@@ -115,6 +121,7 @@ bool CReportJob::Prepare(const CReportRequest& request) {
                                              : std::strerror(error)),
                     EButtons::Ok, EIcon::Exclamation);
             }
+            m_frame.SetTextCopySink(&*m_ownCopy);
             m_frame.SetTextCopy(true);
             m_pages.to = 1;
             break;
@@ -183,8 +190,6 @@ void CReportJob::Start() {
     }
 
     m_running = true;
-    // The job's text copy writes a line for each line it prints.
-    LogHold();
     m_layoutStarted = false;
     m_laidOut = 0;
     m_dataEnded = false;
@@ -222,7 +227,7 @@ EPageOutcome CReportJob::DrawPage(CCanvas& canvas, int page) {
     m_frame.SetCanvas(&canvas);
     bool last = m_routine->LayOutPage(m_frame, page);
     m_frame.SetCanvas(nullptr);
-    LogFlush();
+    if (CTextCopySink* copy = m_frame.TextCopySink()) copy->Flush();
     m_laidOut = page;
     if (!last) return EPageOutcome::More;
     m_dataEnded = true;
@@ -259,14 +264,14 @@ void CReportJob::End() {
     m_frame.SetDrawing(true);
     m_frame.FreeFonts();
     m_frame.SetKind(kDefaultReportKind);
-    LogResetName();
-    LogRelease();
+    if (CTextCopySink* copy = m_frame.TextCopySink()) copy->Close();
+    m_frame.SetTextCopySink(nullptr);
     m_frame.SetTextCopy(false);
 }
 
 bool RunReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host,
-                  const CReportRequest& request, std::optional<CPageRange> limit) {
-    CReportJob job(frame, source, printUi, host);
+                  const CReportRequest& request, std::optional<CPageRange> limit, CTextCopySink* copy) {
+    CReportJob job(frame, source, printUi, host, copy);
     if (!job.Begin(request)) return false;
     job.Print(limit);
     job.End();

@@ -3,14 +3,19 @@
 // The Qt print and preview code, the PDF output and `showrite-cli report`
 // all drive reports through it:
 //
-//   CReportJob job(frame, source, printUi, host);
+//   CReportJob job(frame, source, printUi, host, &textCopy);
 //   if (!job.Begin(ReportRequestFor(command, shift, ctrl))) return;  // stopped
 //   job.Print();              // or, in a preview, PageExists / DrawPage per page
 //   job.End();                // also run by the destructor
 //
 // Preparation (Begin's first half) may stop the job with the kind's
 // message; such a job produces nothing and runs no end steps, so what
-// preparation changed (the summary's switch of the text log) stays.
+// preparation changed (the summary's emptied "summary.txt", the text-copy
+// flag it set) stays.
+//
+// The text copy goes into the sink the caller gives (the one a command with
+// Ctrl held, or showrite-cli's --text, asks for), except that the summary
+// always keeps its copy in "summary.txt", a file of its own.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -21,6 +26,7 @@
 #include "reports/report_frame.h"
 #include "reports/report_page.h"
 #include "reports/report_source.h"
+#include "reports/text_copy.h"
 
 // The end of a job's range when nobody chose one: the whole document.
 inline constexpr int kAllPages = std::numeric_limits<int>::max();
@@ -36,7 +42,9 @@ enum class EPageOutcome {
 
 class CReportJob {
 public:
-    CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host);
+    // copy: where a text copy asked for goes; nullptr drops it.
+    CReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host,
+               CTextCopySink* copy = nullptr);
     ~CReportJob();
     CReportJob(const CReportJob&) = delete;
     CReportJob& operator=(const CReportJob&) = delete;
@@ -70,9 +78,13 @@ public:
     // asked before each page; false stops the job. Gives the pages printed.
     int Print(std::optional<CPageRange> limit = std::nullopt, const std::function<bool(int page)>& keepGoing = nullptr);
 
-    // Frees the fonts, restores report kind 1, sets the text log back to
-    // "trace.txt" and clears the text-copy flag. Once per started job.
+    // Frees the fonts, restores report kind 1, closes the text copy and
+    // clears the text-copy flag. Once per started job.
     void End();
+
+    // The file in which the last kind prepared keeps its own text copy
+    // (the summary's "summary.txt"), else nullptr.
+    const CTextCopyFile* OwnTextCopy() const { return m_ownCopy ? &*m_ownCopy : nullptr; }
 
 private:
     bool Prepare(const CReportRequest& request);
@@ -84,6 +96,8 @@ private:
     CReportSource& m_source;
     CPrintUi& m_printUi;
     CHost& m_host;
+    CTextCopySink* m_copy;
+    std::optional<CTextCopyFile> m_ownCopy;
 
     CReportPage* m_routine = nullptr;
     CPrintDevice* m_device = nullptr;
@@ -98,4 +112,5 @@ private:
 // steps; false when preparation stopped it. For the command-line tool, PDF
 // output and tests.
 bool RunReportJob(CReportFrame& frame, CReportSource& source, CPrintUi& printUi, CHost& host,
-                  const CReportRequest& request, std::optional<CPageRange> limit = std::nullopt);
+                  const CReportRequest& request, std::optional<CPageRange> limit = std::nullopt,
+                  CTextCopySink* copy = nullptr);

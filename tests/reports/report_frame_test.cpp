@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/recording_device.h"
 #include "reports/report_units.h"
+#include "reports/text_copy.h"
 #include "reports/text_sink.h"
 #include "support/temp_dir.h"
 
@@ -425,11 +426,13 @@ TEST(ReportFrameTest, TextSinkTakesTheLinesInCharacterColumns) {
     EXPECT_EQ(page.device.Lines().size(), recorded) << "nothing drawn, no font selected";
 }
 
-TEST(ReportFrameTest, TextCopyGoesToTheLogAsPrintedWhileDrawing) {
+TEST(ReportFrameTest, TextCopyGoesToItsSinkAsPrintedWhileDrawing) {
     CTempDir dir;
     dir.WorkIn();
     LogStart("trace.txt");
+    CTextCopyFile copy(dir.File("copy.txt"));
     CFramePage page;
+    page.frame.SetTextCopySink(&copy);
     page.frame.SetTextCopy(true);
     page.frame.PrintLine("100% sure");
     page.frame.PrintText("a");
@@ -440,7 +443,9 @@ TEST(ReportFrameTest, TextCopyGoesToTheLogAsPrintedWhileDrawing) {
     page.frame.SetDrawing(true);
     page.frame.SetTextCopy(false);
     page.frame.PrintLine("no copy");
-    EXPECT_EQ(CTempDir::ReadFile(dir.File("trace.txt")), "100% sure\na--\n");
+    copy.Close();
+    EXPECT_EQ(CTempDir::ReadFile(dir.File("copy.txt")), "100% sure\na--\n");
+    EXPECT_EQ(CTempDir::ReadFile(dir.File("trace.txt")), "") << "the text log keeps to the program's notes";
     const std::vector<std::string> drawn = {"100% sure", "a", "--", "no copy"};
     EXPECT_EQ(page.Texts(), drawn);
 }

@@ -64,6 +64,8 @@ protected:
     CFakeSource m_source;
     CLinesReport m_report{200};
     CReportFrame m_frame;
+    // As the window keeps it: a copy with Ctrl held goes to "trace.txt".
+    CTextCopyFile m_textCopy{kDefaultLogName};
 };
 
 TEST_F(ReportJobTest, PrintingOnlyPage3GivesPage3OfAFullRun) {
@@ -155,7 +157,7 @@ TEST_F(ReportJobTest, AStoppedJobStillRunsTheEndSteps) {
 
 TEST_F(ReportJobTest, CtrlCopiesEveryDrawnPageIntoTheLog) {
     LogStart("trace.txt");
-    CReportJob job(m_frame, m_source, m_ui, m_host);
+    CReportJob job(m_frame, m_source, m_ui, m_host, &m_textCopy);
     ASSERT_TRUE(job.Begin(Request(EReportKind::Benching, true, true)));
     CRecordingDevice surface(m_device.Caps());
     job.DrawPage(surface, 2);
@@ -171,10 +173,12 @@ TEST_F(ReportJobTest, CtrlCopiesEveryDrawnPageIntoTheLog) {
 TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
     CTempDir::WriteFile(m_dir.File("summary.txt"), "an older summary\n");
     CTempDir::WriteFile(m_dir.File("trace.txt"), "earlier\n");
-    CReportJob job(m_frame, m_source, m_ui, m_host);
+    CReportJob job(m_frame, m_source, m_ui, m_host, &m_textCopy);
     ASSERT_TRUE(job.Begin(Request(EReportKind::Summary)));
     EXPECT_TRUE(m_frame.IsTextCopy()) << "without Ctrl";
-    EXPECT_EQ(LogFileName(), "summary.txt");
+    ASSERT_NE(job.OwnTextCopy(), nullptr);
+    EXPECT_EQ(job.OwnTextCopy()->FileName(), "summary.txt");
+    EXPECT_EQ(LogFileName(), "trace.txt") << "the text log keeps to the program's notes";
     EXPECT_EQ(Read("summary.txt"), "");
     EXPECT_EQ(job.Pages(), (CPageRange{1, 1}));
     EXPECT_EQ(job.Print(), 1);
@@ -189,7 +193,8 @@ TEST_F(ReportJobTest, SummarySwitchesTheLogUntilTheJobEnds) {
 
     // A later report with Ctrl held writes to trace.txt again.
     m_report = CLinesReport(1);
-    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::FundsByEntry, false, true)));
+    ASSERT_TRUE(RunReportJob(m_frame, m_source, m_ui, m_host, Request(EReportKind::FundsByEntry, false, true),
+                             std::nullopt, &m_textCopy));
     EXPECT_EQ(Read("summary.txt"), summary);
     EXPECT_NE(Read("trace.txt").find("later 1\nline 0 total 0\n"), std::string::npos);
 }
@@ -244,12 +249,10 @@ TEST_F(ReportJobTest, PreparationStopsLeaveNoOutputAndNoEndSteps) {
             EXPECT_EQ(host.Messages()[0].text, c.message) << c.name;
         }
         if (c.kind == EReportKind::Summary) {
-            EXPECT_EQ(LogFileName(), "summary.txt") << c.name;
             EXPECT_TRUE(frame.IsTextCopy()) << c.name;
             EXPECT_EQ(Read("summary.txt"), "") << c.name;
-        } else {
-            EXPECT_EQ(LogFileName(), "trace.txt") << c.name;
         }
+        EXPECT_EQ(LogFileName(), "trace.txt") << c.name << ": the text log keeps to the program's notes";
     }
 
     // No printer at all: the dialog has no drawing context to give.

@@ -323,7 +323,7 @@ TEST_F(ShowSummaryTest, EachDrawingOfThePreviewAppendsTheSummaryAgain) {
     EXPECT_FALSE(frame.IsTextCopy());
 }
 
-TEST_F(ShowSummaryTest, ASummaryStoppedInThePrintDialogLeavesSummaryTxtEmptyAndTheLogOnIt) {
+TEST_F(ShowSummaryTest, ASummaryStoppedInThePrintDialogLeavesSummaryTxtEmptyAndTheCopyFlagSet) {
     CTempDir::WriteFile(m_dir.File("summary.txt"), "an old summary\n");
     CDocumentReportSource source(m_doc, m_host, m_store);
     CRecordingDevice device(CRecordingDevice::LetterCaps(600));
@@ -335,7 +335,8 @@ TEST_F(ShowSummaryTest, ASummaryStoppedInThePrintDialogLeavesSummaryTxtEmptyAndT
     EXPECT_TRUE(ui.DialogShown());
     EXPECT_EQ(device.PageCount(), 0);
     EXPECT_EQ(Read("summary.txt"), "");
-    EXPECT_EQ(LogFileName(), "summary.txt");
+    EXPECT_TRUE(frame.IsTextCopy());
+    EXPECT_EQ(LogFileName(), "trace.txt") << "the text log keeps to the program's notes";
 }
 
 // The catalog prints the summary's lines too; without the text copy they go
@@ -346,6 +347,8 @@ TEST_F(ShowSummaryTest, CopiesOnlyWhatIsDrawnWithTheTextCopyOn) {
     frame.ApplyPrinterMetrics(device.Caps(), CPageSettings{}, true);
     CReportData data(m_doc, m_host, m_store);
     LogStart("trace.txt");
+    CTextCopyFile copy(kDefaultLogName);
+    frame.SetTextCopySink(&copy);
 
     device.StartPage();
     frame.SetCanvas(&device);
@@ -356,6 +359,7 @@ TEST_F(ShowSummaryTest, CopiesOnlyWhatIsDrawnWithTheTextCopyOn) {
     frame.SetTextCopy(true);
     frame.SetDrawing(false);
     PrintShowSummary(frame, data);
+    copy.Flush();
     EXPECT_EQ(Read("trace.txt"), "");
     frame.SetDrawing(true);
     frame.SetCanvas(nullptr);

@@ -147,7 +147,8 @@ TEST_F(PrintUiTest, TheCountOfALongReportGrowsWhileItIsPreviewed) {
     source.m_default = &report;
     CQtPrintUi printUi(m_reports.Printers(), nullptr, CQtPrintUi::EUse::Preview);
     CReportFrame frame;
-    CReportJob job(frame, source, printUi, m_host);
+    CTextCopyFile copy(kDefaultLogName);
+    CReportJob job(frame, source, printUi, m_host, &copy);
     CReportRequest request;
     request.kind = EReportKind::Benching;
     request.preview = true;

@@ -32,7 +32,7 @@ bool CReportUi::Run(const CReportRequest& request) {
 
 bool CReportUi::Print(CReportSource& source, const CReportRequest& request) {
     CQtPrintUi printUi(m_printers, m_parent);
-    CReportJob job(m_frame, source, printUi, m_host);
+    CReportJob job(m_frame, source, printUi, m_host, &m_textCopy);
     if (!job.Begin(request)) return false;
     CPrintProgress progress(m_parent, job.Pages());
     job.Print(std::nullopt, [&](int page) {
@@ -50,7 +50,7 @@ bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
     int result = QDialog::Rejected;
     {
         CQtPrintUi printUi(m_printers, m_parent, CQtPrintUi::EUse::Preview);
-        CReportJob job(m_frame, source, printUi, m_host);
+        CReportJob job(m_frame, source, printUi, m_host, &m_textCopy);
         if (!job.Begin(request)) return false;
         CPreviewWindow preview(job, printUi.Device()->Caps(), m_parent);
         result = preview.exec();

@@ -7,6 +7,7 @@
 
 #include "reports/report_command.h"
 #include "reports/report_frame.h"
+#include "reports/text_copy.h"
 #include "ui/print/printer_holder.h"
 
 class QWidget;
@@ -47,6 +48,9 @@ private:
     CSourceFor m_source;
     CPrinterHolder m_printers;
     CReportFrame m_frame;
+    // A command with Ctrl held keeps its text copy in "trace.txt", beside
+    // the program's notes.
+    CTextCopyFile m_textCopy{kDefaultLogName};
     std::function<void(int, CPrintProgress&)> m_pageHook;
 };
 
