@@ -34,6 +34,13 @@ TEST(CliPlantedLinks, NoFileThroughALinkIsEverWritten) {
          ELink::Refused,
          "message=Could not write summary.txt: it is a symbolic link, and Showrite does not write through links. "
          "The summary is printed without it."},
+        // The summary's copy asked for is that file's: with the link in its
+        // place there is none, and what the link points to is not it.
+        {"summary.txt",
+         {"report", "summary", "@/show.rsk", "--text", "@/out.txt"},
+         2,
+         ELink::Refused,
+         "cannot write the text copy to @/out.txt: summary.txt could not be written"},
         {"trace.txt", {"master", "@/damaged.cdm"}, 1, ELink::Refused, nullptr},
         {"sent.txt",
          {"--answer", "no", "mail-confirmation", "@/show.rsk", "--entries", "3,5,1", "--server", peer.Server()},

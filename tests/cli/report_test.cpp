@@ -31,6 +31,25 @@ TEST(CliReportTest, SummaryAsPdfAndTextCopy) {
     EXPECT_EQ(WordLines(PdfText(pdf)), WordLines(PreformattedBody(copy)));
 }
 
+// The copy goes to the file asked for and nowhere else: the text log of
+// the work folder is not written, and a later copy replaces the earlier.
+TEST(CliReportTest, ATextCopyGoesToItsFileAndNotIntoTheLog) {
+    CTempDir dir;
+    const std::string text = dir.File("out.txt");
+    CTempDir::WriteFile(text, "an older copy\n");
+    std::string copies[2];
+    for (std::string& copy : copies) {
+        const CCliRun run =
+            RunShowriteCli({"-C", dir.Path().string(), "report", "exhibitor-list", kShow, "--text", text});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        copy = CTempDir::ReadFile(text);
+    }
+    EXPECT_EQ(copies[0].find("an older copy"), std::string::npos);
+    EXPECT_NE(copies[0].find("Exhibitor"), std::string::npos) << copies[0];
+    EXPECT_EQ(copies[1], copies[0]) << "the second copy replaces the first";
+    EXPECT_FALSE(std::filesystem::exists(dir.File("trace.txt")));
+}
+
 TEST(CliReportTest, RecordPlacesTheSummaryAtTheResolutionAndPaperAsked) {
     struct CCase {
         std::vector<std::string> options;
