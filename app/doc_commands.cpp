@@ -7,9 +7,9 @@
 #include "app/document.h"
 #include "app/document_view.h"
 #include "app/recent_files.h"
-#include "app/work_folder.h"
 #include "platform/format.h"
 #include "platform/host.h"
+#include "platform/work_folder.h"
 
 namespace {
 constexpr const char* kNotReloaded = "The show data file was not reloaded; the show is kept as it was.";

@@ -9,11 +9,11 @@
 #include "app/form_fonts.h"
 #include "app/implementer_texts.h"
 #include "app/master_data.h"
-#include "app/temporary_files.h"
-#include "app/work_folder.h"
 #include "persistence/master_file.h"
 #include "platform/format.h"
 #include "platform/host.h"
+#include "platform/temporary_files.h"
+#include "platform/work_folder.h"
 
 CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost, const CClock& clock)
     : m_host(host), m_appHost(appHost), m_clock(clock), m_settings(store), m_recentFiles(store) {

@@ -11,7 +11,6 @@
 #include "app/app_commands.h"
 #include "app/app_settings.h"
 #include "app/doc_settings.h"
-#include "app/instance_lock.h"
 #include "app/printer_settings_file.h"
 #include "app/recent_files.h"
 #include "app/scales.h"
@@ -19,6 +18,7 @@
 #include "model/people.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/instance_lock.h"
 
 class CAppHost;
 class CDocCommands;

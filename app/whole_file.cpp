@@ -10,8 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/temporary_files.h"
 #include "platform/regular_file.h"
+#include "platform/temporary_files.h"
 
 namespace {
 // A saved symbolic link keeps pointing at the file it named.

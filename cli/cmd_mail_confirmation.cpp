@@ -11,15 +11,15 @@
 #include <ostream>
 
 #include "app/confirm_list.h"
-#include "app/instance_lock.h"
-#include "app/work_folder.h"
 #include "cli/cli_confirm_list.h"
 #include "cli/cli_mail_settings.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "mail/mail_server.h"
 #include "platform/host.h"
+#include "platform/instance_lock.h"
 #include "platform/secret_store.h"
+#include "platform/work_folder.h"
 #include "reports/email_confirmation.h"
 #include "reports/report_frame.h"
 

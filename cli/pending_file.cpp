@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/temporary_files.h"
 #include "cli/signal_cleanup.h"
+#include "platform/temporary_files.h"
 
 CPendingFile::CPendingFile(std::string target) : m_target(std::move(target)) {
     const std::filesystem::path place(m_target);

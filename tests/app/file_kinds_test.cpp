@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "app/instance_lock.h"
 #include "app_fixture.h"
+#include "platform/instance_lock.h"
 #include "support/child_limits.h"
 
 namespace {

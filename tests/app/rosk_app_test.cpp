@@ -8,9 +8,9 @@
 
 #include "app/doc_commands.h"
 #include "app/document.h"
-#include "app/instance_lock.h"
 #include "app_fixture.h"
 #include "persistence/master_file.h"
+#include "platform/instance_lock.h"
 
 namespace {
 

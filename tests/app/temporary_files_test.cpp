@@ -1,6 +1,6 @@
 // What a save that dies half-way leaves beside the file goes at the next
 // save or start-up, and nothing else does.
-#include "app/temporary_files.h"
+#include "platform/temporary_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

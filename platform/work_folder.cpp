@@ -1,4 +1,4 @@
-#include "app/work_folder.h"
+#include "platform/work_folder.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/temporary_files.h"
+#include "platform/temporary_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
