@@ -4,7 +4,7 @@
 // classes outside the breeds and the show's totals. Report kind 10 prints
 // it on one page; the full catalog prints the same lines on its first
 // catalog page. With the frame's text copy on, the lines also go into the
-// text log, wrapped as a small HTML page.
+// job's text copy ("summary.txt" for kind 10), wrapped as a small HTML page.
 #include <array>
 #include <memory>
 #include <string>
