@@ -141,6 +141,26 @@ TEST_F(CliKeysTest, PrintedReportsGoToPdfFiles) {
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("out-3.pdf")));
 }
 
+// A text copy from the menu goes into the work folder's "trace.txt", the
+// same copy showrite-cli report --text writes; the summary's goes into
+// "summary.txt" alone.
+TEST_F(CliKeysTest, TextCopiesGoToTraceTxtAndTheSummarysToSummaryTxt) {
+    const CCliRun run = Keys("{menu Reports/Text Copy/Exhibitor List}{menu Reports/Text Copy/Summary}",
+                             {"--pdf", m_dir.File("out.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    CTempDir other;
+    const std::string text = other.File("list.txt");
+    const CCliRun report =
+        RunShowriteCli({"-C", other.Path().string(), "report", "exhibitor-list", m_show, "--text", text});
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    const std::string copy = CTempDir::ReadFile(text);
+    ASSERT_NE(copy, "");
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("trace.txt")), copy);
+    const std::string summary = CTempDir::ReadFile(m_dir.File("summary.txt"));
+    EXPECT_EQ(summary.rfind("<!DOCTYPE HTML", 0), 0u) << summary;
+    EXPECT_NE(summary.find("Show Totals"), std::string::npos);
+}
+
 // XDG_CONFIG_HOME for one test; the old value comes back at the end.
 class CConfigHome {
 public:
