@@ -172,6 +172,7 @@ def confirm_and_mail(show, keyed):
                 check(form.name.upper() not in text, f"the confirmation to {owner} names {form.name}")
         check(OWNERS[owner][1].upper() in text, f"the confirmation to {owner} is not addressed to {OWNERS[owner][1]}")
         check(THANKS.upper() in text, f"the confirmation to {owner} lacks Show Info's confirmation message")
+        check(COVER.upper() in text, f"the confirmation to {owner} lacks Show Info's cover message")
         check(CLERK[0].upper() in text, f"the confirmation to {owner} lacks the entry clerk")
 
     controller, server = smtp_server()
@@ -274,8 +275,10 @@ def reports(show, keyed, numbers, judges):
           and int(summary[4]) == len(keyed),
           f"the summary counts {summary and summary.groups()} and {pets and pets[1]} pets, keyed {kinds}")
 def association(folder):
-    """The association's master data file and what the club knows of it: its
-    judges and a past exhibitor with a cat (the demo generator's)."""
+    """The association's master data file (the demo generator's) and what
+    the club's papers know of it: the judges' and a past exhibitor's names
+    and phones, read from the past show beside it, the master data file
+    being scrambled, and that show's cats."""
     subprocess.run([MAKE_DEMO, folder], check=True, capture_output=True)
     people = []
     with open(os.path.join(folder, "demo.rsk"), encoding="latin-1") as show:
