@@ -32,7 +32,7 @@
 namespace {
 constexpr const char* kNoFileToSave =
     "The show was not saved: it has no file (the script made a new show). Save it under a name with File Save As "
-    "in the window.";
+    "({file NAME.rsk}{menu File/Save As...} in the script).";
 
 // keys shows no drawing: each repaint starts a fresh recording, so a long
 // script's memory does not grow with every repaint it makes.
@@ -105,17 +105,21 @@ bool ParseScale(const std::string& text, int& scale) {
 class CKeysCommand : public CCliCommand {
 public:
     const char* Name() const override { return "keys"; }
-    const char* Usage() const override { return "FILE.rsk SCRIPT [--fields] [--scale N] [--save] [--pdf OUT]"; }
+    const char* Usage() const override {
+        return "FILE.rsk SCRIPT | --new SCRIPT [--fields] [--scale N] [--save] [--pdf OUT]";
+    }
     const char* Summary() const override { return "replay keystrokes on the form (SCRIPT a file or -)"; }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         std::vector<std::string> files;
-        bool fields = false, save = false;
+        bool fields = false, save = false, fresh = false;
         int scale = 0;
         std::string pdfPath;
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--fields") {
                 fields = true;
+            } else if (args[i] == "--new") {
+                fresh = true;
             } else if (args[i] == "--save") {
                 save = true;
             } else if (args[i] == "--pdf") {
@@ -132,7 +136,12 @@ public:
                 files.push_back(args[i]);
             }
         }
-        if (files.size() != 2) return UsageError(context, "keys needs a show data file and a script");
+        // --new starts on a new show, as the program does with no show to
+        // open; a show file that is not there is never taken for one.
+        if (fresh) files.insert(files.begin(), std::string());
+        if (files.size() != 2)
+            return UsageError(context,
+                              fresh ? "keys --new needs a script" : "keys needs a show data file and a script");
         std::string script;
         if (!ReadScript(files[1], script)) return UsageError(context, "keys: cannot read the script " + files[1]);
         std::vector<CScriptStep> steps;

@@ -41,8 +41,35 @@ EDialogResult CReplayHost::RunDialog(CDialog& dialog) {
     return result;
 }
 
+// The scripted host's save and folder choices go through its open choice,
+// so the queue is matched by what is left in it, not by counting calls.
+void CReplayHost::TakeFileAnswers() {
+    while (m_fileAnswers.size() > PendingFiles()) m_fileAnswers.pop_front();
+}
+
+std::string CReplayHost::ChooseOpenFile(const std::string& filter) {
+    std::string path = CScriptedHost::ChooseOpenFile(filter);
+    TakeFileAnswers();
+    return path;
+}
+
+std::string CReplayHost::ChooseSaveFile(const std::string& filter, const std::string& suggested) {
+    std::string path = CScriptedHost::ChooseSaveFile(filter, suggested);
+    TakeFileAnswers();
+    return path;
+}
+
+std::string CReplayHost::ChooseFolder(const std::string& title, const std::string& start) {
+    std::string path = CScriptedHost::ChooseFolder(title, start);
+    TakeFileAnswers();
+    return path;
+}
+
 void CReplayHost::QueueScriptAnswer(const CScriptStep& step) {
-    if (step.kind == CScriptStep::EKind::Answer) {
+    if (step.kind == CScriptStep::EKind::File) {
+        QueueFile(step.path);
+        m_fileAnswers.push_back(step);
+    } else if (step.kind == CScriptStep::EKind::Answer) {
         QueueAnswer(step.answer);
         m_answers.push_back(step);
     } else {
@@ -53,7 +80,7 @@ void CReplayHost::QueueScriptAnswer(const CScriptStep& step) {
 
 const CScriptStep* CReplayHost::UnusedAnswer() const {
     const CScriptStep* first = nullptr;
-    for (const auto* queue : {&m_answers, &m_dialogAnswers}) {
+    for (const auto* queue : {&m_answers, &m_dialogAnswers, &m_fileAnswers}) {
         if (queue->empty()) continue;
         const CScriptStep& step = queue->front();
         if (!first || step.line < first->line || (step.line == first->line && step.column < first->column))
@@ -147,7 +174,8 @@ bool ReplayFormScript(CFormSession& session, CReplayHost& host, const std::vecto
                 break;
             }
             case CScriptStep::EKind::Answer:
-            case CScriptStep::EKind::Dialog: host.QueueScriptAnswer(step); break;
+            case CScriptStep::EKind::Dialog:
+            case CScriptStep::EKind::File: host.QueueScriptAnswer(step); break;
         }
         if (const CScriptStep* refused = host.RefusedAnswer()) {
             error = ScriptError(*refused, "the dialog could not take this answer");

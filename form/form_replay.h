@@ -19,6 +19,9 @@ public:
     EAnswer MessageBox(const std::string& text, EButtons buttons, EIcon icon) override;
     void SetStatusText(const std::string& text) override;
     EDialogResult RunDialog(CDialog& dialog) override;
+    std::string ChooseOpenFile(const std::string& filter) override;
+    std::string ChooseSaveFile(const std::string& filter, const std::string& suggested) override;
+    std::string ChooseFolder(const std::string& title, const std::string& start) override;
 
     void QueueScriptAnswer(const CScriptStep& step);
     // The first answer of the script that nothing asked for, or nullptr.
@@ -33,9 +36,13 @@ public:
     void Note(const std::string& line) { m_log.push_back(line); }
 
 private:
+    // Drops the file steps the scripted host has given away.
+    void TakeFileAnswers();
+
     std::vector<std::string> m_log;
     std::deque<CScriptStep> m_answers;
     std::deque<CScriptStep> m_dialogAnswers;
+    std::deque<CScriptStep> m_fileAnswers;
     CScriptStep m_lastDialog;
     bool m_refused = false;
 };

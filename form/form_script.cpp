@@ -83,6 +83,13 @@ bool ParseCommand(const std::string& body, CScriptStep& step) {
         step.path = rest;
         return true;
     }
+    if (name == "file" && !rest.empty()) {
+        // The path as the clerk would type it into the file choice; a
+        // relative one is taken in the work folder.
+        step.kind = CScriptStep::EKind::File;
+        step.path = rest;
+        return true;
+    }
     if (name == "text" && body.size() >= 4) {
         step.kind = CScriptStep::EKind::Dialog;
         step.dialog.kind = CDialogAnswer::EKind::Text;

@@ -4,8 +4,9 @@
 // menu commands by their path and the answers to the next message box or
 // dialog ("{pick 2}", "{pick 2 Exhib.}", "{button Pay}", "{text 12.50}",
 // "{into Club Name: Buckeye Cat Club}" into the box of that label, "{page
-// Fees}" to a tabbed dialog's page). Line feeds only end lines; "{{" types
-// a "{".
+// Fees}" to a tabbed dialog's page, "{file show.rsk}" for the next file
+// choice of Open, Save As or a folder). Line feeds only end lines; "{{"
+// types a "{".
 #include <string>
 #include <vector>
 
@@ -14,13 +15,13 @@
 #include "platform/window_client.h"
 
 struct CScriptStep {
-    enum class EKind { Type, Key, ClickField, ClickPoint, Menu, Answer, Dialog };
+    enum class EKind { Type, Key, ClickField, ClickPoint, Menu, Answer, Dialog, File };
     EKind kind = EKind::Type;
     int code = 0;      // Type: the character
     CKeyPress key;     // Key
     int field = 0;     // ClickField
     int x = 0, y = 0;  // ClickPoint
-    std::string path;  // Menu: "Form/Save Entry"
+    std::string path;  // Menu: "Form/Save Entry"; File: the file chosen
     EAnswer answer = EAnswer::Ok;
     CDialogAnswer dialog;
     int line = 1, column = 1;  // where the step stands in the script

@@ -20,7 +20,7 @@ CFormSession::~CFormSession() { m_app->SetView(nullptr); }
 bool CFormSession::Start(const std::string& path, int scale, std::string& message) {
     // The show is read on the side first, so that a file that does not
     // open is reported rather than replaced by a new show.
-    {
+    if (!path.empty()) {
         CRoskDoc trial(m_host, *m_app);
         if (trial.OpenQuietly(path, message) != EOpenStatus::Opened) return false;
     }

@@ -54,7 +54,8 @@ public:
 
     // Starts as the program starts, on the show at path, at a scale (0:
     // the stored one). False, with the program's message, when the show
-    // did not open.
+    // did not open. An empty path starts as the program does with no show
+    // to open: on the last one used, else on a new show.
     bool Start(const std::string& path, int scale, std::string& message);
 
     // Who runs the menu commands (not owned; nullptr: none).

@@ -47,6 +47,8 @@ public:
     // Script.
     void QueueAnswer(EAnswer answer) { m_answers.push_back(answer); }
     void QueueFile(const std::string& path) { m_files.push_back(path); }
+    // File choices queued that no file choice has taken yet.
+    size_t PendingFiles() const { return m_files.size(); }
     // Index of the pop-up menu item to choose next; -1 when the queue is empty.
     void QueuePopupChoice(int index) { m_popupChoices.push_back(index); }
     void QueueDialogAnswer(const CDialogAnswer& answer) { m_dialogAnswers.push_back(answer); }

@@ -82,6 +82,9 @@ TEST_F(CliKeysTest, RefusedScriptsAndFiles) {
         {"{into Nowhere: 1}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},
         {"{page Nowhere}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},
         {"{page Fees}{menu Settings/Mail Settings...}", "line 1, column 1: the dialog could not take this answer"},
+        {"{file}", "line 1, column 1: unknown key or command {file}"},
+        // Save saves the open show's own file and asks for none.
+        {"{file other.rsk}{menu File/Save}", "line 1, column 1: no message box or dialog asked for this answer"},
     };
     for (const CCase& c : cases) {
         const CCliRun run = Keys(c.script);
@@ -95,6 +98,42 @@ TEST_F(CliKeysTest, RefusedScriptsAndFiles) {
     const CCliRun refused = RunShowriteCli({"keys", m_dir.File("none.rsk"), m_dir.File("script.txt")});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_NE(refused.err.find("error="), std::string::npos);
+}
+
+// A show from nothing: --new starts as the program does with no show to
+// open, Save As takes its name from {file}, and what the script keys after
+// it goes into that file. Open takes a file the same way.
+TEST_F(CliKeysTest, ANewShowIsSavedUnderTheNameTheScriptGives) {
+    const std::string folder = m_dir.File("empty");
+    std::filesystem::create_directory(folder);
+    CTempDir::WriteFile(m_dir.File("script.txt"),
+                        "{menu File/New}{file spring}{menu File/Save As...}"
+                        "{into Club Name: Spring Cat Club}{button OK}{menu Settings/Show Info...}");
+    const CCliRun run = RunShowriteCli({"-C", folder, "keys", "--new", m_dir.File("script.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    // The file choice's name gets the show's extension, in the work folder.
+    const std::string show = folder + "/spring.rsk";
+    ASSERT_TRUE(std::filesystem::exists(show));
+    EXPECT_EQ(CTempDir::ReadFile(show).rfind("Spring Cat Club|", 0), 0u);
+    const CCliRun check = RunShowriteCli({"check", show});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_NE(check.out.find("entries=0\n"), std::string::npos) << check.out;
+
+    // Without a name the new show cannot be saved, and keys says so.
+    CTempDir::WriteFile(m_dir.File("script.txt"), "{into Club Name: Lost}{button OK}{menu Settings/Show Info...}");
+    const CCliRun unnamed = RunShowriteCli({"-C", folder, "keys", "--new", m_dir.File("script.txt"), "--save"});
+    EXPECT_EQ(unnamed.exitCode, 1) << unnamed.out;
+    EXPECT_NE(unnamed.err.find("it has no file"), std::string::npos) << unnamed.err;
+    EXPECT_EQ(RunShowriteCli({"-C", folder, "keys", "--new"}).exitCode, 2);
+
+    // File Open answered by {file}: the show opened is the one the script names.
+    CTempDir::WriteFile(m_dir.File("script.txt"), "{file " + show +
+                                                      "}{menu File/Open...}{into Club Name: Summer Cat Club}{button OK}"
+                                                      "{menu Settings/Show Info...}");
+    const CCliRun opened = Keys(CTempDir::ReadFile(m_dir.File("script.txt")));
+    ASSERT_EQ(opened.exitCode, 0) << opened.err << opened.out;
+    EXPECT_EQ(CTempDir::ReadFile(show).rfind("Summer Cat Club|", 0), 0u);
+    EXPECT_EQ(CTempDir::ReadFile(m_show).find("Summer Cat Club"), std::string::npos);
 }
 
 // Show Info filled by its boxes' labels, a page turned on the way: OK saves

@@ -1,6 +1,10 @@
 // The form as the clerk types on it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/document.h"
+#include "platform/format.h"
 #include "support/form_keys.h"
 
 namespace {
@@ -252,6 +256,31 @@ TEST(FormScript, MenuCommandsOfTheOtherMenusRun) {
     form.Keys("{menu Settings/Show Info...}{menu Settings/Status Bar}{menu Edit/Auto Capitalize}");
     EXPECT_EQ(form.Host().Dialogs(), (std::vector<std::string>{"Show Info"}));
     EXPECT_EQ(form.Current(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Save Copy As answered by {file}: the copy is written where the script
+// says, and the show goes on in its own file; a choice nobody answers is
+// cancelled, as a clerk pressing Esc would.
+TEST(FormScript, AFileChoiceTakesThePathTheScriptGives) {
+    CFormKeys form;
+    const std::filesystem::path folder = std::filesystem::path(form.ShowPath()).parent_path();
+    const CRoskDoc& document = form.Session().App().Document();
+    form.Keys("{file " + (folder / "copy.rsk").string() + "}{menu File/Save Copy As...}");
+    EXPECT_TRUE(std::filesystem::exists(folder / "copy.rsk"));
+    EXPECT_TRUE(std::filesystem::equivalent(document.PathName(), form.ShowPath()));
+    EXPECT_EQ(form.Host().FileFilters(), (std::vector<std::string>{"Showrite Files (*.rsk)"}));
+
+    form.Keys("{menu File/Save As...}");
+    EXPECT_TRUE(std::filesystem::equivalent(document.PathName(), form.ShowPath()));
+    const std::string other = (folder / "other.rsk").string();
+    EXPECT_EQ(form.KeysError("{file " + other + "}{file " + other + "}{menu File/Save As...}"),
+              Format("line 1, column %d: no message box or dialog asked for this answer",
+                     static_cast<int>(other.size()) + 8));
+    EXPECT_TRUE(std::filesystem::equivalent(document.PathName(), other));
 }
 
 }  // namespace
