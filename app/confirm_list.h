@@ -7,18 +7,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/money.h"
+
 class CCat;
 
-// The list's count and sums, in whole cents, each entry's amount taken as
-// it prints (rounded to the cent) so that the sum matches the lines above it.
+// The list's count and sums, in whole cents, so that a sum matches the
+// printed lines above it.
 struct CConfirmTotals {
     int entries = 0;
-    std::int64_t paidCents = 0;
-    std::int64_t dueCents = 0;
+    CMoney paid;
+    CMoney due;
 };
-
-// An amount as printed with two decimals, in cents.
-std::int64_t PrintedCents(float amount);
 
 class CConfirmList {
 public:

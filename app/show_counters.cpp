@@ -18,8 +18,8 @@ int CShowCounters::Counter(int index) const {
 void CShowCounters::Add(const CCat& entry, bool remove) {
     if (entry.Deleted()) return;
     const int step = remove ? -1 : 1;
-    const CMoney paid = CMoney::FromAmount(entry.Paid());
-    const CMoney due = CMoney::FromAmount(entry.Due());
+    const CMoney paid = entry.Paid();
+    const CMoney due = entry.Due();
     m_paid += remove ? -paid : paid;
     m_due += remove ? -due : due;
     Count(kTotalEntries, step);

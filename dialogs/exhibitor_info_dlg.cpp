@@ -44,7 +44,7 @@ char RegionDigit(int region) {
     return static_cast<char>('0' + region);
 }
 
-std::string Money(float amount) { return MoneyText(CentsOf(amount)); }
+std::string Money(const CMoney& amount) { return MoneyText(CentsOf(amount)); }
 
 // A note that begins with "*" goes on the owner line, any other after the
 // amounts.

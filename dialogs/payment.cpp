@@ -1,7 +1,5 @@
 #include "dialogs/payment.h"
 
-#include <cmath>
-
 #include "model/cat.h"
 #include "model/money.h"
 #include "platform/format.h"
@@ -9,7 +7,7 @@
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-float AmountOf(std::int64_t cents) { return static_cast<float>(static_cast<double>(cents) / 100.0); }
+CMoney AmountOf(std::int64_t cents) { return CMoney::FromCents(cents); }
 
 CPaymentAnswer Refuse(std::string_view answer) {
     CPaymentAnswer result;
@@ -19,11 +17,7 @@ CPaymentAnswer Refuse(std::string_view answer) {
 }
 }  // namespace
 
-// As the amount prints, so that totals equal the sums of printed amounts.
-std::int64_t CentsOf(float amount) {
-    const CMoney money = CMoney::FromAmount(amount);
-    return money.IsExact() ? money.Cents() : 0;
-}
+std::int64_t CentsOf(const CMoney& amount) { return amount.IsExact() ? amount.Cents() : 0; }
 
 std::string MoneyText(std::int64_t cents) { return Format("%3.2f", static_cast<double>(cents) / 100.0); }
 
@@ -94,10 +88,10 @@ void SpreadPayment(const std::vector<CCat*>& entries, std::int64_t cents) {
         if (due < 0) {
             left -= due;
             entry->SetPaid(AmountOf(paid + due));
-            entry->SetDue(0);
+            entry->SetDue(CMoney());
         } else if (due <= left) {
             entry->SetPaid(AmountOf(paid + due));
-            entry->SetDue(0);
+            entry->SetDue(CMoney());
             left -= due;
         } else {
             entry->SetPaid(AmountOf(paid + left));

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/money.h"
+
 class CCat;
 
-// The nearest whole cent of a stored amount.
-std::int64_t CentsOf(float amount);
+// The cents of a stored amount; 0 for one that cannot be counted in cents.
+std::int64_t CentsOf(const CMoney& amount);
 // "%3.2f" of an amount in cents.
 std::string MoneyText(std::int64_t cents);
 

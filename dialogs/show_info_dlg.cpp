@@ -49,10 +49,6 @@ int ClampedInt(long value, int low, int high) {
     return static_cast<int>(value);
 }
 
-// The show data file keeps amounts in cents: what OK stores is what a
-// reopened show has, rounded as the form rounds a typed amount.
-float Cents(float amount) { return RoundToCents(amount); }
-
 bool IsMessage(EShowInfoBox box) { return box == EShowInfoBox::Cover || box == EShowInfoBox::Confirmation; }
 
 std::size_t LimitOf(EShowInfoBox box) {
@@ -133,7 +129,7 @@ CShowInfoDlg::CShowInfoDlg(CHost& host, CShow& show, CPeople& people, CPeople& m
     set(EShowInfoBox::Confirmation, MessageText(lines));
     set(EShowInfoBox::MailServer, settings.MailServer());
     for (int fee = 0; fee < kFeeCount; ++fee)
-        m_fees[static_cast<std::size_t>(fee)] = Format(" $%3.2f", static_cast<double>(show.Fee(fee)));
+        m_fees[static_cast<std::size_t>(fee)] = Format(" $%3.2f", show.Fee(fee).Dollars());
 
     m_clerkId = show.EntryClerk();
     if (m_clerkId != 0 && !people.FindById(m_clerkId))
@@ -219,7 +215,8 @@ void CShowInfoDlg::OnOk() {
     m_show.SetFirstCatalogPage(ClampedInt(ReadBoxNumber(Box(EShowInfoBox::FirstPage)), 0, kMaxFirstCatalogPage));
     m_show.SetMinimumBBWins(ClampedInt(ReadBoxNumber(Box(EShowInfoBox::MinimumBBWins)), 0, kMaxMinimumBBWins));
     m_show.SetEntryClerk(m_clerkId);
-    for (int fee = 0; fee < kFeeCount; ++fee) m_show.SetFee(fee, Cents(ReadBoxAmount(FeeBox(fee))));
+    // Kept to the cent as the box shows it, as the form keeps a typed amount.
+    for (int fee = 0; fee < kFeeCount; ++fee) m_show.SetFee(fee, CMoney::FromAmount(ReadBoxAmount(FeeBox(fee))));
 
     const int highest = StoreJudgeRows(m_show, m_judges, m_rows, m_filled.lastRing, [this](const CPerson& judge) {
         if (!m_people.FindById(judge.Id())) TakeIntoShow(judge);

@@ -143,7 +143,7 @@ void CRoskView::ClearForm() {
     m_current = kFirstCycleField;
     Field(m_current).Enter();
     m_formModified = false;
-    UpdateConfirmTotals(0, 0, nullptr);
+    UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
     Repaint();
     const int waiting = static_cast<int>(m_confirmList.Size());
     if (waiting == 0)

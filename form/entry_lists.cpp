@@ -87,7 +87,7 @@ void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorIn
     m_caretSuppressed = false;
     const bool wasModified = m_formModified;
     const CCat* shown = m_savedEntry && m_savedEntry->Name() == m_entry.Name() ? m_savedEntry : nullptr;
-    UpdateConfirmTotals(0, 0, shown);
+    UpdateConfirmTotals(CMoney(), CMoney(), shown);
     m_formModified = wasModified;
     if (answer.chosen) {
         LoadChosenEntry(*answer.chosen);
@@ -140,7 +140,7 @@ void CRoskView::ShowExhibitorInfo() {
         ConfirmEntry();
         if (!m_formModified && !m_confirmList.IsEmpty()) {
             GroupConfirmList(document, m_confirmList, m_host);
-            UpdateConfirmTotals(0, 0, nullptr);
+            UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
             m_app.DocCommands().Save();
         }
         if (m_formModified) return;

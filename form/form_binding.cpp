@@ -27,7 +27,7 @@ constexpr const char* kCompareColorClass =
 
 long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
-std::string MoneyText(float amount) { return Format("$%3.2f", static_cast<double>(amount)); }
+std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
 
 std::string TwoDigits(int value) { return Format("%2.2d", value); }
 
@@ -54,8 +54,8 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     CCat* saved = inShow ? const_cast<CCat*>(&entry) : nullptr;
     m_entry = entry;
     m_savedEntry = saved;
-    const float paid = entry.Paid();
-    const float due = entry.Due();
+    const CMoney paid = entry.Paid();
+    const CMoney due = entry.Due();
     // The entry's own color class code and sex hold: the registration
     // prefix carries no sex bit, and the derivation below would turn an
     // entry the clerk only looks at into another sex. A cat of the master
@@ -390,7 +390,7 @@ int CRoskView::StoreField(int field, int target) {
         case 103: {
             const char* start = text.c_str();
             if (*start == '$') ++start;
-            const float amount = RoundToCents(static_cast<float>(std::strtod(start, nullptr)));
+            const CMoney amount = CMoney::FromAmount(static_cast<float>(std::strtod(start, nullptr)));
             if (field == 102)
                 m_entry.SetPaid(amount);
             else

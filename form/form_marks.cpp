@@ -18,7 +18,7 @@ namespace {
 constexpr int kNoFee = -1;
 constexpr int kNoneBox = 109;
 
-std::string MoneyText(float amount) { return Format("$%3.2f", static_cast<double>(amount)); }
+std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
 
 // The fee a single toggle adds when set (a discount: takes off), kNoFee for none.
 int ToggleFee(int field, bool& discount) {
@@ -56,22 +56,22 @@ std::string CRoskView::MarkFor(int field) const {
     return "x";
 }
 
-float CRoskView::CheckedEntryFee() const {
+CMoney CRoskView::CheckedEntryFee() const {
     const CShow& show = m_app.Document().Show();
-    const float first = show.Fee(kFeeFirstEntry);
-    const float second = show.Fee(kFeeSecondEntry);
-    const float additional = show.Fee(kFeeAdditionalEntry);
+    const CMoney first = show.Fee(kFeeFirstEntry);
+    const CMoney second = show.Fee(kFeeSecondEntry);
+    const CMoney additional = show.Fee(kFeeAdditionalEntry);
     for (int box = 89; box <= 93; ++box) {
         if (Field(box).Text().empty()) continue;
         switch (box) {
             case 89: return first;
-            case 90: return second != 0 ? second : additional != 0 ? additional : first;
-            case 91: return additional != 0 ? additional : first;
+            case 90: return !second.IsZero() ? second : !additional.IsZero() ? additional : first;
+            case 91: return !additional.IsZero() ? additional : first;
             case 92: return show.Fee(kFeeHhpEntry);
             default: return show.Fee(kFeeSpecialEntry);
         }
     }
-    return 0;
+    return CMoney();
 }
 
 // Every box of the group empty but keep (0: none), and redrawn.
@@ -86,7 +86,7 @@ void CRoskView::ClearGroup(int first, int last, int keep) {
 void CRoskView::SetMark(int n, const std::string& text) {
     const bool wasSet = n != kNoClassField && n != kNoneBox && !Field(n).Text().empty();
     const bool on = !wasSet;
-    float amount = 0;
+    CMoney amount;
     const CShow& show = Document().Show();
     if (IsToggle(n)) {
         switch (n) {
@@ -115,23 +115,23 @@ void CRoskView::SetMark(int n, const std::string& text) {
         if (m_savedEntry) m_savedEntry->SetSendTo(static_cast<ESendTo>(n - 44));
         if (!wasSet) ClearGroup(44, 46, n);
     } else if (n >= 89 && n <= 93) {
-        const float first = show.Fee(kFeeFirstEntry);
-        const float second = show.Fee(kFeeSecondEntry);
-        const float additional = show.Fee(kFeeAdditionalEntry);
-        float g = 0;
+        const CMoney first = show.Fee(kFeeFirstEntry);
+        const CMoney second = show.Fee(kFeeSecondEntry);
+        const CMoney additional = show.Fee(kFeeAdditionalEntry);
+        CMoney g;
         switch (n) {
             case 89: g = first; break;
-            case 90: g = second != 0 ? second : additional != 0 ? additional : first; break;
-            case 91: g = additional != 0 ? additional : first; break;
+            case 90: g = !second.IsZero() ? second : !additional.IsZero() ? additional : first; break;
+            case 91: g = !additional.IsZero() ? additional : first; break;
             case 92: g = show.Fee(kFeeHhpEntry); break;
             default: g = show.Fee(kFeeSpecialEntry); break;
         }
-        if (g == 0) return;
+        if (g.IsZero()) return;
         amount = g - CheckedEntryFee();
         m_entry.SetFeeKind(static_cast<EFeeKind>(n - 88));
         if (!wasSet) ClearGroup(89, 93, n);
         // The new type's fee replaces the old one's: never taken back here.
-        if (amount != 0) {
+        if (!amount.IsZero()) {
             AdjustPaid(false, amount);
             UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
         }
@@ -148,7 +148,7 @@ void CRoskView::SetMark(int n, const std::string& text) {
         Field(n).SetText(text);
         RedrawField(n);
     }
-    if (amount != 0) {
+    if (!amount.IsZero()) {
         AdjustPaid(wasSet, amount);
         UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
     }
@@ -160,13 +160,13 @@ void CRoskView::ToggleMark(int field, const std::string& mark) {
     SetMark(field, mark);
 }
 
-void CRoskView::AdjustPaid(bool takeBack, float amount) {
+void CRoskView::AdjustPaid(bool takeBack, const CMoney& amount) {
     m_entry.SetPaid(takeBack ? m_entry.Paid() - amount : m_entry.Paid() + amount);
     Field(102).SetText(MoneyText(m_entry.Paid()));
     RedrawField(102);
 }
 
-void CRoskView::UpdateConfirmTotals(float paid, float due, const CCat* entry) {
+void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) {
     if (entry) {
         m_entry.SetPaid(entry->Paid());
         m_entry.SetDue(entry->Due());
@@ -176,28 +176,26 @@ void CRoskView::UpdateConfirmTotals(float paid, float due, const CCat* entry) {
         due = entry->Due();
     }
     // Sums in whole cents, as the panel and the confirm list add them.
-    CMoney paidSum = CMoney::FromAmount(paid);
-    CMoney dueSum = CMoney::FromAmount(due);
     for (const CCat* confirmed : m_confirmList) {
-        paidSum += CMoney::FromAmount(confirmed->Paid());
-        dueSum += CMoney::FromAmount(confirmed->Due());
+        paid += confirmed->Paid();
+        due += confirmed->Due();
     }
     Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(105).SetText(Format("$%3.2f", paidSum.Dollars()));
-    Field(106).SetText(Format("$%3.2f", dueSum.Dollars()));
+    Field(105).SetText(Format("$%3.2f", paid.Dollars()));
+    Field(106).SetText(Format("$%3.2f", due.Dollars()));
     RedrawFields(102, 106);
 }
 
 void CRoskView::BalanceDue() {
     CommitField(0);
-    const float paid = m_entry.Paid();
-    const float due = m_entry.Due();
-    if (paid != 0) {
-        m_entry.SetPaid(0);
+    const CMoney paid = m_entry.Paid();
+    const CMoney due = m_entry.Due();
+    if (!paid.IsZero()) {
+        m_entry.SetPaid(CMoney());
         m_entry.SetDue(due + paid);
     } else {
         m_entry.SetPaid(due);
-        m_entry.SetDue(0);
+        m_entry.SetDue(CMoney());
     }
     Field(102).SetText(MoneyText(m_entry.Paid()));
     Field(103).SetText(MoneyText(m_entry.Due()));

@@ -113,8 +113,7 @@ constexpr CTypeCaption kTypeCaptions[] = {
     {676, 100, "Sec. Cage", "Security Cage"},
 };
 
-std::string Money(float amount) { return Format("$%3.2f", static_cast<double>(amount)); }
-// Sums are exact in cents, so a total is the sum of the amounts as shown.
+// Amounts and sums are exact in cents, so a total is the sum of the amounts as shown.
 std::string Money(const CMoney& sum) { return Format("$%3.2f", sum.Dollars()); }
 }  // namespace
 
@@ -237,11 +236,11 @@ void CRoskView::SetPanelTexts() {
     // What the clerk is typing into Paid or Due stays until it is stored.
     if (m_current != 102) Field(102).SetText(Money(m_entry.Paid()));
     if (m_current != 103) Field(103).SetText(Money(m_entry.Due()));
-    CMoney paid = CMoney::FromAmount(m_entry.Paid());
-    CMoney due = CMoney::FromAmount(m_entry.Due());
+    CMoney paid = m_entry.Paid();
+    CMoney due = m_entry.Due();
     for (const CCat* entry : m_confirmList) {
-        paid += CMoney::FromAmount(entry->Paid());
-        due += CMoney::FromAmount(entry->Due());
+        paid += entry->Paid();
+        due += entry->Due();
     }
     Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
     Field(105).SetText(Money(paid));

@@ -40,8 +40,8 @@ void CRoskView::Resized(int width, int height) {
 // Boxes for fees the show does not charge stay hidden for the rest of the run.
 void CRoskView::HideBoxesWithoutFee() {
     const CShow& show = Document().Show();
-    if (show.Fee(kFeeHhpEntry) == 0) Field(92).SetFlag(kFieldHidden, true);
-    if (show.Fee(kFeeSpecialEntry) == 0) Field(93).SetFlag(kFieldHidden, true);
+    if (show.Fee(kFeeHhpEntry).IsZero()) Field(92).SetFlag(kFieldHidden, true);
+    if (show.Fee(kFeeSpecialEntry).IsZero()) Field(93).SetFlag(kFieldHidden, true);
 }
 
 void CRoskView::OnInitialUpdate() {

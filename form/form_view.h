@@ -112,10 +112,10 @@ public:
     void SelectRegion(int field);
     void SetSex(int sex);
     void DeriveSex();
-    float CheckedEntryFee() const;
-    void AdjustPaid(bool takeBack, float amount);
+    CMoney CheckedEntryFee() const;
+    void AdjustPaid(bool takeBack, const CMoney& amount);
     // entry, when given, lends its Paid and Due to the working entry first.
-    void UpdateConfirmTotals(float paid, float due, const CCat* entry);
+    void UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry);
     void BalanceDue();
     void ChooseColor();
     void ChooseBreed();

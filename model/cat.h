@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "model/competitive_class.h"
+#include "model/money.h"
 #include "model/text_pack.h"
 
 class CClock;
@@ -224,10 +225,10 @@ public:
     bool Signed() const { return m_signed != 0; }
     void SetSigned(bool value) { ChangeFlag(m_signed, value); }
 
-    float Paid() const { return m_paid; }
-    void SetPaid(float value) { Change(m_paid, value); }
-    float Due() const { return m_due; }
-    void SetDue(float value) { Change(m_due, value); }
+    CMoney Paid() const { return m_paid; }
+    void SetPaid(const CMoney& value) { Change(m_paid, value); }
+    CMoney Due() const { return m_due; }
+    void SetDue(const CMoney& value) { Change(m_due, value); }
     EFeeKind FeeKind() const { return static_cast<EFeeKind>(m_feeKind); }
     void SetFeeKind(EFeeKind value) { Change(m_feeKind, static_cast<std::int16_t>(value)); }
 
@@ -312,8 +313,8 @@ private:
     std::int16_t m_groomingSpace = 0;
     std::int16_t m_endOfRow = 0;
     std::int16_t m_signed = 0;
-    float m_paid = 0;
-    float m_due = 0;
+    CMoney m_paid;
+    CMoney m_due;
     std::int16_t m_feeKind = 0;
     std::int16_t m_club = 0;
     std::int16_t m_earlyBird = 0;

@@ -190,7 +190,7 @@ std::vector<CEntryProblem> CheckEntry(const CCat& entry, const CPerson& owner, c
         notSigned.stopsOtherwise = false;
         problems.push_back(notSigned);
     }
-    if (entry.Paid() == 0 && entry.Due() == 0)
+    if (entry.Paid().IsZero() && entry.Due().IsZero())
         problems.push_back(Question(EEntryCheck::NoFees, "No Fees. Is this OK?", EProblemIcon::Stop, EEntryItem::Paid));
     return problems;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// An amount of money held as whole cents, so that a sum of any number of
-// amounts is exact. Each amount comes from an entry's or a fee's
-// single-precision value as the program prints it: rounded to the cent the
-// way "%.2f" rounds, so that a total equals the sum of the printed amounts.
+// An amount of money held as whole cents: an entry's Paid and Due, a fee,
+// and every sum of them, so that a sum of any number of amounts is exact
+// and equals the sum of the printed amounts. Text becomes an amount in one
+// place, FromAmount, wherever it is typed or read.
 #include <compare>
 #include <cstdint>
 
@@ -10,14 +10,17 @@ class CMoney {
 public:
     constexpr CMoney() = default;
     static constexpr CMoney FromCents(std::int64_t cents) { return CMoney(cents); }
-    // The amount as "%.2f" prints it. An amount that is not a number, or
-    // too large to be counted in cents, makes every sum it joins that
-    // amount, as adding it in floating point would.
+    // The one rounding of a typed or read amount (the float its text reads
+    // as): the cents "%.2f" shows for it, so that what is kept is what the
+    // clerk saw. An amount that is not a number, or too large to be counted
+    // in cents, is kept as it is and makes every sum it joins that amount,
+    // as adding it in floating point would.
     static CMoney FromAmount(float amount);
 
     // Only for amounts that are exact (IsExact()).
     std::int64_t Cents() const { return m_cents; }
     bool IsExact() const { return m_exact; }
+    bool IsZero() const { return m_exact && m_cents == 0; }
     // For printing with "%.2f": exact to the cent for any sum of amounts
     // that a show can hold (below 10^13 dollars).
     double Dollars() const;
@@ -38,9 +41,3 @@ private:
     bool m_exact = true;
     double m_beyond = 0;
 };
-
-// An amount as typed, kept to the cent once where it is typed: the cents
-// "%.2f" shows for it, so that what is kept is what the clerk saw and every
-// total of such amounts is the sum of their printed lines. An amount that
-// is not a number or too large for cents stays as it is.
-float RoundToCents(float amount);

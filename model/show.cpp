@@ -28,7 +28,7 @@ void CShow::Reset(const std::string& defaultClubName) {
     m_showDay = 0;
     m_showYear = 2001;
     m_reservedNumber = 0;
-    m_fees.fill(0.0f);
+    m_fees.fill(CMoney());
     ApplyCatalogListingDefault();
 }
 
@@ -91,6 +91,6 @@ void CShow::SetRingToPrint(int ring) {
     m_ringToPrint = static_cast<std::int16_t>(std::clamp(ring, 1, std::max<int>(m_numberOfRings, 1)));
 }
 
-void CShow::SetFee(int fee, float amount) {
+void CShow::SetFee(int fee, const CMoney& amount) {
     if (fee >= 0 && fee < kFeeCount) m_fees[static_cast<std::size_t>(fee)] = amount;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/fee_schedule.h"
+#include "model/money.h"
 #include "model/ring.h"
 
 // The 40 texts: the club name, 12 cover message lines, the catalog listing
@@ -99,8 +100,8 @@ public:
     void SetReservedNumber(int number) { m_reservedNumber = static_cast<std::int16_t>(number); }
 
     // In dollars, by EFee; indexes outside the schedule read as 0 and are not set.
-    float Fee(int fee) const { return fee >= 0 && fee < kFeeCount ? m_fees[fee] : 0.0f; }
-    void SetFee(int fee, float amount);
+    CMoney Fee(int fee) const { return fee >= 0 && fee < kFeeCount ? m_fees[fee] : CMoney(); }
+    void SetFee(int fee, const CMoney& amount);
 
 private:
     std::array<std::string, kShowTexts> m_texts;
@@ -119,5 +120,5 @@ private:
     std::int16_t m_showDay = 0;
     std::int16_t m_showYear = 2001;
     std::int16_t m_reservedNumber = 0;
-    std::array<float, kFeeCount> m_fees{};
+    std::array<CMoney, kFeeCount> m_fees{};
 };

@@ -85,24 +85,37 @@ void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard)
     out.assign(GuardedText(field, guard));
 }
 
-void AppendMoney(std::string& line, float amount) {
-    // Under half a cent either way prints as no cents: without its sign.
-    if (std::fabs(static_cast<double>(amount)) < 0.005) amount = 0.0f;
-    char digits[64];
-    auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, static_cast<double>(amount), std::chars_format::fixed, 2);
-    if (error == std::errc())
-        line.append(digits, end);
-    else
-        line += "0.00";
+void AppendMoney(std::string& line, const CMoney& amount) {
+    if (!amount.IsExact()) {
+        // Never in a stored file (the writer refuses such a show), but a
+        // line of any amount must still read as one.
+        char digits[64];
+        auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, amount.Dollars(), std::chars_format::fixed, 2);
+        if (error == std::errc())
+            line.append(digits, end);
+        else
+            line += "0.00";
+        return;
+    }
+    const std::int64_t cents = amount.Cents();
+    if (cents < 0) line += '-';
+    const std::uint64_t size = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    AppendNumber(line, static_cast<std::int64_t>(size / 100));
+    line += '.';
+    line += static_cast<char>('0' + size % 100 / 10);
+    line += static_cast<char>('0' + size % 10);
 }
 
-bool IsAmountInBounds(float amount) { return std::isfinite(amount) && std::fabs(amount) < kAmountBound; }
+bool IsAmountInBounds(const CMoney& amount) {
+    constexpr std::int64_t kBoundCents = static_cast<std::int64_t>(kAmountBound) * 100;
+    return amount.IsExact() && amount.Cents() < kBoundCents && amount.Cents() > -kBoundCents;
+}
 
 bool AmountsInBounds(std::span<const float> amounts, std::string_view line) {
     for (const float amount : amounts) {
         // Not a number and infinite are read as 0 on their own terms.
-        if (std::isnan(amount) || std::isinf(amount) || IsAmountInBounds(amount)) continue;
+        if (std::isnan(amount) || std::isinf(amount) || std::fabs(amount) < kAmountBound) continue;
         const std::string text(line);
         Log("Amount %.2f is more than a show can hold ($%.2f at most); the line is read as damaged: %s\n",
             static_cast<double>(amount), static_cast<double>(kMaxAmount), text.c_str());
@@ -111,12 +124,12 @@ bool AmountsInBounds(std::span<const float> amounts, std::string_view line) {
     return true;
 }
 
-float AmountAsRead(float amount, std::string_view what, std::string_view of) {
-    if (std::isfinite(amount)) return std::fabs(static_cast<double>(amount)) < 0.005 ? 0.0f : amount;
+CMoney AmountAsRead(float amount, std::string_view what, std::string_view of) {
+    if (std::isfinite(amount)) return CMoney::FromAmount(amount);
     const std::string name(what), owner(of);
     Log("Amount %s read as 0: %s of %s\n", std::isnan(amount) ? "nan" : (amount > 0 ? "inf" : "-inf"), name.c_str(),
         owner.c_str());
-    return 0.0f;
+    return CMoney();
 }
 
 void AppendNumber(std::string& line, std::int64_t number) {

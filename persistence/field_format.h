@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/money.h"
+
 // The text as a field holds it, without separator.
 void AppendFieldText(std::string& line, std::string_view text);
 // "%s|": the text, a single blank when it is empty, then "|".
@@ -42,21 +44,21 @@ std::string& TrimBlanks(std::string& text);
 void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard);
 std::string_view GuardedText(std::string_view field, ELeadGuard guard);
 
-// Money as "%.2f" writes it, whatever the process locale says; an amount
-// that rounds to no cents at all is "0.00", never "-0.00".
-void AppendMoney(std::string& line, float amount);
+// Money as "%.2f" writes it, whatever the process locale says; no cents at
+// all is "0.00", never "-0.00".
+void AppendMoney(std::string& line, const CMoney& amount);
 // The largest amount a show's fee, paid or due can be: far beyond any show,
-// and small enough that the amounts, kept as floats, still hold their
-// cents exactly as printed (a float of a million has none left).
+// and small enough that an amount read as a float still holds its cents
+// exactly as printed (a float of a million has none left).
 inline constexpr float kMaxAmount = 99999.99f;
 inline constexpr float kAmountBound = 100000.0f;  // the first amount past it
 // True when amount is one a show can hold (its size at most kMaxAmount).
-bool IsAmountInBounds(float amount);
-// An amount as read. No writer puts down an amount that is not a number or
-// is infinite ("$nan", "$inf"): such a one reads as 0, and the text log
-// says so, with what (the amount's name) and of (whose it is). One under a
-// cent, which prints as $0.00, is 0 ("-0" too).
-float AmountAsRead(float amount, std::string_view what, std::string_view of);
+bool IsAmountInBounds(const CMoney& amount);
+// An amount as read, kept to the cent as it prints. No writer puts down an
+// amount that is not a number or is infinite ("$nan", "$inf"): such a one
+// reads as 0, and the text log says so, with what (the amount's name) and
+// of (whose it is). One under half a cent, which prints as $0.00, is 0.
+CMoney AmountAsRead(float amount, std::string_view what, std::string_view of);
 // For a line with amounts: false, with a line in the text log naming the
 // line, when one is past kMaxAmount, so that the line reads as damaged.
 bool AmountsInBounds(std::span<const float> amounts, std::string_view line);

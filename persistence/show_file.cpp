@@ -34,14 +34,14 @@ std::string ShowFileLimitFault(const CShow& show, const CCatList& entries) {
     for (int fee = 0; fee < kFeeCount; ++fee)
         if (!IsAmountInBounds(show.Fee(fee)))
             return Format("fee %d of the show is $%.2f, and a show data file holds amounts up to $%.2f", fee + 1,
-                          static_cast<double>(show.Fee(fee)), static_cast<double>(kMaxAmount));
+                          show.Fee(fee).Dollars(), static_cast<double>(kMaxAmount));
     const int live = LiveEntriesOf(entries);
     if (live > kMaxLiveEntries)
         return Format("the show has %d entries, and a show data file holds at most %d", live, kMaxLiveEntries);
     for (const CCat* entry : entries) {
         if (!IsAmountInBounds(entry->Paid()) || !IsAmountInBounds(entry->Due()))
             return Format("the entry '%s' has paid $%.2f and due $%.2f, and a show data file holds amounts up to $%.2f",
-                          entry->Name().c_str(), static_cast<double>(entry->Paid()), static_cast<double>(entry->Due()),
+                          entry->Name().c_str(), entry->Paid().Dollars(), entry->Due().Dollars(),
                           static_cast<double>(kMaxAmount));
         if (entry->CatalogNumber() < 0 || entry->ExhibitorNumber() < 0)
             return Format(

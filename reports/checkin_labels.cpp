@@ -101,9 +101,9 @@ bool CCheckinLabelsPage::LayOutPage(CReportFrame& frame, int page) {
             const CCat& entry = *entries[m_entry];
             m_groups.MarkOwner(entry);
             std::string line = CheckinEntryLine(frame, entry);
-            if (entry.Due() != 0) {
+            if (!entry.Due().IsZero()) {
                 PadText(line, kCheckinDueColumn, ' ');
-                line += Format("$%6.2f", static_cast<double>(entry.Due()));
+                line += Format("$%6.2f", entry.Due().Dollars());
             }
             frame.PrintLine(line);
             ++m_linesOnLabel;

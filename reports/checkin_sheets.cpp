@@ -63,8 +63,8 @@ bool CCheckinSheetsPage::LayOutPage(CReportFrame& frame, int page) {
                 const CCat& entry = *entries[m_entry];
                 m_groups.MarkOwner(entry);
                 frame.PrintLine(CheckinEntryLine(frame, entry));
-                m_paid += CMoney::FromAmount(entry.Paid());
-                m_due += CMoney::FromAmount(entry.Due());
+                m_paid += entry.Paid();
+                m_due += entry.Due();
             }
             if (m_entry < entries.size()) break;
             m_step = EStep::Totals;

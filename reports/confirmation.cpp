@@ -42,15 +42,17 @@ void PrintCityLine(CReportFrame& frame, const std::string& city, const std::stri
 }
 }  // namespace
 
-std::string CentsText(std::int64_t cents) {
+std::string CentsText(const CMoney& amount) {
+    if (!amount.IsExact()) return Format("%.2f", amount.Dollars());
+    const std::int64_t cents = amount.Cents();
     const char* sign = cents < 0 ? "-" : "";
     const long long magnitude = std::llabs(static_cast<long long>(cents));
     return Format("%s%lld.%02lld", sign, magnitude / 100, magnitude % 100);
 }
 
-std::string ConfirmTotalLine(int entries, std::int64_t paidCents, std::int64_t dueCents) {
-    return Format(">>> %d entries (listed), total paid: $%s, total due: $%s <<<", entries, CentsText(paidCents).c_str(),
-                  CentsText(dueCents).c_str());
+std::string ConfirmTotalLine(int entries, const CMoney& paid, const CMoney& due) {
+    return Format(">>> %d entries (listed), total paid: $%s, total due: $%s <<<", entries, CentsText(paid).c_str(),
+                  CentsText(due).c_str());
 }
 
 int ConfirmationMessageLength(const CShow& show) {
@@ -75,7 +77,7 @@ void CConfirmationPage::StartLayout(CReportFrame& frame) {
     frame.SetPageCounter(1);
     m_confirmBottom = frame.Bottom() - frame.LineHeight();
     frame.Totals() = CReportTotals{};
-    m_paidCents = m_dueCents = 0;
+    m_paid = m_due = CMoney();
     m_cursor = 0;
     m_totalDone = false;
     frame.SetCursorY(frame.UnitY(ShortOrTall(frame, 9000, 8500)));
@@ -201,8 +203,8 @@ bool CConfirmationPage::Walk(CReportFrame& frame, int page) {
             frame.SetPageCounter(frame.PageCounter() + 1);
             PageHeader(frame);
         }
-        m_paidCents += PrintedCents(entry.Paid());
-        m_dueCents += PrintedCents(entry.Due());
+        m_paid += entry.Paid();
+        m_due += entry.Due();
         PrintClassHeading(*m_listing, entry, 0);
         PrintEntryBlock(*m_listing, entry, 0);
         PrintFlagsLine(*m_listing, entry);
@@ -212,13 +214,13 @@ bool CConfirmationPage::Walk(CReportFrame& frame, int page) {
         ++m_cursor;
     }
     CReportTotals& totals = frame.Totals();
-    totals.paid = CMoney::FromCents(m_paidCents);
-    totals.due = CMoney::FromCents(m_dueCents);
+    totals.paid = m_paid;
+    totals.due = m_due;
     if (!m_totalDone) {
         m_totalDone = true;
         if (m_list.Size() >= 2) {
             frame.UseBold(0);
-            frame.PrintLine(ConfirmTotalLine(totals.entries, m_paidCents, m_dueCents));
+            frame.PrintLine(ConfirmTotalLine(totals.entries, m_paid, m_due));
             frame.UseFont(0);
             m_confirmBottom = frame.Bottom();
         }

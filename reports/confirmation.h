@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "model/money.h"
 #include "reports/entry_listing.h"
 #include "reports/report_page.h"
 
@@ -28,10 +29,10 @@ class CShow;
 inline constexpr const char* kNoClerkMessage = "No entry clerk selected. Please see Show Info in Settings menu.";
 inline constexpr const char* kEntriesContinue = "***** Entries continue on next page. *****";
 
-// "12.50" from cents, exact.
-std::string CentsText(std::int64_t cents);
+// "12.50", exact to the cent.
+std::string CentsText(const CMoney& amount);
 // ">>> 3 entries (listed), total paid: $..., total due: $... <<<".
-std::string ConfirmTotalLine(int entries, std::int64_t paidCents, std::int64_t dueCents);
+std::string ConfirmTotalLine(int entries, const CMoney& paid, const CMoney& due);
 // The number of the confirmation message's lines up to its last one that
 // is not empty.
 int ConfirmationMessageLength(const CShow& show);
@@ -61,8 +62,8 @@ private:
     int m_confirmBottom = 0;
     bool m_entriesOnCover = false;
     bool m_totalDone = false;
-    std::int64_t m_paidCents = 0;
-    std::int64_t m_dueCents = 0;
+    CMoney m_paid;
+    CMoney m_due;
     const CPerson* m_clerk = nullptr;
 };
 

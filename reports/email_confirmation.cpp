@@ -126,8 +126,8 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
     document.SetModified(true);
 
     listing.ResetClass();
-    std::int64_t paidCents = 0;
-    std::int64_t dueCents = 0;
+    CMoney paid;
+    CMoney due;
     int count = 0;
     for (CCat* entry : list) {
         frame.NewLine();
@@ -135,15 +135,15 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
         PrintEntryBlock(listing, *entry, 0);
         log.Write("   " + std::string(entry->Name()) + "\n");
         PrintFlagsLine(listing, *entry);
-        paidCents += PrintedCents(entry->Paid());
-        dueCents += PrintedCents(entry->Due());
+        paid += entry->Paid();
+        due += entry->Due();
         PrintMoneyLine(listing, *entry);
         ++count;
     }
     CReportTotals& totals = frame.Totals();
     totals.entries = count;
-    totals.paid = CMoney::FromCents(paidCents);
-    totals.due = CMoney::FromCents(dueCents);
+    totals.paid = paid;
+    totals.due = due;
 
     const int length = ConfirmationMessageLength(show);
     if (length != 0) {
@@ -154,7 +154,7 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
     }
     if (list.Size() > 1) {
         frame.NewLine();
-        frame.PrintLine(ConfirmTotalLine(count, paidCents, dueCents));
+        frame.PrintLine(ConfirmTotalLine(count, paid, due));
     }
     log.Close();
     frame.NewLine();

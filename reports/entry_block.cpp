@@ -194,7 +194,7 @@ void PrintMoneyLine(CEntryListing& listing, const CCat& entry) {
     const std::string& note = entry.Note();
     const bool catalogNote = !note.empty() && note[0] == kCatalogNoteMark;
     frame.UseBold(0);
-    frame.PrintLineF("Paid: $%3.2f, Due: $%3.2f    %s", static_cast<double>(entry.Paid()),
-                     static_cast<double>(entry.Due()), catalogNote ? "" : note.c_str());
+    frame.PrintLineF("Paid: $%3.2f, Due: $%3.2f    %s", entry.Paid().Dollars(), entry.Due().Dollars(),
+                     catalogNote ? "" : note.c_str());
     frame.UseFont(0);
 }

@@ -87,8 +87,8 @@ bool CFundsByExhibitorPage::LayOutPage(CReportFrame& frame, int page) {
             CExhibitorFunds funds;
             for (const CCat* entry : m_groups.EntriesOf(m_groups.NumberOf(person))) {
                 ++funds.entries;
-                funds.paid += CMoney::FromAmount(entry->Paid());
-                funds.due += CMoney::FromAmount(entry->Due());
+                funds.paid += entry->Paid();
+                funds.due += entry->Due();
                 funds.doubles += (entry->DoubleCage() ? 1 : 0) + (entry->SalesCage() ? 1 : 0);
                 funds.grooming += entry->GroomingSpace() ? 1 : 0;
             }

@@ -43,11 +43,11 @@ std::string FundsLine(CReportFrame& frame, const CCat& entry, const CPeople& peo
     PadText(line, kReceivedEnd, ' ');
     line += entry.DateChanged().substr(0, kMonthDayLength);
     line += ' ';
-    line += Format("$%6.2f  $%6.2f ", static_cast<double>(entry.Paid()), static_cast<double>(entry.Due()));
+    line += Format("$%6.2f  $%6.2f ", entry.Paid().Dollars(), entry.Due().Dollars());
     line += FundsFlags(entry);
 
     CReportTotals& totals = frame.Totals();
-    totals.paid += CMoney::FromAmount(entry.Paid());
-    totals.due += CMoney::FromAmount(entry.Due());
+    totals.paid += entry.Paid();
+    totals.due += entry.Due();
     return line;
 }

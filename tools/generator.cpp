@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -145,17 +146,20 @@ void SetUpShow(CRandom& random, const CShowSpec& spec, const std::vector<const C
         const std::int32_t judge = judges[static_cast<std::size_t>(number - 1) % judges.size()]->Id();
         for (int slot = 0; slot < kRingSlots; ++slot) ring.SetJudge(slot, judge);
     }
-    const float fees[kFeeCount] = {55, 50, 45, 25, 30, 5, 5, 2, 3, 10, 20, 30, 10, 15, 25};
-    const float centFees[kFeeCount] = {55.35f, 49.95f, 44.85f, 24.99f, 29.90f, 4.15f,  3.35f, 2.05f,
-                                       3.10f,  9.95f,  19.90f, 29.85f, 10.45f, 14.60f, 24.95f};
-    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, spec.centFees ? centFees[fee] : fees[fee]);
+    // In cents.
+    const std::int64_t fees[kFeeCount] = {5500, 5000, 4500, 2500, 3000, 500,  500, 200,
+                                          300,  1000, 2000, 3000, 1000, 1500, 2500};
+    const std::int64_t centFees[kFeeCount] = {5535, 4995, 4485, 2499, 2990, 415,  335, 205,
+                                              310,  995,  1990, 2985, 1045, 1460, 2495};
+    for (int fee = 0; fee < kFeeCount; ++fee)
+        show.SetFee(fee, CMoney::FromCents(spec.centFees ? centFees[fee] : fees[fee]));
     show.SetMinimumBBWins(random.Between(0, 2));
 }
 
 // What the clerk keys beyond the cat: fees, marks, agent, note.
 void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, CCat& cat) {
     // The entry fees open the fee schedule in fee kind order.
-    float total = show.Fee(static_cast<int>(cat.FeeKind()) - 1);
+    CMoney total = show.Fee(static_cast<int>(cat.FeeKind()) - 1);
     cat.SetSigned(random.Chance(92));
     auto mark = [&](int percent, void (CCat::*set)(bool), int fee) {
         if (!random.Chance(percent)) return;
@@ -198,9 +202,9 @@ void FillClerkFields(CRandom& random, const CShow& show, const CPeople& people, 
         if (cat.SendTo() == ESendTo::Owner && random.Chance(50)) cat.SetSendTo(ESendTo::Agent);
     }
     if (random.Chance(6)) cat.SetNote(RandomNote(random));
-    total = std::max(total, 0.0f);
+    if (total.Cents() < 0) total = CMoney();
     if (random.Chance(15)) {
-        const float due = std::min(total, static_cast<float>(random.Between(1, 4) * 5));
+        const CMoney due = CMoney::FromCents(std::min<std::int64_t>(total.Cents(), random.Between(1, 4) * 500));
         cat.SetDue(due);
         cat.SetPaid(total - due);
     } else {
@@ -264,8 +268,8 @@ void ShowEveryKindOfOutput(CRandom& random, const CShow& show, const std::vector
         CCat::CLoadScope loading(*cat);
         cat->SetFeeKind(EFeeKind::Second);
         // The schedule's first two fees are the first and the second entry's.
-        const float cheaper = show.Fee(0) - show.Fee(1);
-        cat->SetPaid(std::max(cat->Paid() - cheaper, 0.0f));
+        const CMoney paid = cat->Paid() - (show.Fee(0) - show.Fee(1));
+        cat->SetPaid(paid.Cents() < 0 ? CMoney() : paid);
         break;
     }
 }

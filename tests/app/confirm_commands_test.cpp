@@ -127,17 +127,19 @@ TEST_F(CConfirmCommandsTest, UngroupSetsZeroOnTheListedEntriesOnly) {
 
 TEST(ConfirmList, TotalsAddTheAmountsAsPrinted) {
     CCat a, b;
-    a.SetPaid(0.105f);
-    a.SetDue(12.5f);
-    b.SetPaid(0.105f);
+    // Typed as 0.105: kept as the cents it shows.
+    const CMoney typed = CMoney::FromAmount(0.105f);
+    a.SetPaid(typed);
+    a.SetDue(CMoney::FromCents(1250));
+    b.SetPaid(typed);
     CConfirmList list;
     list.Append(a);
     list.Append(b);
     list.Append(a);
     const CConfirmTotals totals = list.Totals();
     EXPECT_EQ(totals.entries, 3);
-    EXPECT_EQ(totals.paidCents, 3 * PrintedCents(0.105f));
-    EXPECT_EQ(totals.dueCents, 2500);
+    EXPECT_EQ(totals.paid, CMoney::FromCents(3 * 10));
+    EXPECT_EQ(totals.due, CMoney::FromCents(2500));
 }
 
 }  // namespace

@@ -179,12 +179,12 @@ TEST_F(CDocTest, AmountsThatAreNotNumbersReadAsZeroWithALogLine) {
     CTempDir::WriteFile(path, bytes);
 
     ASSERT_TRUE(m_doc.Open(path));
-    EXPECT_EQ(m_doc.Show().Fee(kFeeFirstEntry), 0.0f);
-    EXPECT_EQ(m_doc.Show().Fee(kFeeCount - 1), 0.0f);
-    EXPECT_EQ(m_doc.Show().Fee(kFeeSecondEntry), 40.0f);
+    EXPECT_EQ(m_doc.Show().Fee(kFeeFirstEntry), CMoney::FromCents(0));
+    EXPECT_EQ(m_doc.Show().Fee(kFeeCount - 1), CMoney::FromCents(0));
+    EXPECT_EQ(m_doc.Show().Fee(kFeeSecondEntry), CMoney::FromCents(4000));
     const CCat& sunny = m_doc.Entries().At(0);
-    EXPECT_EQ(sunny.Paid(), 0.0f);
-    EXPECT_EQ(sunny.Due(), 0.0f);
+    EXPECT_EQ(sunny.Paid(), CMoney::FromCents(0));
+    EXPECT_EQ(sunny.Due(), CMoney::FromCents(0));
     EXPECT_TRUE(m_doc.PaidSum().IsExact());
     EXPECT_TRUE(m_doc.DueSum().IsExact());
     EXPECT_EQ(CTempDir::ReadFile(LogFileName()),

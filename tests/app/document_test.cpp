@@ -110,7 +110,7 @@ void FillShow(CRoskDoc& doc) {
     show.SetCoverSheet(false);
     show.SetEntriesOnCover(true);
     show.SetMinimumBBWins(2);
-    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, 1.25f * static_cast<float>(fee + 1));
+    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, CMoney::FromCents(125 * (fee + 1)));
     show.Ring(2)->SetJudgingType(0, kJudgingSpecialty);
     show.Ring(2)->SetJudgingType(1, kJudgingShorthair);
     for (int slot = 0; slot < 10; ++slot) show.Ring(2)->SetJudge(slot, -5 - slot % 2);
@@ -164,8 +164,8 @@ void FillShow(CRoskDoc& doc) {
     every.SetGroomingSpace(true);
     every.SetEndOfRow(true);
     every.SetSigned(true);
-    every.SetPaid(123.45f);
-    every.SetDue(6.5f);
+    every.SetPaid(CMoney::FromCents(12345));
+    every.SetDue(CMoney::FromCents(650));
     every.SetFeeKind(EFeeKind::Special);
     every.SetClub(true);
     every.SetEarlyBird(true);
@@ -306,8 +306,8 @@ TEST_F(CDocTest, CountersFollowEachEntryInAndOut) {
         entry.SetCompetitiveClass(test.competitiveClass);
         entry.SetClassCode(ParseClassCode(test.code));
         entry.SetBreed(test.breed);
-        entry.SetPaid(30.0f);
-        entry.SetDue(2.5f);
+        entry.SetPaid(CMoney::FromCents(3000));
+        entry.SetDue(CMoney::FromCents(250));
         m_doc.New();
         m_doc.AddToCounters(entry, false);
         std::array<int, kShowCounterCount> expected{};
@@ -378,7 +378,7 @@ TEST_F(CDocTest, OlderLayoutsWithUncheckedLinesOpen) {
     ASSERT_TRUE(m_doc.Open(ShowFixture("older_layout.rsk")));
     EXPECT_EQ(m_doc.Show().NumberOfRings(), 4);
     EXPECT_EQ(m_doc.Show().FirstCatalogPage(), 3);
-    EXPECT_FLOAT_EQ(m_doc.Show().Fee(kFeeFirstEntry), 45.0f);
+    EXPECT_EQ(m_doc.Show().Fee(kFeeFirstEntry), CMoney::FromCents(4500));
     EXPECT_EQ(m_doc.Show().CatalogListing(), "Maple Leaf Cat Club   06-02-01");
     ASSERT_EQ(m_doc.Entries().Size(), 2u);
     EXPECT_EQ(m_doc.Entries().At(0).ExhibitorNumber(), 0);

@@ -31,14 +31,18 @@ TEST(CliHostileAmounts, AnAmountPastWhatAShowHoldsReadsAsDamagedWithItsLine) {
         const char* due;
         int exitCode;
         const char* dueSum;  // "due=" of check when it opens
+        const char* saved;   // Sunny Boy's due when saved again, if checked
     } const cases[] = {
-        {"$340000000000000000000000000000000000000.00", 1, nullptr},
-        {"$-340000000000000000000000000000000000000.00", 1, nullptr},
-        {"$100000.00", 1, nullptr},
-        {"$99999.99", 0, "due=100014.99\n"},
-        {"$-0", 0, "due=15.00\n"},
-        {"$0.004", 0, "due=15.00\n"},
-        {"$-0.004", 0, "due=15.00\n"},
+        {"$340000000000000000000000000000000000000.00", 1, nullptr, nullptr},
+        {"$-340000000000000000000000000000000000000.00", 1, nullptr, nullptr},
+        {"$100000.00", 1, nullptr, nullptr},
+        {"$99999.99", 0, "due=100014.99\n", nullptr},
+        {"$-0", 0, "due=15.00\n", "$0.00"},
+        {"$0.004", 0, "due=15.00\n", "$0.00"},
+        {"$-0.004", 0, "due=15.00\n", "$0.00"},
+        // A fraction of a cent is kept as the cent it prints, once.
+        {"$12.345", 0, "due=27.35\n", "$12.35"},
+        {"$-7.125", 0, "due=7.88\n", "$-7.12"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.due);
@@ -64,8 +68,9 @@ TEST(CliHostileAmounts, AnAmountPastWhatAShowHoldsReadsAsDamagedWithItsLine) {
         ASSERT_EQ(saved.exitCode, 0) << saved.err;
         const std::string bytes = CTempDir::ReadFile(show);
         EXPECT_EQ(bytes.find("$-0"), std::string::npos);
-        if (std::string(c.due) != "$99999.99") {
-            EXPECT_NE(bytes.find("|Sunny Boy|12/1/00|Copper |0|180|1|4|1|1|$50.00|$0.00|"), std::string::npos);
+        if (c.saved) {
+            EXPECT_NE(bytes.find(std::string("|Sunny Boy|12/1/00|Copper |0|180|1|4|1|1|$50.00|") + c.saved + "|"),
+                      std::string::npos);
         }
     }
 }

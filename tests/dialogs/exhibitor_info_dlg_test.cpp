@@ -124,10 +124,10 @@ TEST_F(ExhibitorInfoDlgTest, PayingSpreadsOverTheEntriesInListOrderAndSavesAtOnc
 
         std::int64_t paid = 0, due = 0;
         for (std::size_t i = 0; i < c.after.size(); ++i) {
-            EXPECT_EQ(CentsOf(m_entries[i]->Paid()), CentsOf(c.after[i].paid)) << "entry " << i;
-            EXPECT_EQ(CentsOf(m_entries[i]->Due()), CentsOf(c.after[i].due)) << "entry " << i;
-            paid += CentsOf(c.after[i].paid);
-            due += CentsOf(c.after[i].due);
+            EXPECT_EQ(CentsOf(m_entries[i]->Paid()), CentsOf(CMoney::FromAmount(c.after[i].paid))) << "entry " << i;
+            EXPECT_EQ(CentsOf(m_entries[i]->Due()), CentsOf(CMoney::FromAmount(c.after[i].due))) << "entry " << i;
+            paid += CentsOf(CMoney::FromAmount(c.after[i].paid));
+            due += CentsOf(CMoney::FromAmount(c.after[i].due));
         }
         EXPECT_EQ(dialog.TotalPaidCents(), paid);
         EXPECT_EQ(dialog.TotalDueCents(), due);
@@ -141,8 +141,10 @@ TEST_F(ExhibitorInfoDlgTest, PayingSpreadsOverTheEntriesInListOrderAndSavesAtOnc
         ASSERT_TRUE(reread.Open(m_path));
         ASSERT_EQ(reread.Entries().Size(), c.after.size());
         for (std::size_t i = 0; i < c.after.size(); ++i) {
-            EXPECT_EQ(CentsOf(reread.Entries().At(i).Paid()), CentsOf(c.after[i].paid)) << "saved entry " << i;
-            EXPECT_EQ(CentsOf(reread.Entries().At(i).Due()), CentsOf(c.after[i].due)) << "saved entry " << i;
+            EXPECT_EQ(CentsOf(reread.Entries().At(i).Paid()), CentsOf(CMoney::FromAmount(c.after[i].paid)))
+                << "saved entry " << i;
+            EXPECT_EQ(CentsOf(reread.Entries().At(i).Due()), CentsOf(CMoney::FromAmount(c.after[i].due)))
+                << "saved entry " << i;
         }
     }
 }

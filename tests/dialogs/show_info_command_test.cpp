@@ -56,8 +56,8 @@ TEST_F(ShowInfoCommandTest, OkSavesAtOnceAndTheChangesSurviveAReopen) {
     Reopen(app);
     const CShow& show = app.Document().Show();
     EXPECT_EQ(show.ClubName(), "Valley Cat Club");
-    EXPECT_FLOAT_EQ(show.Fee(kFeeSecondEntry), 42.5f);
-    EXPECT_FLOAT_EQ(show.Fee(kFeeFirstEntry), 50.0f);
+    EXPECT_EQ(show.Fee(kFeeSecondEntry), CMoney::FromCents(4250));
+    EXPECT_EQ(show.Fee(kFeeFirstEntry), CMoney::FromCents(5000));
     const CRing& two = *show.Ring(2);
     EXPECT_EQ(two.Judge(kSlotKittenLonghair), -6);
     EXPECT_EQ(two.Judge(kSlotChampionshipLonghair), -9);

@@ -47,8 +47,8 @@ TEST_F(ShowInfoDlgTest, OpeningShowsTheRecord) {
     m_show.SetShowMonth(3);
     m_show.SetShowDay(9);
     m_show.SetShowYear(2002);
-    m_show.SetFee(kFeeFirstEntry, 45.0f);
-    m_show.SetFee(kFeeCollection, 1234.5f);
+    m_show.SetFee(kFeeFirstEntry, CMoney::FromCents(4500));
+    m_show.SetFee(kFeeCollection, CMoney::FromCents(123450));
     m_show.SetCoverLine(0, "Welcome");
     m_show.SetCoverLine(2, "Doors at 8");
     m_settings.SetMailServer("mail.example.org");
@@ -204,8 +204,8 @@ TEST_F(ShowInfoDlgTest, FeesAreKeptToTheCentTheyShow) {
     dialog.SetFeeBox(kFeeFirstEntry, "$2.125");
     dialog.SetFeeBox(kFeeSecondEntry, "0.375");
     dialog.OnOk();
-    EXPECT_EQ(m_show.Fee(kFeeFirstEntry), 2.12f);
-    EXPECT_EQ(m_show.Fee(kFeeSecondEntry), 0.38f);
+    EXPECT_EQ(m_show.Fee(kFeeFirstEntry), CMoney::FromCents(212));
+    EXPECT_EQ(m_show.Fee(kFeeSecondEntry), CMoney::FromCents(38));
     EXPECT_EQ(Open().FeeBox(kFeeFirstEntry), " $2.12");
 }
 
@@ -276,7 +276,7 @@ TEST_F(ShowInfoDlgTest, FeesAreReadAsAmounts) {
         CShowInfoDlg dialog = Open();
         dialog.SetFeeBox(kFeeSecondEntry, c.typed);
         dialog.OnOk();
-        EXPECT_FLOAT_EQ(m_show.Fee(kFeeSecondEntry), c.stored);
+        EXPECT_EQ(m_show.Fee(kFeeSecondEntry), CMoney::FromAmount(c.stored));
     }
 }
 

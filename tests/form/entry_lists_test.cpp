@@ -262,7 +262,7 @@ TEST(OwnersExhib, ExhibOpensTheExhibitorInformationAndAPaymentReachesTheFile) {
     MakeNewShow(document, {{0, EFeeKind::First}, {0, EFeeKind::Second}});
     for (std::size_t i : {0u, 1u}) {
         document.Entries().At(i).SetExhibitorNumber(1);
-        document.Entries().At(i).SetDue(60);
+        document.Entries().At(i).SetDue(CMoney::FromCents(6000));
     }
     document.Entries().SetHighestExhibitorNumber(1);
     CPeopleListDlg owners(form.Host(), document.People(), EPeopleListMode::Owners, DialogScaleFor(0));
@@ -276,8 +276,8 @@ TEST(OwnersExhib, ExhibOpensTheExhibitorInformationAndAPaymentReachesTheFile) {
     CFormKeys reopened;
     reopened.Session().App().Document().Open(form.ShowPath());
     CCatList& saved = reopened.View().Document().Entries();
-    EXPECT_FLOAT_EQ(saved.At(0).Paid() + saved.At(1).Paid(), 100.0f);
-    EXPECT_FLOAT_EQ(saved.At(0).Due() + saved.At(1).Due(), 20.0f);
+    EXPECT_EQ(saved.At(0).Paid() + saved.At(1).Paid(), CMoney::FromCents(10000));
+    EXPECT_EQ(saved.At(0).Due() + saved.At(1).Due(), CMoney::FromCents(2000));
 }
 
 }  // namespace

@@ -469,7 +469,7 @@ TEST(FormFees, MarksAddAndTakeBackTheShowsFees) {
 
 TEST(FormFees, AnEntryTypeWithoutAFeeIsHidden) {
     CFormKeys form;
-    form.View().Document().Show().SetFee(kFeeHhpEntry, 0);
+    form.View().Document().Show().SetFee(kFeeHhpEntry, CMoney::FromCents(0));
     form.Keys("{menu Form/Fees/First Entry}{menu Form/Fees/HHP Entry}");
     EXPECT_EQ(form.Text(102), "$50.00");
     EXPECT_EQ(form.Text(89), "x");
@@ -911,8 +911,8 @@ TEST(FormFees, ALookUpThatReplacesPaidClearsTheFeeMarks) {
     for (int box = 89; box <= 101; ++box) EXPECT_EQ(form.Text(box), "") << box;
     EXPECT_EQ(form.View().WorkingEntry().FeeKind(), EFeeKind::None);
     form.Keys("{menu Form/Fees/Second Entry}");
-    const float second = show.Fee(kFeeSecondEntry) != 0 ? show.Fee(kFeeSecondEntry) : show.Fee(kFeeFirstEntry);
-    EXPECT_EQ(form.Text(102), Format("$%3.2f", static_cast<double>(second)));
+    const CMoney second = !show.Fee(kFeeSecondEntry).IsZero() ? show.Fee(kFeeSecondEntry) : show.Fee(kFeeFirstEntry);
+    EXPECT_EQ(form.Text(102), Format("$%3.2f", second.Dollars()));
 }
 
 // An amount typed with half a cent is kept as the cents it shows, so the
@@ -925,7 +925,7 @@ TEST(FormFees, HalfCentsAreRoundedWhereTheyAreTyped) {
         entry.marks = "{F9}{click 102}{End}{Backspace}{Backspace}{Backspace}{Backspace}{Backspace}2.125{Tab}";
         form.Keys(entry.Script());
         EXPECT_EQ(form.Text(102), "$2.12");
-        EXPECT_FLOAT_EQ(form.View().WorkingEntry().Paid(), 2.12f);
+        EXPECT_EQ(form.View().WorkingEntry().Paid(), CMoney::FromCents(212));
         form.Keys("{F4}");
     }
     EXPECT_EQ(form.Text(105), "$4.24");

@@ -97,7 +97,7 @@ TEST(FormPaint, FullRepaintDrawsEveryBoxWhereTheFormHasIt) {
 
 TEST(FormPaint, BoxesForFeesTheShowDoesNotChargeAreNotDrawn) {
     CFormKeys form;
-    const bool noHhpFee = form.View().Document().Show().Fee(kFeeHhpEntry) == 0;
+    const bool noHhpFee = form.View().Document().Show().Fee(kFeeHhpEntry).IsZero();
     form.Session().Recording().Clear();
     form.View().Repaint();
     const std::vector<std::string>& lines = form.Session().Recording().Device().Lines();

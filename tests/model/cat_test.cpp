@@ -28,7 +28,7 @@ TEST_F(CatTest, CreatedEmptyWithBothDatesToday) {
     EXPECT_FALSE(cat.IsModified());
     EXPECT_EQ(cat.Name(), "");
     EXPECT_EQ(cat.ClassCode(), 0);
-    EXPECT_EQ(cat.Paid(), 0.0f);
+    EXPECT_EQ(cat.Paid(), CMoney::FromCents(0));
 }
 
 struct CSetter {
@@ -56,8 +56,8 @@ const CSetter kStoredSetters[] = {
     {"region", [](CCat& c) { c.SetRegion(3); }},
     {"send to", [](CCat& c) { c.SetSendTo(ESendTo::Email); }},
     {"double cage", [](CCat& c) { c.SetDoubleCage(true); }},
-    {"paid", [](CCat& c) { c.SetPaid(45.5f); }},
-    {"due", [](CCat& c) { c.SetDue(0.25f); }},
+    {"paid", [](CCat& c) { c.SetPaid(CMoney::FromCents(4550)); }},
+    {"due", [](CCat& c) { c.SetDue(CMoney::FromCents(25)); }},
     {"fee kind", [](CCat& c) { c.SetFeeKind(EFeeKind::Second); }},
     {"security cage", [](CCat& c) { c.SetSecurityCage(true); }},
     {"deleted", [](CCat& c) { c.SetDeleted(true); }},
@@ -91,16 +91,16 @@ TEST_F(CatTest, ARecordWithoutAClockDatesNoChange) {
     EXPECT_EQ(record.DateReceived(), "");
     EXPECT_EQ(record.DatingClock(), nullptr);
     record.SetDateChanged("01-02-24");
-    record.SetPaid(12.5f);
+    record.SetPaid(CMoney::FromCents(1250));
     EXPECT_TRUE(record.IsModified());
     EXPECT_EQ(record.DateChanged(), "01-02-24");
     record.SetDatingClock(&m_clock);
-    record.SetDue(3.0f);
+    record.SetDue(CMoney::FromCents(300));
     EXPECT_EQ(record.DateChanged(), "03-05-24");
     // A copy dates its changes by the same clock.
     CCat copy(record);
     m_clock.Set(kApril9);
-    copy.SetDue(4.0f);
+    copy.SetDue(CMoney::FromCents(400));
     EXPECT_EQ(copy.DateChanged(), "04-09-24");
 }
 
@@ -139,7 +139,7 @@ TEST_F(CatTest, LoadScopeSetsFieldsQuietly) {
         CCat::CLoadScope loading(cat);
         cat.SetName("Felix");
         cat.SetColor(12);
-        cat.SetPaid(45.0f);
+        cat.SetPaid(CMoney::FromCents(4500));
         cat.SetDateChanged("12-31-23");
     }
     EXPECT_FALSE(cat.IsModified());
@@ -155,7 +155,7 @@ TEST_F(CatTest, CopyTakesEverythingButTheListPassValues) {
     CCat source;
     source.SetName("Felix");
     source.SetClassCode(ParseClassCode("1737M"));
-    source.SetPaid(45.5f);
+    source.SetPaid(CMoney::FromCents(4550));
     source.SetDeleted(true);
     source.SetNote("late");
     source.SetCatalogNumber(7);
@@ -167,7 +167,7 @@ TEST_F(CatTest, CopyTakesEverythingButTheListPassValues) {
     CCat copy(source);
     EXPECT_EQ(copy.Name(), "Felix");
     EXPECT_EQ(copy.ClassCode(), source.ClassCode());
-    EXPECT_EQ(copy.Paid(), 45.5f);
+    EXPECT_EQ(copy.Paid(), CMoney::FromCents(4550));
     EXPECT_TRUE(copy.Deleted());
     EXPECT_EQ(copy.Note(), "late");
     EXPECT_EQ(copy.CatalogNumber(), 7);

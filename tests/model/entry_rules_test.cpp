@@ -64,7 +64,7 @@ protected:
         m_entry.SetSire("Gc Sire");
         m_entry.SetDam("Ch Dam");
         m_entry.SetSigned(true);
-        m_entry.SetPaid(50);
+        m_entry.SetPaid(CMoney::FromCents(5000));
         m_owner.SetName("Lee, Ann");
         m_owner.SetStreet("1 Oak St");
         m_owner.SetCity("Toledo");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/format.h"
@@ -13,23 +14,27 @@ namespace {
 TEST(Money, ATypedAmountIsKeptAsTheCentsItShows) {
     struct CCase {
         float typed;
-        float kept;
+        std::int64_t cents;
     };
     // 2.125 and 0.375 are exact halves of a cent and go to the even cent,
     // as "%.2f" prints them; 2.135 is a little below its half as a float.
-    const CCase cases[] = {{2.125f, 2.12f},  {2.135f, 2.13f}, {0.375f, 0.38f}, {-2.125f, -2.12f},
-                           {19.999f, 20.0f}, {50.0f, 50.0f},  {0.004f, 0.0f},  {1234.565f, 1234.56f}};
+    const CCase cases[] = {{2.125f, 212},   {2.135f, 213}, {0.375f, 38}, {-2.125f, -212},
+                           {19.999f, 2000}, {50.0f, 5000}, {0.004f, 0},  {1234.565f, 123456}};
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        const float kept = RoundToCents(c.typed);
-        EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(Format("%.2f", static_cast<double>(kept)), Format("%.2f", static_cast<double>(c.typed)));
-        // Kept once: rounding again changes nothing, and sums add as printed.
-        EXPECT_EQ(RoundToCents(kept), kept);
-        EXPECT_EQ((CMoney::FromAmount(kept) + CMoney::FromAmount(kept)).Cents(), 2 * CMoney::FromAmount(kept).Cents());
+        const CMoney kept = CMoney::FromAmount(c.typed);
+        ASSERT_TRUE(kept.IsExact());
+        EXPECT_EQ(kept.Cents(), c.cents);
+        EXPECT_EQ(Format("%.2f", kept.Dollars()), Format("%.2f", static_cast<double>(c.typed)));
+        // Kept once: rounding what it shows again changes nothing, and sums add as printed.
+        EXPECT_EQ(CMoney::FromAmount(static_cast<float>(kept.Dollars())), kept);
+        EXPECT_EQ((kept + kept).Cents(), 2 * kept.Cents());
     }
-    EXPECT_TRUE(std::isnan(RoundToCents(std::numeric_limits<float>::quiet_NaN())));
-    EXPECT_EQ(RoundToCents(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(CMoney::FromAmount(std::numeric_limits<float>::quiet_NaN()).IsExact());
+    const CMoney infinite = CMoney::FromAmount(std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(infinite.IsExact());
+    EXPECT_EQ(infinite.Dollars(), std::numeric_limits<double>::infinity());
+    EXPECT_FALSE((CMoney::FromCents(5) + infinite).IsExact());
 }
 
 }  // namespace

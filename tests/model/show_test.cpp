@@ -10,7 +10,7 @@
 TEST(Show, ResetGivesTheDefaults) {
     CShow show("Cat Club");
     show.SetText(5, "cover");
-    show.SetFee(kFeeCollection, 3.5f);
+    show.SetFee(kFeeCollection, CMoney::FromCents(350));
     show.SetNumberOfRings(2);
     show.SetLocked(true);
     show.SetListFullFees(true);
@@ -41,7 +41,7 @@ TEST(Show, ResetGivesTheDefaults) {
     EXPECT_EQ(show.ShowDay(), 0);
     EXPECT_EQ(show.ShowYear(), 2001);
     EXPECT_EQ(show.ReservedNumber(), 0);
-    for (int fee = 0; fee < kFeeCount; ++fee) EXPECT_EQ(show.Fee(fee), 0.0f) << fee;
+    for (int fee = 0; fee < kFeeCount; ++fee) EXPECT_EQ(show.Fee(fee), CMoney::FromCents(0)) << fee;
     EXPECT_EQ(show.Ring(2)->Judge(kSlotKittenLonghair), 0);
     EXPECT_EQ(show.Ring(2)->JudgingType(kSlotKittenLonghair), kJudgingAllbreed);
 }
@@ -151,11 +151,11 @@ TEST(Show, TextsRingsAndFeesByIndex) {
     EXPECT_EQ(show.Ring(9), nullptr);
     EXPECT_NE(show.Ring(8), show.Ring(1));
 
-    show.SetFee(kFeeClubDiscount, 2.5f);
-    show.SetFee(kFeeCount, 9.0f);
-    EXPECT_EQ(show.Fee(kFeeClubDiscount), 2.5f);
-    EXPECT_EQ(show.Fee(kFeeCount), 0.0f);
-    EXPECT_EQ(show.Fee(-1), 0.0f);
+    show.SetFee(kFeeClubDiscount, CMoney::FromCents(250));
+    show.SetFee(kFeeCount, CMoney::FromCents(900));
+    EXPECT_EQ(show.Fee(kFeeClubDiscount), CMoney::FromCents(250));
+    EXPECT_EQ(show.Fee(kFeeCount), CMoney::FromCents(0));
+    EXPECT_EQ(show.Fee(-1), CMoney::FromCents(0));
 }
 
 TEST(FeeSchedule, LabelsInScheduleOrder) {

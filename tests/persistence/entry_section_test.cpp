@@ -37,8 +37,8 @@ std::unique_ptr<CCat> FullEntry() {
     cat->SetRegion(9);
     cat->SetCompetitiveClass(EClass::Premier);
     cat->SetExhibitorNumber(31);
-    cat->SetPaid(45.5f);
-    cat->SetDue(-3.25f);
+    cat->SetPaid(CMoney::FromCents(4550));
+    cat->SetDue(CMoney::FromCents(-325));
     cat->SetDateReceived("02-03-02");
     cat->SetBreed(12);
     cat->SetColor(kColorCustom);

@@ -58,14 +58,35 @@ TEST(FieldFormat, PlainFieldsAndNumbers) {
     AppendField(line, "");
     AppendFieldBlank(line, "");
     AppendFieldBlank(line, "x|y");
-    AppendMoney(line, 12.5f);
+    AppendMoney(line, CMoney::FromAmount(12.5f));
     line += '|';
-    AppendMoney(line, -0.125f);
+    AppendMoney(line, CMoney::FromAmount(-0.125f));
     line += '|';
     AppendNumber(line, -199);
     line += '|';
     AppendCheckDigits(line, 0x6C);
     EXPECT_EQ(line, " | |x!y |12.50|-0.12|-199|6C");
+}
+
+TEST(FieldFormat, MoneyIsWrittenAsItsCents) {
+    struct CCase {
+        CMoney amount;
+        const char* written;
+    };
+    const CCase cases[] = {
+        {CMoney(), "0.00"},
+        {CMoney::FromAmount(-0.004f), "0.00"},  // no "-0.00"
+        {CMoney::FromCents(-5), "-0.05"},
+        {CMoney::FromCents(-325), "-3.25"},
+        {CMoney::FromCents(9999999), "99999.99"},
+        {CMoney::FromAmount(0.375f), "0.38"},
+        {CMoney::FromCents(100), "1.00"},
+    };
+    for (const CCase& c : cases) {
+        std::string line;
+        AppendMoney(line, c.amount);
+        EXPECT_EQ(line, c.written);
+    }
 }
 
 TEST(FieldFormat, BirthYearsWiden) {

@@ -132,7 +132,7 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     EXPECT_EQ(read.show.Ring(3)->Judge(kSlotChampionshipShorthair), -4);
     EXPECT_EQ(read.show.Ring(4)->Judge(kSlotKittenLonghair), 0);
     const float fees[kFeeCount] = {45, 40, 35, 20, 25, 0, 0, 0, 3, 5, 10, 10, 5, 10, 2.5f};
-    for (int fee = 0; fee < kFeeCount; ++fee) EXPECT_EQ(read.show.Fee(fee), fees[fee]) << fee;
+    for (int fee = 0; fee < kFeeCount; ++fee) EXPECT_EQ(read.show.Fee(fee), CMoney::FromAmount(fees[fee])) << fee;
 
     ASSERT_EQ(read.people.Size(), 4u);
     EXPECT_EQ(read.people.FindById(-4)->Name(), "Jim, Judge");
@@ -154,8 +154,8 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     EXPECT_FALSE(sunny.SecurityCage());
     const CCat& moon = read.entries.At(1);
     EXPECT_EQ(moon.BirthYear(), 2049);
-    EXPECT_EQ(moon.Paid(), 40.0f);
-    EXPECT_EQ(moon.Due(), 5.0f);
+    EXPECT_EQ(moon.Paid(), CMoney::FromCents(4000));
+    EXPECT_EQ(moon.Due(), CMoney::FromCents(500));
     // An older writer put a custom color beginning with a digit as it was.
     EXPECT_EQ(moon.Color(), 3);
     EXPECT_EQ(moon.CustomColor(), "");

@@ -36,7 +36,7 @@ CShow FullShow() {
     show.SetEntriesOnCover(true);
     show.SetLocked(true);
     show.SetMinimumBBWins(5);
-    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, 1.25f * static_cast<float>(fee + 1));
+    for (int fee = 0; fee < kFeeCount; ++fee) show.SetFee(fee, CMoney::FromCents(125 * (fee + 1)));
     return show;
 }
 
@@ -189,7 +189,8 @@ TEST(ShowSection, OlderCombinedLayouts) {
         EXPECT_EQ(read.ShowYear(), 2002);
         EXPECT_EQ(read.ReservedNumber(), 17);
         EXPECT_EQ(read.FirstCatalogPage(), c.firstPage) << c.what;
-        for (int fee = 0; fee < kFeeCount; ++fee) EXPECT_EQ(read.Fee(fee), c.fees[fee]) << c.what << " fee " << fee;
+        for (int fee = 0; fee < kFeeCount; ++fee)
+            EXPECT_EQ(read.Fee(fee), CMoney::FromAmount(c.fees[fee])) << c.what << " fee " << fee;
         // The marks keep the values of a new show.
         EXPECT_TRUE(read.CoverSheet());
         EXPECT_TRUE(read.EntriesOnCover());

@@ -239,8 +239,8 @@ TEST(EntryBlockTest, FlagsAndMoneyLines) {
         CCat& entry = listed.show.Add(spec);
         entry.SetFeeKind(c.feeKind);
         entry.SetBenchWith(c.benchWith);
-        entry.SetPaid(55.0f);
-        entry.SetDue(0.5f);
+        entry.SetPaid(CMoney::FromCents(5500));
+        entry.SetDue(CMoney::FromCents(50));
         PrintFlagsLine(listed.listing, entry);
         PrintMoneyLine(listed.listing, entry);
         EXPECT_EQ(listed.sink.Lines(), (std::vector<std::string>{c.flags, c.money}));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "list_show.h"
+#include "model/cat_list.h"
 #include "model/money.h"
 #include "page_lines.h"
 #include "reports/report_kind.h"
@@ -90,20 +91,24 @@ protected:
         std::mt19937 random(7);
         std::uniform_int_distribution<int> cents(1, 19999);
         const int entries = EntryCount();
+        // An exhibitor number is 16 bits: past 32,767 entries the exhibitors
+        // enter more than one cat each, as no show has more exhibitors.
+        const int perExhibitor = (entries + kMaxLiveEntries - 1) / kMaxLiveEntries;
         for (int i = 0; i < entries; ++i) {
-            const std::int32_t id = 100 + i;
-            m_show.AddPerson({Format("Exhibitor%05d, Pat", i), id});
+            const int exhibitor = i / perExhibitor;
+            const std::int32_t id = 100 + exhibitor;
+            if (i % perExhibitor == 0) m_show.AddPerson({Format("Exhibitor%05d, Pat", exhibitor), id});
             const float paid = static_cast<float>(cents(random)) / 100.0f;
             const float due = i % 3 == 0 ? static_cast<float>(cents(random)) / 100.0f : 0.0f;
             CCat& entry = m_show.AddEntry({.owner = id,
-                                           .exhibitorNumber = i + 1,
+                                           .exhibitorNumber = exhibitor + 1,
                                            .paid = paid,
                                            .due = due,
                                            .name = Format("CAT %05d", i),
                                            .birthDay = 1 + i % 28});
             m_show.m_doc.AddToCounters(entry, false);
         }
-        m_show.m_doc.Entries().SetHighestExhibitorNumber(entries);
+        m_show.m_doc.Entries().SetHighestExhibitorNumber((entries + perExhibitor - 1) / perExhibitor);
     }
 
     CListShow m_show;

@@ -88,8 +88,8 @@ TEST(FundsLineTest, LinesUpOwnerEntryDatesAndAmountsAndAddsToTheTotals) {
             entry.SetName(c.name);
             entry.SetDateReceived("01-15-26");
             entry.SetDateChanged("02-03-26");
-            entry.SetPaid(45.5f);
-            entry.SetDue(5);
+            entry.SetPaid(CMoney::FromCents(4550));
+            entry.SetDue(CMoney::FromCents(500));
             entry.SetFeeKind(EFeeKind::First);
             entry.SetDoubleCage(true);
             entry.SetSubstitution(true);

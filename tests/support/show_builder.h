@@ -88,8 +88,8 @@ inline std::unique_ptr<CCat> MakeEntry(const CEntrySpec& spec) {
     cat->SetBenchWith(spec.benchWith);
     cat->SetAgentName(spec.agent);
     cat->SetNote(spec.note);
-    cat->SetPaid(spec.paid);
-    cat->SetDue(spec.due);
+    cat->SetPaid(CMoney::FromAmount(spec.paid));
+    cat->SetDue(CMoney::FromAmount(spec.due));
     cat->SetDoubleCage(spec.doubleCage);
     cat->SetSalesCage(spec.salesCage);
     cat->SetGroomingSpace(spec.grooming);

@@ -84,7 +84,7 @@ CExpected ExpectedFor(const CCat& entry) {
     if (Colors().NeedsColorCheck(Breeds().DefaultColorOf(entry.ClassCode())))
         add("Does color agree with entry form?", "yes");
     if (!entry.Signed()) add("Is Form signed?", "no");
-    if (entry.Paid() == 0 && entry.Due() == 0) add("No Fees. Is this OK?", "yes");
+    if (entry.Paid().IsZero() && entry.Due().IsZero()) add("No Fees. Is this OK?", "yes");
     return expected;
 }
 

@@ -95,9 +95,9 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
         EXPECT_GT(cat->ExhibitorNumber(), 0);
         EXPECT_GT(cat->CatalogNumber(), 0);
         EXPECT_NE(cat->FeeKind(), EFeeKind::None);
-        EXPECT_GT(cat->Paid() + cat->Due(), 0.0f);
+        EXPECT_GT((cat->Paid() + cat->Due()).Cents(), 0);
         agents += !cat->AgentName().empty();
-        unpaid += cat->Due() > 0;
+        unpaid += cat->Due().Cents() > 0;
         divisions.insert(Breeds().DivisionDigit(cat->Breed()));
     }
     EXPECT_EQ(doc.Entries().Size(), 40u);

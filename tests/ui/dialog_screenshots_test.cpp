@@ -70,7 +70,7 @@ protected:
         m_show.SetNumberOfRings(2);
         m_show.Ring(1)->SetJudge(kSlotKittenLonghair, -5);
         m_show.Ring(2)->SetJudge(kSlotChampionshipShorthair, -6);
-        for (int fee = 0; fee < kFeeCount; ++fee) m_show.SetFee(fee, 1234.5f);
+        for (int fee = 0; fee < kFeeCount; ++fee) m_show.SetFee(fee, CMoney::FromCents(123450));
         m_show.SetCoverLine(0, "Welcome to the Buckeye Cat Fanciers show");
     }
 

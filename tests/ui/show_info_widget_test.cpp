@@ -66,7 +66,7 @@ TEST(ShowInfoWidgetTest, PagesTurnFromTheKeyboardAndOkStoresWhatWasTyped) {
     EXPECT_EQ(show.CatalogListing(), "Listing");
     EXPECT_EQ(show.CoverLine(0), "Line one");
     EXPECT_EQ(show.CoverLine(1), "Line two");
-    EXPECT_FLOAT_EQ(show.Fee(kFeeFirstEntry), 45.0f);
+    EXPECT_EQ(show.Fee(kFeeFirstEntry), CMoney::FromCents(4500));
     EXPECT_EQ(show.Ring(2)->Judge(kSlotKittenLonghair), 0);  // the row named no classes
     ASSERT_NE(people.FindById(-5), nullptr);                 // but the judge came into the show
 }
