@@ -221,6 +221,8 @@ public:
         for (const std::string& line : host.Log()) context.out << line << '\n';
         for (const std::string& line : FormStateLines(session.View(), fields)) context.out << line << '\n';
         if (!unsaved.empty()) return Refuse(context, unsaved);
+        // A confirmation that did not go is never a success either.
+        if (!commands.MailFailure().empty()) return Refuse(context, commands.MailFailure());
         return kExitOk;
     }
 };

@@ -183,7 +183,14 @@ void CMenuRunner::RunConfirmOutput(EFormCommand command) {
     // A server without a log-in needs no password; a cancelled question sends nothing.
     if (!settings.user.empty() && !MailPasswordFor(m_host, m_passwords, settings, password)) return;
     CReportFrame frame;
-    EmailConfirmed(document, view.ConfirmList(), m_host, frame, settings, password,
-                   [this](int entries, std::string& cover) { return AskMailCover(m_host, entries, cover); });
+    const CEmailResult result =
+        EmailConfirmed(document, view.ConfirmList(), m_host, frame, settings, password,
+                       [this](int entries, std::string& cover) { return AskMailCover(m_host, entries, cover); });
     WipeSecret(password);
+    // A mail the server did not take is the script's failure too; one sent
+    // after it is not.
+    if (result.outcome == EEmailOutcome::Refused)
+        m_mailFailure = std::string(kNotSent) + " " + result.failure;
+    else if (result.outcome == EEmailOutcome::Sent)
+        m_mailFailure.clear();
 }

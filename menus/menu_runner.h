@@ -42,6 +42,9 @@ public:
     }
     // The run's mail passwords (the keyring is the window's alone).
     CMailPassword& MailPasswords() { return m_passwords; }
+    // Why the script's last Email Confirmed did not go, in the clerk's
+    // words; empty when it went or none was refused.
+    const std::string& MailFailure() const { return m_mailFailure; }
 
     bool RunMenuPath(const std::string& path, std::string& error) override;
     bool RunKey(const CKeyPress& key, std::string& error) override;
@@ -65,4 +68,5 @@ private:
     CPrinterFor m_printer;
     CJobEnded m_jobEnded;
     std::string m_jobError;
+    std::string m_mailFailure;
 };

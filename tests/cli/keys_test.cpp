@@ -234,6 +234,20 @@ TEST_F(CliKeysTest, EmailConfirmedUsesTheSettingsMailServer) {
               std::string::npos);
 }
 
+// A confirmation the server never took is the script's failure: the
+// clerk's message, then error= and exit 1.
+TEST_F(CliKeysTest, AConfirmationThatDidNotGoIsNoSuccess) {
+    CTempDir config;
+    std::filesystem::create_directories(config.File("Showrite"));
+    // Nobody listens on port 1 of this machine.
+    CTempDir::WriteFile(config.File("Showrite/Showrite.ini"), "[Settings]\nSMTP=127.0.0.1:1\n");
+    CConfigHome home(config.Path().string());
+    const CCliRun run = Keys("{pick 8}{menu Entries/Cats...}{F4}{text Hello}{ok}{F11}");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("message=The confirmation was not sent. "), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("error=The confirmation was not sent. "), std::string::npos) << run.err;
+}
+
 // The settings' server with STARTTLS and a log-in: the password comes from
 // the environment, never from the script or the command line.
 TEST_F(CliKeysTest, EmailConfirmedLogsInWithThePasswordFromTheEnvironment) {
