@@ -29,6 +29,7 @@ const char* FindLineEnd(const char* from, const char* to) {
 constexpr std::size_t kFirstChunkBytes = 1 << 14;
 constexpr std::size_t kLargestChunkBytes = 1 << 18;
 constexpr std::size_t kChunksQueued = 4;
+constexpr std::size_t kUsualLineRoom = 1 << 12;
 
 // One line as read ahead: where its text lies in the chunk, its checks as
 // the caller would have seen them, and the bytes of the file taken up to its
@@ -165,7 +166,11 @@ private:
                 return chunk;
             }
         }
-        return std::make_unique<CAheadChunk>();
+        // Room for the largest chunk and its last line as a rule, so that
+        // the chunk does not double at its end.
+        auto chunk = std::make_unique<CAheadChunk>();
+        chunk->bytes.reserve(kLargestChunkBytes + kUsualLineRoom);
+        return chunk;
     }
 
     // False when the thread is to stop.
