@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "persistence/line_check.h"
@@ -68,7 +69,9 @@ public:
 
     bool Running() const { return m_thread.joinable(); }
 
-    void Start(CLineReader& reader) {
+    // False when no thread can be started: the reader then reads alone,
+    // from where the file stands.
+    bool Start(CLineReader& reader) {
         if (m_current) Recycle(std::move(m_current));
         m_stop = false;
         m_error = nullptr;
@@ -77,7 +80,12 @@ public:
         m_scrambler = reader.m_scrambler;
         m_savedKey.clear();
         if (m_scrambler && m_scrambler->IsOn()) m_savedKey = m_scrambler->SavedKey();
-        m_thread = std::thread(&CReadAhead::Run, this, reader.m_bytesLeft, reader.m_fileCheck);
+        try {
+            m_thread = std::thread(&CReadAhead::Run, this, reader.m_bytesLeft, reader.m_fileCheck);
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
     }
 
     // The last line handed over stays where it is until the next start.
@@ -324,8 +332,8 @@ bool CLineReader::NextRawLine(std::string_view& line) {
 
 bool CLineReader::ReadLine(std::string_view& line) {
     if (m_ahead) {
-        if (!m_ahead->Running()) m_ahead->Start(*this);
-        return m_ahead->Next(*this, line);
+        if (m_ahead->Running() || m_ahead->Start(*this)) return m_ahead->Next(*this, line);
+        m_ahead.reset();
     }
     std::string_view raw;
     while (NextRawLine(raw)) {
