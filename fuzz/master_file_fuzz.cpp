@@ -2,6 +2,8 @@
 // reading (Shift held at start-up) or the scrambled one; the rest is the file.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "app/master_scrambler.h"
@@ -20,6 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CPeople people;
     CCatList cats;
     CLineReader in(bytes);
-    LoadMasterFile(in, scrambler, plain, people, cats);
+    const CMasterLoad fromMemory = LoadMasterFile(in, scrambler, plain, people, cats);
+
+    // From a file, as start-up reads it, the lines are read ahead on a
+    // second thread: what it keeps and says must be the same.
+    std::FILE* file = std::tmpfile();
+    if (!file) return 0;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    CPeople filePeople;
+    CCatList fileCats;
+    const CMasterLoad fromFile = LoadMasterFile(file, scrambler, plain, filePeople, fileCats);
+    std::fclose(file);
+    if (fromFile.error != fromMemory.error || fromFile.logText != fromMemory.logText ||
+        fromFile.message != fromMemory.message || filePeople.Size() != people.Size() || fileCats.Size() != cats.Size())
+        std::abort();
     return 0;
 }

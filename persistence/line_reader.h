@@ -6,11 +6,13 @@
 // kMaxLineBytes bytes; the rest of a longer one is skipped.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CScramblerHook;
+class CReadAhead;
 
 class CLineReader {
 public:
@@ -21,13 +23,27 @@ public:
     explicit CLineReader(std::FILE* file, std::uint64_t maxBytes = UINT64_MAX);
     CLineReader(const CLineReader&) = delete;
     CLineReader& operator=(const CLineReader&) = delete;
+    ~CLineReader();
+
+    // A file reader whose file can be sought: from here on a second thread
+    // finds, unscrambles and checks the lines ahead of the caller, who only
+    // takes them. The lines, their checks and the end are the same as read
+    // on one thread. The thread stops, and the file goes back to just after
+    // the last line taken, whenever the scrambler or the file check is set;
+    // the file must stay open until the reader goes, which joins the thread.
+    // False, and the reader reads on alone, when the file cannot tell its
+    // position.
+    bool ReadAheadOnThread();
 
     // nullptr: lines are plain text. Otherwise each line is unscrambled
     // while the scrambler is on.
-    void SetScrambler(CScramblerHook* scrambler) { m_scrambler = scrambler; }
+    void SetScrambler(CScramblerHook* scrambler);
     CScramblerHook* Scrambler() const { return m_scrambler; }
+    // Sets the scrambler up (on: its key afresh), when there is one. Its
+    // own SetUp must not be called while the reader reads ahead.
+    void SetUpScrambler(bool on);
     // Turns the scrambler off, when there is one.
-    void ScramblerOff();
+    void ScramblerOff() { SetUpScrambler(false); }
 
     // The next line that counts. It stays valid until the next call. At the
     // end of the input: false and an empty line.
@@ -38,10 +54,17 @@ public:
     std::uint8_t RecordCheck() const { return m_recordCheck; }
 
     // The running file check over the lines read since the last start.
-    void StartFileCheck() { m_fileCheck = 0; }
+    void StartFileCheck();
     std::uint32_t FileCheck() const { return m_fileCheck; }
 
 private:
+    friend class CReadAhead;
+    // The bytes of the file taken up to the end of the last line read.
+    std::uint64_t Consumed() const { return m_taken - static_cast<std::uint64_t>(m_end - m_pos); }
+    // Stops the thread reading ahead and puts the file back after the last
+    // line taken, and the scrambler's key with it unless it is to be set up
+    // afresh.
+    void StopAhead(bool keepKey = true);
     bool NextRawLine(std::string_view& line);
     // Adds [from, to) to the line that spans blocks, up to the longest kept.
     void AppendKept(const char* from, const char* to);
@@ -49,6 +72,9 @@ private:
 
     std::FILE* m_file = nullptr;
     std::uint64_t m_bytesLeft = UINT64_MAX;  // of the file
+    std::uint64_t m_taken = 0;               // from the file so far
+    std::uint64_t m_applied = 0;             // bytes unscrambled so far
+    std::unique_ptr<CReadAhead> m_ahead;
     std::vector<char> m_block;
     const char* m_pos = nullptr;
     const char* m_end = nullptr;

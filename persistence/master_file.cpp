@@ -51,15 +51,15 @@ CMasterLoad CheckSections(const CPeople& people, const CCatList& cats) {
 
 CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats) {
     in.SetScrambler(&scrambler);
-    scrambler.SetUp(!plain);
+    in.SetUpScrambler(!plain);
     LoadPeople(in, people);
     // The entry section's key starts afresh, as it was written.
-    scrambler.SetUp(!plain);
+    in.SetUpScrambler(!plain);
     cats.SetFormat(ECatFormat::Master);
     // The master lists are the program's own: the machine's clock dates
     // whatever changes them (a class converted as they are written).
     LoadEntries(in, cats, SystemClock());
-    scrambler.SetUp(false);
+    in.SetUpScrambler(false);
     in.SetScrambler(nullptr);
     return CheckSections(people, cats);
 }
@@ -83,6 +83,9 @@ CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plai
         cats.Reserve(cats.Size() + bytes / kBytesPerEntry);
     }
     CLineReader in(file, kMaxMasterFileBytes);
+    // Finding, unscrambling and checking the lines is a serial walk as long
+    // as the parsing: on a thread of its own it runs beside it.
+    in.ReadAheadOnThread();
     return LoadMasterFile(in, scrambler, plain, people, cats);
 }
 

@@ -81,3 +81,20 @@ void CLineScrambler::Apply(char* bytes, std::size_t size) {
     }
     m_position = static_cast<std::int16_t>(position);
 }
+
+std::vector<std::uint8_t> CLineScrambler::SavedKey() const {
+    // The position's two bytes, then the key.
+    std::vector<std::uint8_t> saved;
+    saved.reserve(m_key.size() + 2);
+    const auto position = static_cast<std::uint16_t>(m_position);
+    saved.push_back(static_cast<std::uint8_t>(position & 0xFF));
+    saved.push_back(static_cast<std::uint8_t>(position >> 8));
+    saved.insert(saved.end(), m_key.begin(), m_key.end());
+    return saved;
+}
+
+void CLineScrambler::RestoreKey(const std::vector<std::uint8_t>& saved) {
+    if (saved.size() < 2) return;
+    m_position = static_cast<std::int16_t>(static_cast<std::uint16_t>(saved[0] | (saved[1] << 8)));
+    m_key.assign(saved.begin() + 2, saved.end());
+}

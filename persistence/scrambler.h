@@ -22,6 +22,8 @@ public:
     // pass unchanged.
     void SetUp(bool on) override;
     void Apply(char* bytes, std::size_t size) override;
+    std::vector<std::uint8_t> SavedKey() const override;
+    void RestoreKey(const std::vector<std::uint8_t>& saved) override;
 
     void Apply(std::string& line) { Apply(line.data(), line.size()); }
     std::int16_t Position() const { return m_position; }

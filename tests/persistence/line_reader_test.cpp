@@ -8,6 +8,7 @@
 
 #include "persistence/line_check.h"
 #include "persistence/read_limits.h"
+#include "persistence/scrambler.h"
 
 namespace {
 
@@ -19,17 +20,31 @@ std::vector<std::string> ReadAll(CLineReader& in) {
     return lines;
 }
 
-// The same bytes, read from memory and from a file.
-std::vector<std::string> ReadBoth(const std::string& bytes) {
-    CLineReader memory(bytes);
-    std::vector<std::string> fromMemory = ReadAll(memory);
+std::FILE* FileOf(const std::string& bytes) {
     std::FILE* file = std::tmpfile();
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
+    return file;
+}
+
+// The same bytes, read from memory, from a file, and from a file with a
+// second thread reading ahead.
+std::vector<std::string> ReadBoth(const std::string& bytes) {
+    CLineReader memory(bytes);
+    std::vector<std::string> fromMemory = ReadAll(memory);
+    std::FILE* file = FileOf(bytes);
     CLineReader blocks(file);
     std::vector<std::string> fromFile = ReadAll(blocks);
+    std::rewind(file);
+    std::vector<std::string> fromAhead;
+    {
+        CLineReader ahead(file);
+        EXPECT_TRUE(ahead.ReadAheadOnThread());
+        fromAhead = ReadAll(ahead);
+    }
     std::fclose(file);
     EXPECT_EQ(fromMemory, fromFile);
+    EXPECT_EQ(fromMemory, fromAhead);
     return fromMemory;
 }
 
@@ -83,7 +98,83 @@ TEST(LineReader, ALineKeepsItsFirstMegabyteAndAFileItsLimit) {
     std::rewind(file);
     CLineReader limited(file, 9);
     EXPECT_EQ(ReadAll(limited), (CLines{"first", "sec"}));
+    std::rewind(file);
+    {
+        CLineReader limitedAhead(file, 9);
+        ASSERT_TRUE(limitedAhead.ReadAheadOnThread());
+        EXPECT_EQ(ReadAll(limitedAhead), (CLines{"first", "sec"}));
+    }
     std::fclose(file);
+}
+
+// Everything a caller can see of a line: its text and both checks, with
+// the scrambler switched and the file check started afresh at set lines,
+// as the master file's sections do.
+struct CSeen {
+    std::string line;
+    unsigned recordCheck;
+    std::uint32_t fileCheck;
+    bool operator==(const CSeen&) const = default;
+};
+
+std::vector<CSeen> ReadSwitching(CLineReader& in, CLineScrambler& scrambler, bool ahead) {
+    in.SetScrambler(&scrambler);
+    in.SetUpScrambler(true);
+    if (ahead) {
+        EXPECT_TRUE(in.ReadAheadOnThread());
+    }
+    std::vector<CSeen> seen;
+    std::string_view line;
+    for (int i = 0;; ++i) {
+        if (i % 997 == 500) in.StartFileCheck();
+        if (i % 1500 == 1499) in.ScramblerOff();
+        if (i % 1500 == 3) in.SetUpScrambler(true);
+        if (!in.ReadLine(line)) break;
+        seen.push_back({std::string(line), in.RecordCheck(), in.FileCheck()});
+    }
+    // At the end it stays at the end, whatever is set.
+    in.StartFileCheck();
+    EXPECT_FALSE(in.ReadLine(line));
+    in.SetScrambler(nullptr);
+    EXPECT_FALSE(in.ReadLine(line));
+    return seen;
+}
+
+TEST(LineReader, ReadingAheadOnAThreadSeesWhatOneThreadSees) {
+    // Many chunks' worth, with comments, empty lines, both line ends, a
+    // line longer than a read block and one just below a chunk.
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) {
+        bytes += std::to_string(i) + "|Person " + std::to_string(i * 7) + "|Street|" + std::to_string(i % 256) + "|";
+        bytes += i % 3 == 0 ? "\r\n" : "\n";
+        if (i % 101 == 0) bytes += "// a comment\n\n";
+        if (i == 7000) bytes += std::string(100000, 'q') + "\n";
+        if (i == 12000) bytes += std::string((1 << 18) - 1, 'r') + "\r";
+    }
+    std::FILE* file = FileOf(bytes);
+    std::vector<CSeen> expected, seen;
+    {
+        CLineScrambler alone("A key for the test", 43);
+        CLineReader one(file);
+        expected = ReadSwitching(one, alone, false);
+    }
+    ASSERT_GT(expected.size(), 20000u);
+    std::rewind(file);
+    {
+        CLineScrambler beside("A key for the test", 43);
+        CLineReader two(file);
+        seen = ReadSwitching(two, beside, true);
+    }
+    std::fclose(file);
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        ASSERT_TRUE(seen[i] == expected[i])
+            << "line " << i << ": " << seen[i].line.substr(0, 40) << " against " << expected[i].line.substr(0, 40);
+    }
+
+    // Only a reader of a file, before its first line, reads ahead.
+    CLineReader memory(std::string_view("a\n"));
+    EXPECT_FALSE(memory.ReadAheadOnThread());
 }
 
 TEST(LineReader, FileCheckCoversCountedLinesOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -100,12 +101,38 @@ struct CLoaded {
     CMasterLoad load;
 };
 
+// All that a load leaves: its outcome, every person and every entry.
+std::string Describe(const CLoaded& loaded) {
+    std::string text = std::to_string(static_cast<int>(loaded.load.error)) + "\n" + loaded.load.logText + "\n" +
+                       loaded.load.message + "\n";
+    for (const auto& person : loaded.people)
+        text += std::to_string(person->Id()) + " " + std::string(person->Name()) + " " + std::string(person->Street()) +
+                "\n";
+    for (std::size_t i = 0; i < loaded.cats.Size(); ++i) {
+        const CCat& cat = loaded.cats.At(i);
+        text += std::string(cat.Name()) + " " + std::to_string(cat.Owner()) + " " +
+                std::to_string(cat.RegistrationSerial()) + " " + std::string(cat.Sire()) + "\n";
+    }
+    return text;
+}
+
+// Loads from memory, and from a file as start-up does (the lines read
+// ahead on a second thread); both must leave the same.
 std::unique_ptr<CLoaded> Load(const std::string& bytes, bool plain, const std::string& key = kKey) {
     auto loaded = std::make_unique<CLoaded>();
     CLineScrambler scrambler(key, kAddend);
     CLineReader in(bytes);
     loaded->load = LoadMasterFile(in, scrambler, plain, loaded->people, loaded->cats);
     EXPECT_FALSE(scrambler.IsOn());
+
+    CLoaded fromFile;
+    std::FILE* file = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    fromFile.load = LoadMasterFile(file, scrambler, plain, fromFile.people, fromFile.cats);
+    std::fclose(file);
+    EXPECT_FALSE(scrambler.IsOn());
+    EXPECT_EQ(Describe(fromFile), Describe(*loaded));
     return loaded;
 }
 
@@ -189,6 +216,46 @@ TEST(MasterFileTest, ReadsWhatItCanAndNamesTheDamage) {
         }
         if (c.cats >= 0) {
             EXPECT_EQ(static_cast<int>(loaded->cats.Size()), c.cats);
+        }
+    }
+}
+
+// A file of many chunks, damaged far into a section: the lines read ahead
+// past the damage must not change what is kept or what is said.
+TEST(MasterFileTest, ALargeFileReadsTheSameDamagedOrNot) {
+    CPeople people;
+    CCatList cats;
+    for (int i = 1; i <= 4000; ++i) {
+        AddPerson(people, i, "Person" + std::to_string(100000 + i) + ", Ann", std::to_string(i) + " Oak Lane");
+        AddCat(cats, "Cat " + std::to_string(i), 100000 + i, i);
+        AddCat(cats, "Kit " + std::to_string(i), 200000 + i, i);
+    }
+    std::istringstream stored(StoreMasterFile(people, cats, nullptr, CFixedClock(1800000000)));
+    CLines lines;
+    for (std::string line; std::getline(stored, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4000u + 2 + 16000 + 2);
+    const int firstCat = 4002;
+    const struct {
+        const char* what;
+        std::function<void(CLines&)> damage;
+        EMasterError error;
+    } cases[] = {
+        {"good", [](CLines&) {}, EMasterError::None},
+        {"person damaged", [](CLines& l) { Spoil(l, 3100); }, EMasterError::Names},
+        {"person edited by hand", [](CLines& l) { EditWithoutCheck(l, 2500); }, EMasterError::Names},
+        {"cat damaged", [](CLines& l) { Spoil(l, firstCat + 12001); }, EMasterError::Entries},
+        {"cat edited by hand", [](CLines& l) { EditWithoutCheck(l, firstCat + 9000); }, EMasterError::Entries},
+        {"file cut short", [](CLines& l) { l.resize(firstCat + 7001); }, EMasterError::Entries},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLines damaged = lines;
+        c.damage(damaged);
+        auto loaded = Load(Scramble(damaged), false);
+        EXPECT_EQ(loaded->load.error, c.error);
+        if (c.error == EMasterError::None) {
+            EXPECT_EQ(loaded->people.Size(), 4000u);
+            EXPECT_EQ(loaded->cats.Size(), 8000u);
         }
     }
 }
