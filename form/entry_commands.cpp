@@ -30,8 +30,17 @@ bool CRoskView::RequireField(const char* message, int field, EButtons buttons, c
         SetMark(field, value);
         return true;
     }
-    if (m_current != field) GoToField(field);
+    LandOn(field);
     return false;
+}
+
+void CRoskView::LandOn(int field) {
+    if (m_current != field) {
+        GoToField(field);
+        return;
+    }
+    Field(field).Enter();
+    RedrawField(field);
 }
 
 void CRoskView::ClearForm() {
@@ -109,9 +118,6 @@ bool CRoskView::SaveEntry() {
     auto stop = [this] {
         PlaceCaret();
         return false;
-    };
-    auto land = [this](int field) {
-        if (m_current != field) GoToField(field);
     };
 
     if (m_entry.Deleted()) {
@@ -193,7 +199,7 @@ bool CRoskView::SaveEntry() {
     }
     if (required) {
         tell("No Registration #, one is required.", EIcon::Stop);
-        land(2);
+        LandOn(2);
         return stop();
     }
     if (box != 48 && box != 51 && (!RequireField("No Sire", 11) || !RequireField("No Dam", 12))) return stop();
@@ -201,7 +207,7 @@ bool CRoskView::SaveEntry() {
     RequireField("Is Form signed?", 34, EButtons::YesNo, Field(15).Text());
     HideCaret();
     if (m_entry.Paid() == 0 && m_entry.Due() == 0 && !ask("No Fees. Is this OK?", EIcon::Stop)) {
-        land(102);
+        LandOn(102);
         return stop();
     }
 

@@ -57,7 +57,9 @@ void CRoskView::OnActivateView(bool active) {
         return;
     }
     m_active = true;
-    GoToField(m_current);
+    // Only the caret comes back: a selection the form made on entering the
+    // field (a Save check's landing, say) is what the clerk types over.
+    PlaceCaret();
     m_app.OnActivate();
 }
 

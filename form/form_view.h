@@ -148,6 +148,9 @@ public:
     void ClearAgent();
     // Filled, or the clerk told and (unless answered Yes) sent to the field.
     bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
+    // Puts the clerk on a field a check found wrong, its text selected to be
+    // typed over, also when it is the current field already.
+    void LandOn(int field);
 
     // Drawing outside a paint request.
     void Repaint();
