@@ -244,6 +244,17 @@ bool CRoskView::SaveEntry() {
     return true;
 }
 
+// Yes saves with every check, and a check that stops keeps the clerk on
+// the form; No leaves the entry to go with the show.
+bool CRoskView::SaveFormFirst() {
+    if (!m_formModified && !Field(m_current).Modified()) return true;
+    HideCaret();
+    const EAnswer answer = m_host.MessageBox(kSaveFormQuestion, EButtons::YesNoCancel, EIcon::Stop);
+    if (answer == EAnswer::Yes) return SaveEntry();
+    PlaceCaret();
+    return answer == EAnswer::No;
+}
+
 void CRoskView::ConfirmEntry() {
     SaveEntry();
     if (m_formModified) return;

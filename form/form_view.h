@@ -24,6 +24,7 @@ enum class EPeopleListMode;
 
 inline constexpr int kNoClassField = 108;
 inline constexpr int kFirstCycleField = 2;
+inline constexpr const char* kSaveFormQuestion = "Form has been modified. Save Entry?";
 
 class CRoskView : public CWindowClient, public CDocumentView {
 public:
@@ -46,6 +47,7 @@ public:
     // CDocumentView.
     void BeforeReload() override;
     void DocumentChanged() override;
+    bool SaveFormFirst() override;
 
     // CWindowClient.
     void Paint(CCanvas& canvas) override;

@@ -191,6 +191,8 @@ void CAppUi::ShowTitle() { m_window.setWindowTitle(FromLatin1(m_app.WindowTitle(
 // were made from the show that is gone.
 void CAppUi::BeforeReload() { m_view->BeforeReload(); }
 
+bool CAppUi::SaveFormFirst() { return m_view->SaveFormFirst(); }
+
 void CAppUi::DocumentChanged() {
     m_view->DocumentChanged();
     m_source = std::make_unique<CDocumentReportSource>(m_app.Document(), m_window.Host(), m_settings);

@@ -49,6 +49,7 @@ public:
     // CDocumentView: the form hears of it first.
     void BeforeReload() override;
     void DocumentChanged() override;
+    bool SaveFormFirst() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
