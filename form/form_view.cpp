@@ -37,11 +37,12 @@ void CRoskView::Resized(int width, int height) {
     m_windowHeight = height;
 }
 
-// Boxes for fees the show does not charge stay hidden for the rest of the run.
+// Boxes for fees the show does not charge are hidden; a fee set in Show
+// Info brings its box back at the next whole repaint.
 void CRoskView::HideBoxesWithoutFee() {
     const CShow& show = Document().Show();
-    if (show.Fee(kFeeHhpEntry) == 0) Field(92).SetFlag(kFieldHidden, true);
-    if (show.Fee(kFeeSpecialEntry) == 0) Field(93).SetFlag(kFieldHidden, true);
+    Field(92).SetFlag(kFieldHidden, show.Fee(kFeeHhpEntry) == 0);
+    Field(93).SetFlag(kFieldHidden, show.Fee(kFeeSpecialEntry) == 0);
 }
 
 void CRoskView::OnInitialUpdate() {

@@ -103,6 +103,8 @@ void CAppUi::AddMenus() {
     }
     QAction* showInfo = m_window.AddCommand(kShowInfoMenu, kShowInfoCommand, [this] {
         RunShowInfo(m_app);
+        // New fees show or hide their boxes.
+        m_window.Form().InvalidateForm();
         ShowTitle();
     });
     showInfo->setStatusTip(FromLatin1(kShowInfoStatusText));
