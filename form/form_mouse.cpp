@@ -34,9 +34,17 @@ void CRoskView::MouseDown(int x, int y, EMouseButton button) {
         RedrawField(field);
     }
     if (!IsEditable(field)) return;
+    const bool entering = m_current != field;
     GoToField(field);
     if (m_current != field) return;  // the commit sent the clerk elsewhere
     HideCaret();
+    m_downX = x;
+    m_clickSelects = entering && pressed.HasSelection();
+    if (m_clickSelects) {
+        m_host.CaptureMouse(true);
+        m_dragging = true;
+        return;
+    }
     pressed.ClearSelection();
     pressed.SetCaretFromX(x);
     pressed.SetAnchor(pressed.Caret());
@@ -49,6 +57,18 @@ void CRoskView::MouseMove(int x, int y) {
     if (m_dragging && IsEditable(m_pressed) && m_pressed == m_current) {
         m_host.SetCursor(ECursor::IBeam);
         CRoskField& field = Field(m_pressed);
+        if (m_clickSelects) {
+            CRoskField trial = field;
+            trial.SetCaretFromX(m_downX);
+            const int from = trial.Caret();
+            trial.SetCaretFromX(x);
+            if (trial.Caret() == from) return;
+            // A drag after all: the selection runs from where the button went down.
+            m_clickSelects = false;
+            field.ClearSelection();
+            field.SetCaretFromX(m_downX);
+            field.SetAnchor(field.Caret());
+        }
         const int caret = field.Caret();
         const int first = field.FirstVisible();
         field.SetCaretFromX(x);
@@ -76,6 +96,7 @@ void CRoskView::MouseUp(int x, int y) {
     }
     if (m_dragging) {
         m_dragging = false;
+        m_clickSelects = false;
         m_host.CaptureMouse(false);
         m_caretSuppressed = false;
         CRoskField& field = Field(m_current);

@@ -217,7 +217,7 @@ bool CRoskView::IsCommandEnabled(EFormCommand command) const {
         case EFormCommand::Cut:
         case EFormCommand::Copy: return field.HasSelection();
         case EFormCommand::Paste: return IsEditable(m_current) && m_host.HasClipboardText();
-        case EFormCommand::Undo: return false;
+        case EFormCommand::Undo: return IsEditable(m_current) && field.CanUndo();
         default: return true;
     }
 }
@@ -225,7 +225,9 @@ bool CRoskView::IsCommandEnabled(EFormCommand command) const {
 void CRoskView::RunCommand(EFormCommand command) {
     CRoskField& field = Field(m_current);
     switch (command) {
-        case EFormCommand::Undo: return;
+        case EFormCommand::Undo:
+            if (IsEditable(m_current) && field.Undo()) RedrawCurrentField();
+            return;
         case EFormCommand::Copy: field.Copy(m_host); return;
         case EFormCommand::Cut:
             if (!IsEditable(m_current)) return;

@@ -264,6 +264,10 @@ private:
     bool m_shiftAtKey = false;
     int m_pressed = 0;
     bool m_dragging = false;
+    // A click that entered a field keeps the whole text selected, as Tab
+    // does, until the pointer drags away from where it went down.
+    bool m_clickSelects = false;
+    int m_downX = 0;
     bool m_helpMode = false;
     CConfirmOutput m_confirmOutput;
 };

@@ -201,8 +201,8 @@ TEST(FormSave, ASavedEntryIsNotSavedAgainUntilItChanges) {
     const size_t entries = form.View().Document().Entries().Size();
     EXPECT_TRUE(form.Keys("{F3}").empty());
     EXPECT_EQ(form.View().Document().Entries().Size(), entries);
-    // A change updates the same entry.
-    form.Keys("{click 1}x{F3}");
+    // A change updates the same entry (End ends the selection the click made).
+    form.Keys("{click 1}{End}x{F3}");
     EXPECT_EQ(form.View().Document().Entries().Size(), entries);
     EXPECT_EQ(std::string(form.View().SavedEntry()->Name()), "FELIXX");
 }
@@ -365,8 +365,7 @@ TEST(FormLookUp, BirthYearsWidenAndTellTheAge) {
     for (const CCase& c : cases) {
         CFormKeys form;
         form.Keys("{click 5}77{Tab}");
-        const std::vector<std::string> log =
-            form.Keys(std::string("{click 5}{Backspace}{Backspace}") + c.typed + "{Tab}");
+        const std::vector<std::string> log = form.Keys(std::string("{click 5}{Backspace}") + c.typed + "{Tab}");
         EXPECT_EQ(form.View().WorkingEntry().BirthYear(), c.year) << c.typed;
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().rfind("status=Age = ", 0), 0u) << c.typed;

@@ -19,9 +19,13 @@ TEST(FormMouse, ClickPlacesTheCaretAndADragSelects) {
     CRoskView& view = form.View();
     const CRect& r = view.Field(13).TextRect();
     const int y = r.top + 5;
-    // A click just right of the middle of the third character puts the caret after it.
+    // A click into the field selects its text as Tab does; typing replaces it.
     form.Keys(Format("{click %d,%d}", r.left + 2 * kCharWidth + 7, y));
     EXPECT_EQ(form.Current(), 13);
+    EXPECT_EQ(view.Field(13).Anchor(), 0);
+    EXPECT_EQ(view.Field(13).Caret(), 6);
+    // A click just right of the middle of the third character puts the caret after it.
+    form.Keys(Format("{click %d,%d}", r.left + 2 * kCharWidth + 7, y));
     EXPECT_EQ(view.Field(13).Caret(), 3);
     EXPECT_FALSE(view.Field(13).HasSelection());
 
