@@ -58,6 +58,7 @@ public:
     void MouseUp(int x, int y) override;
     void Activate(bool active) override { OnActivateView(active); }
     void Resized(int width, int height) override;
+    std::string ToolTipAt(int x, int y) const override;
 
     void RunCommand(EFormCommand command);
     // A command of the table: those of the marks, classes, regions and

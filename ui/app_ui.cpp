@@ -10,6 +10,7 @@
 #include "app/email_data.h"
 #include "app/recent_files.h"
 #include "dialogs/mail_settings_command.h"
+#include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
 #include "form/form_view.h"
@@ -34,6 +35,7 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
     m_window.Form().SetClient(m_view.get());
     m_mainWindow.SetLayoutHook([this] {
         m_view->LayOut();
+        SetFormSize();
         m_window.Form().InvalidateForm();
     });
     m_window.SetActivationHandler([this] {
@@ -58,6 +60,7 @@ CAppUi::~CAppUi() {
 
 bool CAppUi::Start(const std::string& commandLineFile, EMasterLoad masterLoad) {
     if (!m_app.StartUp(commandLineFile, masterLoad)) return false;
+    SetFormSize();
     m_mainWindow.OnCreate();
     m_view->OnInitialUpdate();
     ShowRecentFiles();
@@ -185,6 +188,11 @@ void CAppUi::ShowRecentFiles() {
         m_recentActions[i]->setVisible(!text.empty());
     }
     if (m_recentSeparator) m_recentSeparator->setVisible(!recent.Files().empty());
+}
+
+void CAppUi::SetFormSize() {
+    const CSize size = ClientSizeForScale(m_app.GetScale());
+    m_window.SetFormSize(QSize(size.width, size.height));
 }
 
 void CAppUi::ShowTitle() { m_window.setWindowTitle(FromLatin1(m_app.WindowTitle())); }

@@ -45,6 +45,7 @@ public:
     // core has them now.
     void ShowRecentFiles();
     void ShowTitle();
+    void SetFormSize();
 
     // CDocumentView: the form hears of it first.
     void BeforeReload() override;

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QMenu;
+class QScrollArea;
 class CFormWidget;
 class CQtHost;
 
@@ -18,6 +19,9 @@ public:
     ~CMainWindowQt() override;
 
     CFormWidget& Form() { return *m_form; }
+    // The form's own size at its scale: a smaller window scrolls it.
+    void SetFormSize(const QSize& size);
+    QScrollArea& FormArea();
     CQtHost& Host() { return *m_host; }
 
     // A command on a menu. `text` is the menu text as the program names it:
@@ -52,6 +56,7 @@ protected:
 private:
     void UpdateLockIndicators();
 
+    QScrollArea* m_scroll;
     CFormWidget* m_form;
     QLabel* m_message;
     QLabel* m_indicators[3];
