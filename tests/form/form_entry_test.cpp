@@ -584,3 +584,39 @@ TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A master owner taken into the show is found there and in the master file
+// by the next look-up: offered once, as the show's person; a second person
+// of the same phone still stands beside it, and so does a namesake with
+// another phone.
+TEST(FormLookUp, AMasterOwnerTakenInIsOfferedOnce) {
+    CFormKeys form(0, "older_layout.rsk", "master.cdm");
+    CPeople& people = form.View().Document().People();
+    form.Keys("7722-100594{Tab}");
+    ASSERT_EQ(form.Text(15), "Bob Brown");
+    form.Keys("{F9}{menu Form/Class/Open (champ)}{no}{yes}{F3}{F2}");
+    ASSERT_FALSE(form.View().IsFormModified());
+    const std::size_t before = people.Size();
+
+    // Only the one Bob Brown: no chooser, the show's person on the form.
+    form.Keys("{click 16}617555-0102{Tab}");
+    EXPECT_EQ(form.Text(15), "Bob Brown");
+    EXPECT_EQ(people.Size(), before);
+    ASSERT_NE(form.View().OwnerRecord(), nullptr);
+    EXPECT_EQ(people.FindById(form.View().OwnerRecord()->Id()), form.View().OwnerRecord());
+    form.View().SetFormModified(false);
+    form.Keys("{F2}");
+
+    // With a housemate of the same phone the chooser lists two, the show's first.
+    CPerson& alice = CShowBuilder::AddPerson(people, "Brown, Alice", 0);
+    alice.SetAreaCode(617);
+    alice.SetPhone("555-0102");
+    const std::vector<std::string> log = form.Keys("{pick 2}{click 16}617555-0102{Tab}");
+    EXPECT_EQ(form.Host().UnusedAnswer(), nullptr);
+    EXPECT_EQ(form.Text(15), "Bob Brown");
+    EXPECT_EQ(people.Size(), before + 1);
+}
+
+}  // namespace

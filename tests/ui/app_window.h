@@ -11,6 +11,7 @@
 #include <string>
 
 #include "form/form_view.h"
+#include "persistence/master_file.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/form_widget.h"
@@ -32,7 +33,10 @@ protected:
     void SetUp() override {
         m_dir.WorkIn();
         m_show = m_dir.File("show.rsk");
-        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/" + ShowName()));
+        if (!MasterName().empty())
+            CTempDir::WriteFile(m_dir.File(kMasterFileName),
+                                CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/master/" + MasterName()));
         // No master data file: its message box is answered at start-up.
         AnswerBoxWith(QMessageBox::Ok, nullptr);
         ASSERT_TRUE(m_ui.Start(m_show));
@@ -41,6 +45,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
         m_window.Form().setFocus();
     }
+
+    // The show copied from tests/data/shows, and the master data file from
+    // tests/data/master (none when empty).
+    virtual std::string ShowName() const { return "buckeye.rsk"; }
+    virtual std::string MasterName() const { return {}; }
 
     CRoskView& View() { return m_ui.View(); }
     CFormWidget& Form() { return m_window.Form(); }
