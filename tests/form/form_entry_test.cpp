@@ -343,17 +343,14 @@ TEST(FormLookUp, AMasterOwnerWhoseIdTheShowGaveAwayComesInUnderANewId) {
         form.View().SetFormModified(false);
         form.Keys("{F2}");
     }
-    // The phone look-up finds her in both lists now; either row is the
-    // show's one person.
-    for (int row : {1, 2}) {
-        form.Keys(Format("{click 16}860555-0101{pick %d}{Tab}", row));
-        const CPerson* found = people.FindById(form.View().WorkingEntry().Owner());
-        ASSERT_NE(found, nullptr) << row;
-        EXPECT_EQ(found->Name(), "Smith, Mary/Jones, Ann") << row;
-        EXPECT_EQ(people.Size(), before + 1) << row;
-        form.View().SetFormModified(false);
-        form.Keys("{F2}");
-    }
+    // The phone look-up finds her in both lists now, and offers her once:
+    // no chooser, the show's one person on the form.
+    form.Keys("{click 16}860555-0101{Tab}");
+    const CPerson* found = people.FindById(form.View().WorkingEntry().Owner());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name(), "Smith, Mary/Jones, Ann");
+    EXPECT_EQ(found, form.View().OwnerRecord());
+    EXPECT_EQ(people.Size(), before + 1);
 }
 
 TEST(FormLookUp, BirthYearsWidenAndTellTheAge) {
