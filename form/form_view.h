@@ -131,6 +131,9 @@ public:
     void ShowEntriesOfPerson();
     void ShowEntriesOfOwner();
     void ShowExhibitorInfo();
+    // Before F6 groups the confirm list: true at once for one owner,
+    // otherwise the clerk's answer.
+    bool AgreesToGroup();
     void ShowExhibitors();
     // Finds the person's entries (the exhibitor's when number is not 0) and
     // shows them in the window chosen, then acts on the clerk's answer.

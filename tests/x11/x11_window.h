@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form/form_view.h"
 #include "model/cat_list.h"
@@ -54,6 +56,30 @@ inline void AnswerBox(const QString& text, const QString& key, std::shared_ptr<Q
             // Not the box awaited: closed so that the test goes on and fails.
             *seen = box->text();
             box->done(0);
+        }
+    });
+}
+
+// Answers, in order, each modal window that opens, by its text (a message
+// box) or its title (a dialog), with a real key; what it saw is kept.
+inline void AnswerEach(std::vector<std::pair<QString, QString>> steps, std::shared_ptr<QStringList> seen,
+                       int tries = 200) {
+    if (steps.empty()) return;
+    QTimer::singleShot(50, [steps, seen, tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const QString name = box ? box->text() : modal ? modal->windowTitle() : QString();
+        if (modal && modal->isActiveWindow() && name == steps.front().first) {
+            *seen << name;
+            const QString key = steps.front().second;
+            steps.erase(steps.begin());
+            XdoTool({"key", key});
+            AnswerEach(std::move(steps), seen);
+        } else if (tries > 0) {
+            AnswerEach(std::move(steps), seen, tries - 1);
+        } else if (modal) {
+            *seen << "unexpected: " + name;
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         }
     });
 }
