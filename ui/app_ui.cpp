@@ -30,6 +30,7 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
       m_mainWindow(m_frame, window.Host(), m_app),
       m_view(std::make_unique<CRoskView>(m_app, window.Host())) {
     m_app.SetView(this);
+    m_reports.SetShowPath([this] { return m_app.Document().PathName(); });
     m_view->SetConfirmOutput([this](EFormCommand command) { RunConfirmOutput(command); });
     m_view->SetSurface(&m_window.Form());
     m_window.Form().SetClient(m_view.get());

@@ -17,7 +17,7 @@ void CAppUi::RunConfirmOutput(EFormCommand command) {
     CConfirmList& list = m_view->ConfirmList();
     if (command == EFormCommand::PrintConfirmed) {
         PrintConfirmed(m_app.Document(), list, host, [this](const CReportRequest& request) {
-            if (!m_reports.Run(request)) return 0;
+            if (!m_reports.Run(request) || !m_reports.LastRunPrinted()) return 0;
             return m_reports.Frame().Totals().entries;
         });
         return;

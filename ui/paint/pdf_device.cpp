@@ -8,6 +8,7 @@ namespace {
 CDeviceCaps PdfCaps(int dpi, EPaper paper) {
     CDeviceCaps caps = PaperCaps(paper, dpi > 0 ? dpi : 1200);
     caps.deviceName = "PDF";
+    caps.file = true;
     return caps;
 }
 }  // namespace
