@@ -55,11 +55,12 @@ public:
             return UsageError(context, "mail-confirmation: " + error);
 
         CReportFrame frame;
-        const EEmailOutcome outcome = EmailConfirmed(show.Document(), list, context.host, frame, server,
-                                                     CMailTimeLimits{}, [&](int, std::string& text) {
-                                                         if (!cover.empty()) text = cover;
-                                                         return true;
-                                                     });
+        const EEmailOutcome outcome =
+            EmailConfirmed(show.Document(), list, context.host, frame, server, CMailTimeLimits{},
+                           [&](int, const std::string&, std::string& text) {
+                               if (!cover.empty()) text = cover;
+                               return true;
+                           });
         PrintValue(context.out, "entries", static_cast<long>(frame.Totals().entries));
         switch (outcome) {
             case EEmailOutcome::Sent: PrintValue(context.out, "sent", "yes"); return kExitOk;

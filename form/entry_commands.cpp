@@ -131,7 +131,9 @@ bool CRoskView::SaveEntry() {
         m_formModified = false;
         return stop();
     }
-    if (!RequireField("No Name", 1) || !RequireField("No Color Class", 8)) return stop();
+    if (!RequireField("No Name\nType the cat's name in NAME OF CAT.", 1) ||
+        !RequireField("No Color Class\nType the registration number, or the color class in COLOR CLASS #.", 8))
+        return stop();
 
     if (!m_entry.ColorConfirmed()) {
         const CColors& colors = Colors();
@@ -155,12 +157,16 @@ bool CRoskView::SaveEntry() {
         }
     }
 
-    if (!RequireField("No Owner", 15) || !RequireField("No Address", 18) || !RequireField("No City", 19) ||
-        !RequireField("No Postal Code", 21))
+    if (!RequireField("No Owner\nType the owner's phone number to look the owner up, or the name in OWNER/LESSEE.",
+                      15) ||
+        !RequireField("No Address\nType the owner's street in STREET ADDRESS.", 18) ||
+        !RequireField("No City\nType the owner's city in CITY.", 19) ||
+        !RequireField("No Postal Code\nType the owner's postal code in ZIP/POST CODE.", 21))
         return stop();
     if (m_owner.Region() == 0 && ask("No Region. Select one?", EIcon::Stop)) return stop();
-    if (!RequireField("No Age, Month field empty", 3) || !RequireField("No Age, Day field empty", 4) ||
-        !RequireField("No Age, Year field empty", 5))
+    if (!RequireField("No Age, Month field empty\nType the birth month in MO.", 3) ||
+        !RequireField("No Age, Day field empty\nType the birth day in DAY.", 4) ||
+        !RequireField("No Age, Year field empty\nType the birth year in YR.", 5))
         return stop();
 
     const int age = document.EntryAgeInMonths(m_entry);
@@ -202,7 +208,10 @@ bool CRoskView::SaveEntry() {
         LandOn(2);
         return stop();
     }
-    if (box != 48 && box != 51 && (!RequireField("No Sire", 11) || !RequireField("No Dam", 12))) return stop();
+    if (box != 48 && box != 51 &&
+        (!RequireField("No Sire\nType the sire's name in SIRE.", 11) ||
+         !RequireField("No Dam\nType the dam's name in DAM.", 12)))
+        return stop();
 
     RequireField("Is Form signed?", 34, EButtons::YesNo, Field(15).Text());
     HideCaret();

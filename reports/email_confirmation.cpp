@@ -183,7 +183,8 @@ EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host
     }
 
     std::string cover = destination->Email() ? kEmailEntryNotice : "";
-    if (!askCover(static_cast<int>(list.Size()), cover)) return EEmailOutcome::NothingSent;
+    const std::string recipient = ToFirstLast(person->Name()) + " <" + address + ">";
+    if (!askCover(static_cast<int>(list.Size()), recipient, cover)) return EEmailOutcome::NothingSent;
 
     host.SetStatusText("Sending email...");
     CSendMail mail(settings);

@@ -28,5 +28,7 @@ void CAppUi::RunConfirmOutput(EFormCommand command) {
     if (!settings.user.empty() && !MailPasswordFor(host, m_mailPassword, settings, password)) return;
     CReportFrame frame;
     EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
-                   [&host](int entries, std::string& cover) { return AskMailCover(host, entries, cover); });
+                   [&host](int entries, const std::string& recipient, std::string& cover) {
+                       return AskMailCover(host, entries, cover, recipient);
+                   });
 }

@@ -81,13 +81,14 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
     };
     const CRow rows[] = {
         {"all there", [](CEntryKeys&) {}, "", "", 62, true},
-        {"no name", [](CEntryKeys& e) { e.name.clear(); }, "", "No Name", 1, false},
+        {"no name", [](CEntryKeys& e) { e.name.clear(); }, "", "No Name\nType the cat's name in NAME OF CAT.", 1,
+         false},
         {"no color class",
          [](CEntryKeys& e) {
              e.reg.clear();
              e.classPath = "Exhibition";
          },
-         "", "No Color Class", 8, false},
+         "", "No Color Class\nType the registration number, or the color class in COLOR CLASS #.", 8, false},
         {"generic color, list cancelled",
          [&](CEntryKeys& e) {
              e.reg.clear();
@@ -99,15 +100,20 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
              e.owner.clear();
              e.phone.clear();
          },
-         "", "No Owner", 15, false},
-        {"no address", [](CEntryKeys& e) { e.street.clear(); }, "", "No Address", 18, false},
-        {"no city", [](CEntryKeys& e) { e.city.clear(); }, "", "No City", 19, false},
-        {"no postal code", [](CEntryKeys& e) { e.zip.clear(); }, "", "No Postal Code", 21, false},
+         "", "No Owner\nType the owner's phone number to look the owner up, or the name in OWNER/LESSEE.", 15, false},
+        {"no address", [](CEntryKeys& e) { e.street.clear(); }, "",
+         "No Address\nType the owner's street in STREET ADDRESS.", 18, false},
+        {"no city", [](CEntryKeys& e) { e.city.clear(); }, "", "No City\nType the owner's city in CITY.", 19, false},
+        {"no postal code", [](CEntryKeys& e) { e.zip.clear(); }, "",
+         "No Postal Code\nType the owner's postal code in ZIP/POST CODE.", 21, false},
         {"no region", [](CEntryKeys& e) { e.area = "999"; }, "{yes}", "No Region. Select one?", 62, false},
         {"no region, go on", [](CEntryKeys& e) { e.area = "999"; }, "{no}", "No Region. Select one?", 62, true},
-        {"no month", [](CEntryKeys& e) { e.month.clear(); }, "", "No Age, Month field empty", 3, false},
-        {"no day", [](CEntryKeys& e) { e.day.clear(); }, "", "No Age, Day field empty", 4, false},
-        {"no year", [](CEntryKeys& e) { e.year.clear(); }, "", "No Age, Year field empty", 5, false},
+        {"no month", [](CEntryKeys& e) { e.month.clear(); }, "",
+         "No Age, Month field empty\nType the birth month in MO.", 3, false},
+        {"no day", [](CEntryKeys& e) { e.day.clear(); }, "", "No Age, Day field empty\nType the birth day in DAY.", 4,
+         false},
+        {"no year", [](CEntryKeys& e) { e.year.clear(); }, "", "No Age, Year field empty\nType the birth year in YR.",
+         5, false},
         {"under four months",
          [](CEntryKeys& e) {
              e.month = "03";
@@ -133,8 +139,8 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
          "{no}", "Novice class is only for Maritime Provinces of Canada. Is this OK?", 62, false},
         {"novice with a registration", [](CEntryKeys& e) { e.classPath = "Novice (champ)"; }, "",
          "Cannot have a registration # for novice class.", 62, false},
-        {"no sire", [](CEntryKeys& e) { e.sire.clear(); }, "", "No Sire", 11, false},
-        {"no dam", [](CEntryKeys& e) { e.dam.clear(); }, "", "No Dam", 12, false},
+        {"no sire", [](CEntryKeys& e) { e.sire.clear(); }, "", "No Sire\nType the sire's name in SIRE.", 11, false},
+        {"no dam", [](CEntryKeys& e) { e.dam.clear(); }, "", "No Dam\nType the dam's name in DAM.", 12, false},
         {"household pet needs no sire",
          [](CEntryKeys& e) {
              e.reg.clear();

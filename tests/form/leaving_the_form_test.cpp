@@ -64,8 +64,11 @@ TEST(LeavingTheForm, ExitAndNewAskAboutTheEntryBeforeTheShow) {
 TEST(LeavingTheForm, ASaveThatStopsKeepsTheClerkOnTheForm) {
     CFormKeys keys;
     std::vector<std::string> log = keys.Keys("0101-{Tab}felix{yes}{ok}{menu File/Exit}");
-    EXPECT_EQ(log, (std::vector<std::string>{"message=Form has been modified. Save Entry?", "answer=yes",
-                                             "message=No Owner", "answer=ok"}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "message=Form has been modified. Save Entry?", "answer=yes",
+                       "message=No Owner\nType the owner's phone number to look the owner up, or the name in "
+                       "OWNER/LESSEE.",
+                       "answer=ok"}));
     EXPECT_TRUE(keys.View().IsFormModified());
     EXPECT_EQ(keys.Current(), 15);
     EXPECT_EQ(keys.Text(1), "FELIX");

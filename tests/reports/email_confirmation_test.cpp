@@ -28,8 +28,9 @@ protected:
 
     EEmailOutcome Send(const std::string& server, const std::string& cover) {
         return EmailConfirmed(m_show.document, m_show.list, m_show.host, m_frame, server, CMailTimeLimits{},
-                              [&](int entries, std::string& text) {
+                              [&](int entries, const std::string& recipient, std::string& text) {
                                   m_dialogEntries = entries;
+                                  m_recipient = recipient;
                                   text = cover;
                                   return true;
                               });
@@ -41,6 +42,7 @@ protected:
     CConfirmShow m_show;
     CReportFrame m_frame;
     int m_dialogEntries = 0;
+    std::string m_recipient;
 };
 
 TEST_F(CEmailConfirmationTest, TheServerReceivesTheConfirmationByteForByte) {
@@ -48,6 +50,8 @@ TEST_F(CEmailConfirmationTest, TheServerReceivesTheConfirmationByteForByte) {
     m_show.host.QueueAnswer(EAnswer::No);
     ASSERT_EQ(Send(peer.Server(), "Dear Bob,\r\n.\r\nSee below."), EEmailOutcome::Sent);
     EXPECT_EQ(m_dialogEntries, 2);
+    // The cover dialog named the one the mail then went to.
+    EXPECT_EQ(m_recipient, "Bob Smith <bob@home.example>");
     ASSERT_TRUE(peer.HasMessage(1));
     const std::string date = peer.Message(1).substr(peer.Message(1).find("Date: "));
     const std::string expected = "Message-ID: <0@Sunny Valley Cat Club>\r\n" + date.substr(0, date.find("\r\n") + 2) +

@@ -42,7 +42,7 @@ TEST_F(CheckCorrectionsX11, EachCorrectionTypedAfterACheckReplacesTheFieldsText)
     };
     const Case cases[] = {
         {"No Registration #, one is required.", "Return", 2, "0101-", "0101-000555", "0101-000555"},
-        {"No Dam", "Return", 12, "", "ch dam", "ch dam"},
+        {"No Dam\nType the dam's name in DAM.", "Return", 12, "", "ch dam", "ch dam"},
         {"No Fees. Is this OK?", "n", 102, "$0.00", "60", "60"},
     };
     for (const Case& c : cases) {
