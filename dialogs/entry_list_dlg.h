@@ -10,10 +10,20 @@
 #include "dialogs/modal_dialog.h"
 
 class CCat;
+class CPeople;
 
 class CEntryListDlg : public CModalDialog {
 public:
     CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale);
+    // The list of the show's cats: each row with its registration number,
+    // catalog number and owner (from people), twice as wide, and a search
+    // the clerk types into.
+    CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale,
+                  const CPeople& people);
+
+    bool HasSearch() const { return m_list.ShowsDetails(); }
+    // The rows shown are those the text finds (Filter).
+    void Search(const std::string& text) { m_list.Filter(text); }
 
     std::string Title() const override { return m_title; }
     const CDialogScale& Scale() const { return m_scale; }

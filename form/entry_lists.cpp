@@ -37,7 +37,7 @@ void CRoskView::ShowEntriesInShow() {
     for (std::size_t i = 0; i < all.Size(); ++i) entries.push_back(&all.At(i));
     HideCaret();
     SuppressCaret();
-    CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(m_app.GetScale()));
+    CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(m_app.GetScale()), Document().People());
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
     if (dialog.Chosen())
