@@ -45,7 +45,7 @@ inline constexpr CAppCommandInfo kAppCommands[] = {
      true},
     {EAppCommand::LockEntries, kEditMenu, "&Lock Entries",
      "When done processing entries, select before printing show info", true},
-    {EAppCommand::ColorCategories, kSettingsMenu, "Color Categories",
+    {EAppCommand::ColorCategories, kSettingsMenu, "C&olor Categories",
      "Opens the color list on its categories when selected", true},
     {EAppCommand::About, kHelpMenu, "&About Showrite...", "Show the program's name and version", false},
 };

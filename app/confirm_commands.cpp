@@ -39,12 +39,12 @@ bool SaveShow(CRoskDoc& document) {
     return document.Save(document.PathName());
 }
 
-void GroupEntries(CRoskDoc& document, CConfirmList& list, CHost& host) {
-    if (list.IsEmpty()) return;
+bool GroupEntries(CRoskDoc& document, CConfirmList& list, CHost& host) {
+    if (list.IsEmpty()) return false;
     const int seen = GroupConfirmList(document, list, host);
     ClearConfirmList(list, host);
     host.SetStatusText(EntriesDoneText(seen, "Grouped"));
-    SaveShow(document);
+    return SaveShow(document);
 }
 
 void UngroupEntries(CRoskDoc& document, CConfirmList& list, CHost& host) {

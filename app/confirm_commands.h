@@ -25,8 +25,8 @@ void ClearConfirmList(CConfirmList& list, CHost& host);
 std::string EntriesDoneText(int count, const char* done);
 
 // Group Entries: nothing for an empty list; else groups, clears, reports
-// and saves the show.
-void GroupEntries(CRoskDoc& document, CConfirmList& list, CHost& host);
+// and saves the show. True when the grouping reached the show data file.
+bool GroupEntries(CRoskDoc& document, CConfirmList& list, CHost& host);
 // Ungroup Entries: the listed entries (only they) lose their exhibitor
 // number; clears, reports and saves the show.
 void UngroupEntries(CRoskDoc& document, CConfirmList& list, CHost& host);

@@ -71,28 +71,60 @@ bool CDocCommands::OpenWithoutAsking(const std::string& path) {
 
 // A refused file leaves the document with whatever was read before the
 // damage, under the old path, where a save would write that half show over
-// a good file. So the file is read on the side first, and the open show
-// is replaced only by a file that reads whole.
+// a good file. So the file is loaded on the side first, and the open show
+// is replaced only by a file that loads whole; both load the one reading
+// of the file, so they load the same bytes.
 bool CDocCommands::ReadIntoDocument(const std::string& path) {
     std::string message;
+    std::string bytes;
+    if (!ReadShowFile(path, bytes, message)) {
+        m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
+        return false;
+    }
     {
         CRoskDoc trial(m_host, m_settings);
-        if (trial.OpenQuietly(path, message) != EOpenStatus::Opened) {
+        if (trial.OpenBytes(path, bytes, message) != EOpenStatus::Opened) {
             m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
             return false;
         }
     }
-    if (m_document.Open(path)) return true;
-    // The file changed between the two reads: start afresh rather than keep a half show.
+    if (m_document.OpenBytes(path, bytes, message) == EOpenStatus::Opened) return true;
+    // Only memory can run out between the two: start afresh rather than keep a half show.
+    m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
     m_document.New();
     Changed();
     return false;
 }
 
 bool CDocCommands::SaveTo(const std::string& path) {
-    if (!m_document.Save(path)) return false;
+    std::string message;
+    const ESaveStatus status = m_document.SaveQuietly(path, message);
+    if (status == ESaveStatus::Failed) m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
+    if (status == ESaveStatus::ChangedOnDisk) return SaveOverChangedFile(path);
+    if (status != ESaveStatus::Saved) return false;
     m_recent.Add(path);
     return true;
+}
+
+// Another program (a second clerk on the same file) saved it since this
+// show was read. Neither copy is thrown away without the clerk's word.
+bool CDocCommands::SaveOverChangedFile(const std::string& path) {
+    const EAnswer answer =
+        m_host.MessageBox(Format(kChangedOnDiskQuestion, path.c_str()), EButtons::YesNoCancel, EIcon::Exclamation);
+    if (answer == EAnswer::Yes) {
+        if (m_view) m_view->BeforeReload();
+        if (ReadIntoDocument(path)) {
+            Changed();
+            m_host.SetStatusText(kReloadedKeyAgain);
+        } else {
+            // A file that does not read is no clerk's work; the next save may replace it.
+            m_document.SetModified(true);
+            m_document.AcceptFileOnDisk();
+        }
+        return false;
+    }
+    if (answer == EAnswer::No) return SaveAs();
+    return false;
 }
 
 bool CDocCommands::Save() {
@@ -150,9 +182,11 @@ bool CDocCommands::CheckChangedOnDisk() {
     if (m_host.MessageBox(kReloadQuestion, EButtons::YesNo, EIcon::Question) != EAnswer::Yes) return false;
     if (m_view) m_view->BeforeReload();
     if (!ReadIntoDocument(m_document.PathName())) {
-        // What is on disk now is not this show; a save should be offered
-        // before the clerk leaves it.
+        // What is on disk now is not this show, and does not read as any
+        // show: a save should be offered before the clerk leaves it, and
+        // may replace that file.
         m_document.SetModified(true);
+        m_document.AcceptFileOnDisk();
         m_host.SetStatusText(kNotReloaded);
         if (m_view) m_view->DocumentChanged();
         return false;

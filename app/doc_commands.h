@@ -14,6 +14,12 @@ inline constexpr const char* kShowFileFilter = "Showrite Files (*.rsk)";
 inline constexpr const char* kShowFileExtension = ".rsk";
 inline constexpr const char* kReloadQuestion = "Show data file has been changed. Reload?";
 inline constexpr const char* kUntitledName = "Untitled";
+inline constexpr const char* kChangedOnDiskQuestion =
+    "The show data file %s was changed by another program since this show was read (another clerk working on the "
+    "same file?), and has not been overwritten.\n\nYes: reload the file from disk; what was changed here since the "
+    "last save is dropped and must be keyed again.\nNo: save this show under another name.\nCancel: go on "
+    "without saving.";
+inline constexpr const char* kReloadedKeyAgain = "Reloaded from disk: key again what was not saved.";
 
 class CDocCommands {
 public:
@@ -56,6 +62,7 @@ public:
 private:
     bool ReadIntoDocument(const std::string& path);
     bool SaveTo(const std::string& path);
+    bool SaveOverChangedFile(const std::string& path);
     std::string ChooseSavePath();
     void Changed();
 

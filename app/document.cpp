@@ -1,5 +1,7 @@
 #include "app/document.h"
 
+#include <sys/stat.h>
+
 #include <new>
 
 #include "app/doc_settings.h"
@@ -9,6 +11,7 @@
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/people_section.h"
+#include "persistence/show_file.h"
 #include "persistence/show_section.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
@@ -21,6 +24,7 @@ bool ChecksDisagree(std::uint32_t stored, std::uint32_t computed) { return store
 CRoskDoc::CRoskDoc(CHost& host, CDocSettings& settings, const CClock& clock)
     : m_host(host), m_settings(settings), m_clock(clock), m_show(settings.DefaultClubName()) {
     m_entries.SetFormat(ECatFormat::Show);
+    m_people.SetDatingClock(&m_clock);
 }
 
 void CRoskDoc::Empty() {
@@ -39,15 +43,24 @@ void CRoskDoc::New() {
     m_counters.Reset();
     m_path.clear();
     m_fileTime = 0;
+    m_seenMtimeNs = 0;
+    m_seenSize = 0;
+    m_diskStamp = CFileStamp();
+    m_openNotice.clear();
     m_modified = false;
 }
 
 std::string CRoskDoc::Store() {
+    // Whoever an entry or the show record names is written with them, also
+    // when the command that named them did not mark them.
+    for (const CCat* entry : m_entries)
+        if (CPerson* owner = m_people.FindById(entry->Owner())) owner->MarkUsed();
+    if (CPerson* clerk = m_people.FindById(m_show.EntryClerk())) clerk->MarkUsed();
     std::string bytes;
     CLineWriter out(bytes);
     StoreShow(out, m_show);
     StorePeople(out, m_people);
-    StoreEntries(out, m_entries);
+    StoreEntries(out, m_entries, m_clock);
     return bytes;
 }
 
@@ -77,15 +90,29 @@ std::string CRoskDoc::LoadMessage() const {
     return std::string();
 }
 
-EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message) {
+bool ReadShowFile(const std::string& path, std::string& bytes, std::string& message) {
     try {
-        std::string bytes;
         std::string reason;
-        if (!ReadWholeFile(path, bytes, reason)) {
-            message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
-            return EOpenStatus::Unreadable;
-        }
+        if (ReadWholeFile(path, bytes, reason)) return true;
+        message = Format("Could not open the show data file %s: %s", path.c_str(), reason.c_str());
+    } catch (const std::bad_alloc&) {
+        message = Format("Not enough memory to open the show data file %s", path.c_str());
+    }
+    bytes.clear();
+    return false;
+}
+
+EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message) {
+    std::string bytes;
+    if (!ReadShowFile(path, bytes, message)) return EOpenStatus::Unreadable;
+    return OpenBytes(path, bytes, message);
+}
+
+EOpenStatus CRoskDoc::OpenBytes(const std::string& path, const std::string& bytes, std::string& message) {
+    CFileStamp stamp;
+    try {
         Load(bytes);
+        stamp = StampOfRead(path, bytes);
     } catch (const std::bad_alloc&) {
         // What was read goes again, so that the program can go on.
         Empty();
@@ -107,22 +134,71 @@ EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message)
     m_locked = m_show.Locked();
     m_modified = false;
     m_path = path;
+    m_diskStamp = stamp;
     RememberFileTime(path);
+    m_openNotice.clear();
+    if (const int live = LiveEntriesOf(m_entries); live > kMaxLiveEntries)
+        m_openNotice = Format(kOverLimitNotice, path.c_str(), live, kMaxLiveEntries);
     return EOpenStatus::Opened;
 }
 
 bool CRoskDoc::Open(const std::string& path) {
     std::string message;
-    if (OpenQuietly(path, message) == EOpenStatus::Opened) return true;
+    if (OpenQuietly(path, message) == EOpenStatus::Opened) {
+        if (!m_openNotice.empty()) m_host.MessageBox(m_openNotice, EButtons::Ok, EIcon::Exclamation);
+        return true;
+    }
     m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
     return false;
 }
 
-bool CRoskDoc::Save(const std::string& path) { return WriteDocument(path, true); }
+bool CRoskDoc::TellFailure(ESaveStatus status) {
+    if (status == ESaveStatus::Saved) return true;
+    m_host.MessageBox(m_saveFailure, EButtons::Ok, EIcon::Stop);
+    return false;
+}
 
-bool CRoskDoc::SaveCopy(const std::string& path) { return WriteDocument(path, false); }
+bool CRoskDoc::Save(const std::string& path) {
+    std::string message;
+    return TellFailure(WriteDocument(path, true, message));
+}
 
-bool CRoskDoc::WriteDocument(const std::string& path, bool makeItMine) {
+bool CRoskDoc::SaveCopy(const std::string& path) {
+    std::string message;
+    return TellFailure(WriteDocument(path, false, message));
+}
+
+ESaveStatus CRoskDoc::SaveQuietly(const std::string& path, std::string& message) {
+    return WriteDocument(path, true, message);
+}
+
+ESaveStatus CRoskDoc::WriteDocument(const std::string& path, bool makeItMine, std::string& message) {
+    const auto fail = [&](ESaveStatus status, const std::string& text) {
+        m_saveFailure = text;
+        message = text;
+        return status;
+    };
+    const auto changed = [&] {
+        return fail(ESaveStatus::ChangedOnDisk,
+                    Format("The show data file %s was changed by another program since this show was read, and has "
+                           "not been overwritten. Reload it and key the changes again, or save under another name.",
+                           path.c_str()));
+    };
+    const auto failed = [&](const std::string& reason) {
+        return fail(ESaveStatus::Failed,
+                    Format("Could not save the show data file %s: %s. The file on disk has not been changed.",
+                           path.c_str(), reason.c_str()));
+    };
+
+    // Only the show's own file is guarded: another path is the clerk's
+    // choice in the file dialog.
+    const bool ownFile = !m_path.empty() && m_diskStamp.known && IsSameFile(path, m_path);
+    // Looked at before the backup, so that a refused save writes nothing.
+    CFileStamp onDisk;
+    if (ownFile && StampOfFile(path, onDisk) && !onDisk.SameBytes(m_diskStamp)) return changed();
+
+    // Never a file that its own reader would refuse.
+    if (const std::string fault = ShowFileLimitFault(m_show, m_entries); !fault.empty()) return failed(fault);
     const std::string bytes = Store();
     std::string reason;
 
@@ -137,29 +213,57 @@ bool CRoskDoc::WriteDocument(const std::string& path, bool makeItMine) {
         Log("Could not write the backup %s: %s\n", backup.c_str(), reason.c_str());
     }
 
-    if (!ReplaceFileContents(path, bytes, reason)) {
-        m_host.MessageBox(Format("Could not save the show data file %s: %s. The file on disk has not been changed.",
-                                 path.c_str(), reason.c_str()),
-                          EButtons::Ok, EIcon::Stop);
-        return false;
+    CFileStamp written;
+    switch (ReplaceUnchangedFile(path, bytes, ownFile ? m_diskStamp : CFileStamp(), written, reason)) {
+        case EReplace::Done: break;
+        case EReplace::ChangedOnDisk: return changed();
+        case EReplace::Failed: return failed(reason);
     }
+    if (makeItMine || ownFile) m_diskStamp = written;
     if (makeItMine) {
         m_path = path;
         m_modified = false;
     }
+    m_saveFailure.clear();
     RememberFileTime();
     m_settings.RememberShowFile(path);
     m_settings.WriteScaling();
-    return true;
+    return ESaveStatus::Saved;
 }
 
+void CRoskDoc::AcceptFileOnDisk() {
+    CFileStamp onDisk;
+    if (!m_path.empty() && StampOfFile(m_path, onDisk)) m_diskStamp = onDisk;
+}
+
+namespace {
+void SeenStamp(const std::string& path, std::time_t& seconds, std::int64_t& ns, std::uint64_t& size) {
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+        seconds = 0;
+        ns = 0;
+        size = 0;
+        return;
+    }
+    seconds = status.st_mtime;
+    ns = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    size = static_cast<std::uint64_t>(status.st_size);
+}
+}  // namespace
+
+// The time in nanoseconds and the size too: a second clerk's save within
+// the same second as the last one is a change all the same.
 bool CRoskDoc::IsChangedOnDisk() const {
     if (m_path.empty()) return false;
-    return FileModificationTime(m_path) != m_fileTime;
+    std::time_t seconds;
+    std::int64_t ns;
+    std::uint64_t size;
+    SeenStamp(m_path, seconds, ns, size);
+    return seconds != m_fileTime || ns != m_seenMtimeNs || size != m_seenSize;
 }
 
 void CRoskDoc::RememberFileTime(const std::string& path) {
-    m_fileTime = FileModificationTime(path.empty() ? m_path : path);
+    SeenStamp(path.empty() ? m_path : path, m_fileTime, m_seenMtimeNs, m_seenSize);
 }
 
 void CRoskDoc::AddToCounters(CCat& entry, bool remove) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/show_counters.h"
+#include "app/whole_file.h"
 #include "model/cat_list.h"
 #include "model/catalog_order.h"
 #include "model/people.h"
@@ -19,6 +20,20 @@ class CHost;
 // How an open went: the file could not be read at all, or it was read and
 // refused as damaged.
 enum class EOpenStatus { Opened, Unreadable, Refused };
+
+// A show read with more live entries than the file can hold (written by
+// another program) opens, but can be saved only once it holds no more.
+inline constexpr const char* kOverLimitNotice =
+    "The show data file %s holds %d entries, more than the %d a show data file can hold. It is open read-only: no "
+    "entry can be added, and it cannot be saved while it holds more than that.";
+
+// How a save went: written, failed (the disk, the folder, the format's
+// limits), or refused because another program changed the file since this
+// show read or wrote it.
+enum class ESaveStatus { Saved, Failed, ChangedOnDisk };
+
+// The bytes of a show data file, or false and the message for the clerk.
+bool ReadShowFile(const std::string& path, std::string& bytes, std::string& message);
 
 class CRoskDoc {
 public:
@@ -37,14 +52,29 @@ public:
     bool Open(const std::string& path);
     // Open without telling the clerk: the message comes back instead.
     EOpenStatus OpenQuietly(const std::string& path, std::string& message);
+    // The same from the file's bytes, read already.
+    EOpenStatus OpenBytes(const std::string& path, const std::string& bytes, std::string& message);
+    // After an open that worked: what the clerk must still be told (a show
+    // past the file's limits), empty when nothing.
+    const std::string& OpenNotice() const { return m_openNotice; }
     bool ReloadFromDisk() { return Open(m_path); }
 
     // Writes the rotating backup, then replaces the file at path, which
     // becomes the document's path. A save that fails tells the clerk and
-    // leaves the file on disk as it was.
+    // leaves the file on disk as it was. The show's own file is replaced
+    // only while it is still the file this show last read or wrote; when
+    // another program (a second clerk on a shared folder) changed it, the
+    // save writes nothing.
     bool Save(const std::string& path);
     // The same, without making path the document's path (Save Copy As).
     bool SaveCopy(const std::string& path);
+    // Save without telling the clerk: the message comes back instead.
+    ESaveStatus SaveQuietly(const std::string& path, std::string& message);
+    // Takes the file now on disk as the one the next save may replace (one
+    // that was seen and does not read as a show).
+    void AcceptFileOnDisk();
+    // The message of the last save that failed; empty after one that worked.
+    const std::string& SaveFailure() const { return m_saveFailure; }
 
     // The whole file: show section, people section, entry section.
     std::string Store();
@@ -95,7 +125,8 @@ public:
     void SetModified(bool modified) { m_modified = modified; }
 
 private:
-    bool WriteDocument(const std::string& path, bool makeItMine);
+    ESaveStatus WriteDocument(const std::string& path, bool makeItMine, std::string& message);
+    bool TellFailure(ESaveStatus status);
     void Empty();
 
     CHost& m_host;
@@ -108,5 +139,12 @@ private:
     CShowCounters m_counters;
     std::string m_path;
     std::time_t m_fileTime = 0;
+    // The file as the reload question last saw it, finer than the time.
+    std::int64_t m_seenMtimeNs = 0;
+    std::uint64_t m_seenSize = 0;
+    // The file as this show last read or wrote it.
+    CFileStamp m_diskStamp;
+    std::string m_saveFailure;
+    std::string m_openNotice;
     bool m_modified = false;
 };

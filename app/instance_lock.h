@@ -25,9 +25,18 @@ public:
     // After a Take that failed: the path names something other than a
     // regular file.
     bool IsForeignFile() const { return m_foreign; }
+    // After a Take that failed: the file could not be opened for writing
+    // (a read-only folder); the system's error number, 0 otherwise.
+    int OpenError() const { return m_openError; }
     void Release();
 
 private:
     int m_fd = -1;
     bool m_foreign = false;
+    int m_openError = 0;
 };
+
+// What the clerk is told after a Take of path that failed: another copy
+// it is not a regular file, or the folder cannot be written; empty when
+// another copy holds it (the caller has its own words for that).
+std::string LockRefusalMessage(const CInstanceLock& lock, const std::string& path);

@@ -15,11 +15,12 @@
 #include "platform/format.h"
 #include "platform/host.h"
 
-CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost)
-    : m_host(host), m_appHost(appHost), m_settings(store), m_recentFiles(store) {
+CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost, const CClock& clock)
+    : m_host(host), m_appHost(appHost), m_clock(clock), m_settings(store), m_recentFiles(store) {
     for (int number = 1; number <= kFormFontCount; ++number) m_fonts[number - 1] = FormFont(number);
     m_masterEntries.SetFormat(ECatFormat::Master);
-    m_document = std::make_unique<CRoskDoc>(m_host, *this);
+    m_masterPeople.SetDatingClock(&m_clock);
+    m_document = std::make_unique<CRoskDoc>(m_host, *this, m_clock);
     m_docCommands = std::make_unique<CDocCommands>(m_host, *m_document, *this, m_recentFiles);
 }
 
@@ -46,15 +47,8 @@ bool CRoskApp::StartUp(const std::string& commandLineFile, EMasterLoad masterLoa
 bool CRoskApp::TakeInstanceLock() {
     m_lockPath = WorkFolderPath(kLockFileName);
     if (m_lock.Take(m_lockPath)) return true;
-    if (m_lock.IsForeignFile()) {
-        m_host.MessageBox(Format("The lock file %s is not a regular file (it is a link, a pipe, a folder or a device). "
-                                 "Showrite has left it as it is; remove or rename it so that Showrite can keep its "
-                                 "lock there.",
-                                 m_lockPath.c_str()),
-                          EButtons::Ok, EIcon::Exclamation);
-    } else {
-        m_host.MessageBox(kAnotherCopyWarning, EButtons::Ok, EIcon::Exclamation);
-    }
+    const std::string refusal = LockRefusalMessage(m_lock, m_lockPath);
+    m_host.MessageBox(refusal.empty() ? kAnotherCopyWarning : refusal, EButtons::Ok, EIcon::Exclamation);
     // Ctrl held while the warning goes away: the clerk means to go on.
     return m_host.IsCtrlDown();
 }

@@ -18,6 +18,7 @@
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 
 class CAppHost;
 class CDocCommands;
@@ -35,9 +36,11 @@ enum class EMasterLoad { Now, Later };
 
 class CRoskApp : public CDocSettings {
 public:
-    // host and store outlive the object; appHost may be nullptr (no
-    // printer to select, the About box as a message box).
-    CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost = nullptr);
+    // host, store and clock outlive the object; appHost may be nullptr (no
+    // printer to select, the About box as a message box). The clock dates
+    // everything of the run: the show's entries and people, the master
+    // lists' changes, the mail, the reports.
+    CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost = nullptr, const CClock& clock = SystemClock());
     ~CRoskApp() override;
     CRoskApp(const CRoskApp&) = delete;
     CRoskApp& operator=(const CRoskApp&) = delete;
@@ -85,6 +88,8 @@ public:
     void SetView(CDocumentView* view);
 
     bool HoldsInstanceLock() const { return m_lock.IsHeld(); }
+    // Why the lock was not taken; empty when another copy holds it.
+    std::string LockRefusal() const { return LockRefusalMessage(m_lock, m_lockPath); }
     // The blocks of the printer settings file, when it was good.
     const std::optional<CPrinterBlocks>& PrinterBlocks() const { return m_printerBlocks; }
     const std::string& LockPath() const { return m_lockPath; }
@@ -108,6 +113,7 @@ private:
 
     CHost& m_host;
     CAppHost* m_appHost;
+    const CClock& m_clock;
     CAppSettings m_settings;
     CRecentFiles m_recentFiles;
     CInstanceLock m_lock;

@@ -9,9 +9,7 @@ void CShowCounters::Reset() {
     m_due = CMoney();
 }
 
-void CShowCounters::Count(EShowCounter counter, int step) {
-    m_counters[counter] = static_cast<std::int16_t>(m_counters[counter] + step);
-}
+void CShowCounters::Count(EShowCounter counter, int step) { m_counters[counter] += step; }
 
 int CShowCounters::Counter(int index) const {
     return index >= 0 && index < kShowCounterCount ? m_counters[static_cast<std::size_t>(index)] : 0;

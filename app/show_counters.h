@@ -47,7 +47,9 @@ public:
 private:
     void Count(EShowCounter counter, int step);
 
-    std::array<std::int16_t, kShowCounterCount> m_counters{};
+    // Wider than the 16 bits the counts need: a show read past the file's
+    // entry limit still counts exactly, never wrapping to a negative count.
+    std::array<std::int32_t, kShowCounterCount> m_counters{};
     CMoney m_paid;
     CMoney m_due;
 };

@@ -48,3 +48,21 @@ void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& nam
         if (IsTemporaryNameOf(it->path().filename().string(), name)) RemoveIfStale(it->path());
     }
 }
+
+std::string PartialNameTemplate(const std::string& name) { return name + ".part" + std::string(kUniqueLength, 'X'); }
+
+bool IsPartialNameOf(const std::string& entry, const std::string& name) {
+    const std::string stem = name + ".part";
+    if (entry.size() != stem.size() + kUniqueLength || !entry.starts_with(stem)) return false;
+    for (std::size_t i = stem.size(); i < entry.size(); ++i)
+        if (!IsLetterOrDigit(entry[i])) return false;
+    return true;
+}
+
+void RemoveStalePartialFiles(const std::string& folder, const std::string& name) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (IsPartialNameOf(it->path().filename().string(), name)) RemoveIfStale(it->path());
+    }
+}

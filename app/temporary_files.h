@@ -17,3 +17,10 @@ bool IsTemporaryNameOf(const std::string& entry, const std::string& name);
 // folder that are regular files of this user that no save holds. Anything
 // else, even of the same pattern, stays.
 void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& name);
+
+// The partial files of the tool's outputs: "NAME.partXXXXXX" beside NAME,
+// held locked by the run that writes them. Those of runs that died are
+// removed on the same terms as above.
+std::string PartialNameTemplate(const std::string& name);
+bool IsPartialNameOf(const std::string& entry, const std::string& name);
+void RemoveStalePartialFiles(const std::string& folder, const std::string& name);

@@ -13,10 +13,12 @@
 #include "app/master_data.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "menus/menu_runner.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "platform/settings_store.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -26,9 +28,9 @@ const std::string kLargeMaster = std::string(SHOWRITE_BENCH_DATA) + "/rosk.cdm";
 // The large show on the form, with one whole entry keyed and saved.
 struct CLargeForm {
     CLargeForm() {
-        std::string folder = "/tmp/showrite-entry-bench-XXXXXX";
-        if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) return;
+        if (!folder.Entered()) return;
         session = std::make_unique<CFormSession>(host, store);
+        commands = std::make_unique<CMenuRunner>(*session, host, store);
         std::string message;
         if (!session->Start(kLargeShow, 0, message)) return;
         std::vector<CScriptStep> steps;
@@ -40,9 +42,11 @@ struct CLargeForm {
         started = ParseFormScript(script, steps, error) && ReplayFormScript(*session, host, steps, error) &&
                   !session->View().IsFormModified();
     }
+    CScratchFolder folder{"showrite-entry-bench", true};
     CReplayHost host;
     CMemorySettingsStore store;
     std::unique_ptr<CFormSession> session;
+    std::unique_ptr<CMenuRunner> commands;
     bool started = false;
 };
 

@@ -12,6 +12,7 @@
 #include "form/form_replay.h"
 #include "form/form_session.h"
 #include "platform/settings_store.h"
+#include "scratch_folder.h"
 #include "ui/paint/image_surface.h"
 #include "ui/paint/paint_application.h"
 
@@ -20,13 +21,13 @@ namespace {
 // The form at SXGA on the show of the tests, in a folder of its own.
 struct CSxgaForm {
     CSxgaForm() : surface(ClientSizeForScale(4).width, ClientSizeForScale(4).height) {
-        std::string folder = "/tmp/showrite-form-bench-XXXXXX";
-        if (mkdtemp(folder.data()) && chdir(folder.c_str()) == 0) {
+        if (folder.Entered()) {
             session = std::make_unique<CFormSession>(host, store, &surface);
             std::string message;
             started = session->Start(std::string(SHOWRITE_SOURCE_DIR) + "/tests/data/shows/buckeye.rsk", 4, message);
         }
     }
+    CScratchFolder folder{"showrite-form-bench", true};
     CImageSurface surface;
     CReplayHost host;
     CMemorySettingsStore store;

@@ -25,6 +25,7 @@
 #include "persistence/text_log.h"
 #include "platform/scripted_host.h"
 #include "platform/settings_store.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -46,13 +47,11 @@ void ReportPeakMemory(benchmark::State& state) {
 
 // A document in a scratch folder of its own, as the program has it.
 struct CBenchDoc {
-    CBenchDoc()
-        : folder(std::filesystem::temp_directory_path() / "showrite_bench_doc"),
-          settings(store, (folder / "BACKUP00.rsk").string()),
-          doc(host, settings) {
+    CBenchDoc() : folder(scratch.Path()), settings(store, (folder / "BACKUP00.rsk").string()), doc(host, settings) {
         std::filesystem::create_directories(folder);
         LogStart("/dev/null");
     }
+    CScratchFolder scratch{"showrite_bench_doc"};
     std::filesystem::path folder;
     CScriptedHost host;
     CMemorySettingsStore store;

@@ -15,17 +15,19 @@
 #include "persistence/line_writer.h"
 #include "persistence/show_file.h"
 #include "platform/clock.h"
+#include "scratch_folder.h"
 #include "tools/generated_files.h"
 #include "tools/generator.h"
 #include "tools/random.h"
 
 namespace {
 
-// Generated once per run; the file stays in the temporary folder.
+// Generated once per run, into a folder removed when the run ends.
 const std::string& LargeShowFile() {
+    static CScratchFolder folder("showrite_bench_show");
     static const std::string path = [] {
         SilenceTextLog();
-        const std::string file = (std::filesystem::temp_directory_path() / "showrite_bench_show.rsk").string();
+        const std::string file = folder.Path() + "/showrite_bench_show.rsk";
         const CShowSpec spec = LargeShowSpec();
         const CShowDate today = DaysBefore(spec.showDate, 3);
         CRandom random(1);
@@ -82,7 +84,7 @@ void BM_StoreShowFile(benchmark::State& state) {
     for (auto _ : state) {
         std::string bytes;
         CLineWriter out(bytes);
-        StoreShowFile(out, show, people, cats);
+        StoreShowFile(out, show, people, cats, SystemClock());
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }

@@ -6,7 +6,11 @@ CCliShow::CCliShow(CCliContext& context)
 int CCliShow::Open(const std::string& path) {
     std::string message;
     switch (m_document.OpenQuietly(path, message)) {
-        case EOpenStatus::Opened: return kExitOk;
+        case EOpenStatus::Opened:
+            // A show past the file's limits opens, and the clerk is told so.
+            if (!m_document.OpenNotice().empty())
+                m_context.host.MessageBox(m_document.OpenNotice(), EButtons::Ok, EIcon::Exclamation);
+            return kExitOk;
         case EOpenStatus::Refused: return Refuse(m_context, message);
         case EOpenStatus::Unreadable:
             // A file that cannot be read is an I/O error, not refused data.

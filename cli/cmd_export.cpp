@@ -26,8 +26,9 @@ public:
         CCliShow show(context);
         if (const int status = show.Open(args[0]); status != kExitOk) return status;
         CMemorySettingsStore settings;
-        if (!WriteAssociationFiles(show.Document(), folder, folder, ImplementerText(settings, kForwardingNote)))
-            return UsageError(context, "cannot write into " + folder);
+        std::string reason;
+        if (!WriteAssociationFiles(show.Document(), folder, folder, ImplementerText(settings, kForwardingNote), reason))
+            return Refuse(context, "the association files were not written: " + reason);
         long records = 0;
         for (const CCat* entry : show.Document().Entries())
             if (!entry->Deleted()) ++records;

@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "cli/pending_file.h"
 #include "dialogs/main_window.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "menus/menu_runner.h"
 #include "platform/settings_store.h"
 #if SHOWRITE_CLI_DRAWS
 #include "ui/paint/image_surface.h"
@@ -59,12 +61,17 @@ public:
         CReplayHost host;
         CMemorySettingsStore store;
         CFormSession session(host, store, &surface);
+        CMenuRunner commands(session, host, store);
         std::string message;
         if (!session.Start(files[0], scale, message)) return Refuse(context, message);
         session.View().Repaint();
         if (!ReplayFormScript(session, host, steps, error))
             return UsageError(context, "form-image: " + keys + ": " + error);
-        if (!surface.Image().save(QString::fromLocal8Bit(files[1].c_str()), "PNG"))
+        // Beside its place and renamed, as the reports' outputs: never
+        // through a link standing in its place.
+        CPendingFile image(files[1]);
+        if (image.TempPath().empty() ||
+            !surface.Image().save(QString::fromLocal8Bit(image.TempPath().c_str()), "PNG") || !image.Commit())
             return UsageError(context, "form-image: cannot write " + files[1]);
         return kExitOk;
 #else

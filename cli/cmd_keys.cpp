@@ -1,5 +1,8 @@
 // showrite-cli keys FILE.rsk SCRIPT: opens the show as the program does,
 // replays the clerk's keystrokes on the form and prints what the clerk saw.
+// Every command of the window's menus runs by its path and its key; what
+// the script prints goes to PDF files with --pdf (else nowhere), and mail
+// goes out through the settings file's mail server.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -7,12 +10,52 @@
 #include <sstream>
 
 #include "app/doc_commands.h"
+#include "app/document.h"
 #include "cli/command.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "mail/mail_settings.h"
+#include "menus/menu_runner.h"
+#include "platform/secret_store.h"
 #include "platform/settings_store.h"
+#if SHOWRITE_CLI_DRAWS
+#include <optional>
+#include <vector>
+
+#include "cli/pending_file.h"
+#include "platform/paper.h"
+#include "ui/paint/paint_application.h"
+#include "ui/paint/pdf_device.h"
+#include "ui/qt_settings_store.h"
+#endif
 
 namespace {
+constexpr const char* kNoFileToSave =
+    "The show was not saved: it has no file (the script made a new show). Save it under a name with File Save As "
+    "in the window.";
+
+// keys shows no drawing: each repaint starts a fresh recording, so a long
+// script's memory does not grow with every repaint it makes.
+class CDiscardingSurface : public CWindowSurface {
+public:
+    CCanvas& BeginDraw() override {
+        m_device = CRecordingDevice(CRecordingDevice::LetterCaps(96));
+        return m_device;
+    }
+    void EndDraw() override {}
+
+private:
+    CRecordingDevice m_device{CRecordingDevice::LetterCaps(96)};
+};
+
+// The replay host without the caret's record: keys prints no caret, and a
+// long script would keep a line for every key.
+class CKeysHost : public CReplayHost {
+public:
+    void CreateCaret(int, int) override {}
+    void ShowCaret(int, int) override {}
+    void HideCaret() override {}
+};
 
 bool ReadScript(const std::string& name, std::string& script) {
     std::ostringstream bytes;
@@ -27,6 +70,32 @@ bool ReadScript(const std::string& name, std::string& script) {
     return true;
 }
 
+// The mail keys of the program's settings file, for the run: a script's own
+// changes (Mail Settings, Show Info's server) last for the run only.
+void TakeMailSettings(CSettingsStore& store) {
+#if SHOWRITE_CLI_DRAWS
+    const CQtSettingsStore file;
+    for (const char* key : {"SMTP", "SMTP Port", "SMTP Security", "SMTP User", "SMTP CA File", "SMTP Connect Timeout",
+                            "SMTP Reply Timeout"})
+        if (file.Has("Settings", key)) store.SetText("Settings", key, file.GetText("Settings", key, ""));
+#else
+    // main hands keys to the tool with Qt, which reads the settings file.
+    (void)store;
+#endif
+}
+
+#if SHOWRITE_CLI_DRAWS
+// The n-th job's PDF: the name given, then NAME-2.pdf, NAME-3.pdf...
+std::string JobPdfName(const std::string& path, int job) {
+    if (job == 1) return path;
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? path.substr(0, dot) : path;
+    return stem + "-" + std::to_string(job) + (hasExtension ? path.substr(dot) : std::string());
+}
+#endif
+
 bool ParseScale(const std::string& text, int& scale) {
     if (text.size() != 1 || text[0] < '1' || text[0] > '4') return false;
     scale = text[0] - '0';
@@ -36,18 +105,23 @@ bool ParseScale(const std::string& text, int& scale) {
 class CKeysCommand : public CCliCommand {
 public:
     const char* Name() const override { return "keys"; }
-    const char* Usage() const override { return "FILE.rsk SCRIPT [--fields] [--scale N] [--save]"; }
+    const char* Usage() const override { return "FILE.rsk SCRIPT [--fields] [--scale N] [--save] [--pdf OUT]"; }
     const char* Summary() const override { return "replay keystrokes on the form (SCRIPT a file or -)"; }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         std::vector<std::string> files;
         bool fields = false, save = false;
         int scale = 0;
+        std::string pdfPath;
         for (size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--fields") {
                 fields = true;
             } else if (args[i] == "--save") {
                 save = true;
+            } else if (args[i] == "--pdf") {
+                if (i + 1 >= args.size() || args[i + 1].empty())
+                    return UsageError(context, "--pdf needs the name of the PDF file");
+                pdfPath = args[++i];
             } else if (args[i] == "--scale") {
                 if (i + 1 >= args.size() || !ParseScale(args[i + 1], scale))
                     return UsageError(context, "--scale needs 1, 2, 3 or 4");
@@ -65,9 +139,59 @@ public:
         std::string error;
         if (!ParseFormScript(script, steps, error)) return UsageError(context, "keys: " + files[1] + ": " + error);
 
-        CReplayHost host;
+        CKeysHost host;
         CMemorySettingsStore store;
-        CFormSession session(host, store);
+        TakeMailSettings(store);
+        CDiscardingSurface surface;
+        CFormSession session(host, store, &surface);
+        CMenuRunner commands(session, host, store);
+        if (const char* password = std::getenv("SHOWRITE_SMTP_PASSWORD")) {
+            // The password of the settings' user for the run, never an argument.
+            std::string secret = password;
+            unsetenv("SHOWRITE_SMTP_PASSWORD");
+            const CMailSettings mail = ReadMailSettings(store);
+            commands.MailPasswords().Set(mail.server, mail.user, secret, false);
+            WipeSecret(secret);
+        }
+#if SHOWRITE_CLI_DRAWS
+        // Each print job of the script into a PDF of its own, named once it is whole.
+        std::vector<std::unique_ptr<CPendingFile>> pdfFiles;
+        std::unique_ptr<CPdfDevice> pdf;
+        if (!pdfPath.empty()) {
+            if (!StartPaintApplication()) return UsageError(context, "keys: the embedded fonts could not be loaded");
+            commands.SetPrinter(
+                [&](const CReportRequest&, std::string& why) -> CPrintDevice* {
+                    const std::string name = JobPdfName(pdfPath, static_cast<int>(pdfFiles.size()) + 1);
+                    pdfFiles.push_back(std::make_unique<CPendingFile>(name));
+                    if (pdfFiles.back()->TempPath().empty()) {
+                        why = "cannot write the PDF " + name;
+                        return nullptr;
+                    }
+                    pdf = std::make_unique<CPdfDevice>(pdfFiles.back()->TempPath(), 600, EPaper::Letter);
+                    return pdf.get();
+                },
+                [&](bool printed, std::string& why) {
+                    const std::string name = JobPdfName(pdfPath, static_cast<int>(pdfFiles.size()));
+                    if (!printed) {
+                        // A job stopped before it began leaves no file and takes no name.
+                        pdf.reset();
+                        pdfFiles.pop_back();
+                        return true;
+                    }
+                    const bool written = pdf && pdf->Finish() && pdfFiles.back()->Commit();
+                    pdf.reset();
+                    if (!written) {
+                        why = "cannot write the PDF " + name;
+                        return false;
+                    }
+                    host.Note("pdf=" + name);
+                    return true;
+                });
+        }
+#else
+        // main hands a script with --pdf to the tool with Qt.
+        if (!pdfPath.empty()) return UsageError(context, "keys: PDF output is made by showrite-cli-draw");
+#endif
         std::string message;
         if (!session.Start(files[0], scale, message)) return Refuse(context, message);
         host.ClearLog();
@@ -75,9 +199,19 @@ public:
             for (const std::string& line : host.Log()) context.out << line << '\n';
             return UsageError(context, "keys: " + files[1] + ": " + error);
         }
-        if (save) session.App().DocCommands().Save();
+        // A save that did not happen is never a success: neither --save nor
+        // the script's own last save.
+        CRoskDoc& document = session.App().Document();
+        std::string unsaved;
+        if (save && document.PathName().empty()) {
+            unsaved = kNoFileToSave;
+        } else if (save) {
+            document.Save(document.PathName());
+        }
+        if (unsaved.empty()) unsaved = document.SaveFailure();
         for (const std::string& line : host.Log()) context.out << line << '\n';
         for (const std::string& line : FormStateLines(session.View(), fields)) context.out << line << '\n';
+        if (!unsaved.empty()) return Refuse(context, unsaved);
         return kExitOk;
     }
 };

@@ -1,18 +1,31 @@
 // showrite-cli mail-confirmation FILE.rsk --entries 3,5,9 [--cover TEXT]
 // [--server HOST:PORT]: e-mails the confirmation of the entries named as
-// Email Confirmed does, with TEXT as the clerk's cover text. Yes to the
-// clearing question (the default answer, or --answer yes) groups the
-// entries and saves the show data file; --answer no leaves it as it was.
+// Email Confirmed does, with TEXT as the clerk's cover text, through the
+// program's mail settings (server, security, log-in, CA file, time
+// limits); --server puts another host and port in place of the setting's.
+// The password for the settings' user comes from SHOWRITE_SMTP_PASSWORD or
+// the first line of standard input. Yes to the clearing question (the
+// default answer, or --answer yes) groups the entries and saves the show
+// data file; --answer no leaves it as it was. Like the program it works
+// only while it holds the work folder's lock.
 #include <ostream>
 
 #include "app/confirm_list.h"
+#include "app/instance_lock.h"
+#include "app/work_folder.h"
 #include "cli/cli_confirm_list.h"
+#include "cli/cli_mail_settings.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
+#include "mail/mail_server.h"
+#include "platform/host.h"
+#include "platform/secret_store.h"
 #include "reports/email_confirmation.h"
 #include "reports/report_frame.h"
 
 namespace {
+
+constexpr const char* kAnotherCopyWorking = "Another copy of Showrite is working in this folder.";
 
 class CMailConfirmationCommand : public CCliCommand {
 public:
@@ -45,7 +58,22 @@ public:
         }
         if (file.empty() || !haveEntries)
             return UsageError(context, "mail-confirmation needs a show data file and --entries");
-        if (server.empty()) return UsageError(context, "mail-confirmation: no mail server; name one with --server");
+
+        CMailSettings settings = ReadCliMailSettings();
+        if (!server.empty()) {
+            // Only where to: the security, the log-in and the limits stay the settings'.
+            settings.server = server;
+            if (ParseMailServer(server).portGiven) settings.port = 0;
+        }
+        if (settings.server.empty())
+            return Refuse(context, "No mail server is set: name it in Mail Settings, or give --server HOST:PORT.");
+
+        // The show is grouped and saved here: not while the program works on it.
+        CInstanceLock lock;
+        if (!lock.Take(WorkFolderPath(kLockFileName))) {
+            context.host.MessageBox(kAnotherCopyWarning, EButtons::Ok, EIcon::Exclamation);
+            return Refuse(context, kAnotherCopyWorking);
+        }
 
         CCliShow show(context);
         if (const int status = show.Open(file); status != kExitOk) return status;
@@ -54,17 +82,25 @@ public:
         if (!FillConfirmList(entries, show.Document(), list, error))
             return UsageError(context, "mail-confirmation: " + error);
 
+        std::string password;
+        if (!settings.user.empty()) password = ReadCliMailPassword();
         CReportFrame frame;
-        const EEmailOutcome outcome =
-            EmailConfirmed(show.Document(), list, context.host, frame, server, CMailTimeLimits{},
-                           [&](int, const std::string&, std::string& text) {
-                               if (!cover.empty()) text = cover;
-                               return true;
-                           });
+        const CEmailResult result = EmailConfirmed(show.Document(), list, context.host, frame, settings, password,
+                                                   [&](int, const std::string&, std::string& text) {
+                                                       if (!cover.empty()) text = cover;
+                                                       return true;
+                                                   });
+        WipeSecret(password);
         PrintValue(context.out, "entries", static_cast<long>(frame.Totals().entries));
-        switch (outcome) {
-            case EEmailOutcome::Sent: PrintValue(context.out, "sent", "yes"); return kExitOk;
-            case EEmailOutcome::Refused: return Refuse(context, kNotSent);
+        switch (result.outcome) {
+            case EEmailOutcome::Sent:
+                PrintValue(context.out, "sent", "yes");
+                if (result.grouped && !result.saved)
+                    return Refuse(context,
+                                  "The confirmation was sent, but the show data file could not be saved with the "
+                                  "entries grouped: group them again once the file can be written.");
+                return kExitOk;
+            case EEmailOutcome::Refused: return Refuse(context, result.failure);
             case EEmailOutcome::NothingSent: break;
         }
         return Refuse(context, "nothing was sent");

@@ -63,7 +63,7 @@ public:
         for (auto& cat : m_cats) cats.Append(std::move(cat));
         m_cats.clear();
         m_catIndex.clear();
-        std::string bytes = StoreMasterFile(people, cats, &scrambler);
+        std::string bytes = StoreMasterFile(people, cats, &scrambler, SystemClock());
         peopleWritten = static_cast<long>(people.Size());
         // Entries without a color class code are left out (and logged) by
         // the writer; the codes are those after the master format's conversion.
@@ -102,7 +102,8 @@ public:
         if (const std::string fault = ReadBackFault(bytes, settings, people, cats); !fault.empty())
             return Refuse(context, "the master data file was not written, it would not read back: " + fault);
         std::string reason;
-        if (!ReplaceFileContents(args[0], bytes, reason)) return UsageError(context, args[0] + ": " + reason);
+        if (!ReplaceFileContents(args[0], bytes, reason, EFlush::FileAndFolder, ELinkTarget::Refuse))
+            return Refuse(context, "the master data file " + args[0] + " was not written: " + reason);
         PrintValue(context.out, "people", people);
         PrintValue(context.out, "entries", cats);
         return kExitOk;

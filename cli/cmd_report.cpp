@@ -4,13 +4,12 @@
 // error. The printed entry form reads the form, so for it the program starts
 // with its form on the show and puts the entry asked for on it first.
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <utility>
 
 #include "app/confirm_list.h"
@@ -111,22 +110,6 @@ std::string OutputClash(const std::string& option, const std::string& path, cons
     return std::string();
 }
 
-bool ReadFileText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
-    return true;
-}
-
-bool WriteFileText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
-}
-
 class CReportCommand : public CCliCommand {
 public:
     const char* Name() const override { return "report"; }
@@ -209,6 +192,9 @@ public:
         std::optional<CPdfDevice> pdf;
 #endif
         std::optional<CRecordingDevice> record;
+        std::optional<CPendingFile> recordFile;
+        // Closed when the command returns, whatever way.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordOut(nullptr, &std::fclose);
         CPrintDevice* device = nullptr;
         if (options.pdfPath) {
 #if SHOWRITE_CLI_DRAWS
@@ -224,6 +210,14 @@ public:
             CDeviceCaps caps = PaperCaps(options.paper, options.dpi);
             caps.deviceName = "Recording";
             device = &record.emplace(caps);
+            // The record goes to its file as it is drawn, and reaches its
+            // name only when the job ends well; without one it is dropped.
+            if (options.recordPath) {
+                const std::string& recordPath = recordFile.emplace(*options.recordPath).TempPath();
+                if (!recordPath.empty()) recordOut.reset(std::fopen(recordPath.c_str(), "wb"));
+                if (!recordOut) return UsageError(context, "report: cannot write the record " + *options.recordPath);
+            }
+            record->StreamTo(recordOut.get());
         }
         CFixedPrintUi printUi(device);
 
@@ -265,9 +259,10 @@ public:
                                           options.pages->to, lastPage));
 
         if (options.textPath && !copyLog.empty()) {
-            std::string text;
-            if (!ReadFileText(copyLog, text) || !WriteFileText(textFile->TempPath(), text))
-                return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
+            std::error_code error;
+            std::filesystem::copy_file(copyLog, textFile->TempPath(), std::filesystem::copy_options::overwrite_existing,
+                                       error);
+            if (error) return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         }
 #if SHOWRITE_CLI_DRAWS
         if (pdf && (!pdf->Finish() || !pdfFile->Commit()))
@@ -275,8 +270,11 @@ public:
 #endif
         if (textFile && !textFile->Commit())
             return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
-        if (record && options.recordPath && !WriteFileText(*options.recordPath, record->Text()))
-            return UsageError(context, "report: cannot write the record " + *options.recordPath);
+        if (recordOut) {
+            const bool written = !std::ferror(recordOut.get()) && std::fclose(recordOut.release()) == 0;
+            if (!written || !recordFile->Commit())
+                return UsageError(context, "report: cannot write the record " + *options.recordPath);
+        }
         PrintValue(context.out, "pages", static_cast<long>(printed));
         return kExitOk;
     }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -14,26 +15,33 @@
 #include "cli/command.h"
 #include "cli/help_text.h"
 #include "cli/runtime_dir.h"
+#include "cli/signal_cleanup.h"
+#include "showrite_build_info.h"
 
 namespace {
 void PrintHelp(std::ostream& out) {
-    out << "usage: showrite-cli [-C DIR] [--answer yes|no] COMMAND ARGS...\n\n"
+    out << "usage: showrite-cli [-C DIR] [--answer yes|no] COMMAND ARGS...\n"
+           "       showrite-cli --help | --version\n\n"
            "  -C DIR           work in DIR, as the program works in its current directory\n"
            "  --answer yes|no  answer every question yes or no instead of taking its\n"
            "                   default answer\n"
-           "  The options may also follow the command.\n\n"
+           "  The options may also follow the command.\n"
+           "  --help           this text\n"
+           "  --version        the version (and the commit it was built from)\n\n"
            "commands:\n";
     for (CCliCommand* command : CliCommands()) {
         out << WrapHelp(std::string(command->Name()) + " " + command->Usage(), 2, 4);
         out << WrapHelp(command->Summary(), 6, 6);
     }
     out << "\nexit status: 0 success, 1 data refused (error=... on standard error),\n"
-           "2 usage or I/O error\n";
+           "2 usage or I/O error\n"
+           "\nshowrite-cli(1) also describes the script language of keys and the files.\n";
 }
 
 struct CGlobalOptions {
     std::optional<bool> answer;
     bool help = false;
+    bool version = false;
 };
 
 // Takes -C DIR and --answer yes|no out of args wherever they stand, so that
@@ -45,6 +53,10 @@ int TakeGlobalOptions(std::vector<std::string>& args, CGlobalOptions& options) {
         const std::string& arg = args[i];
         if (rest.empty() && (arg == "--help" || arg == "-h")) {
             options.help = true;
+            return kExitOk;
+        }
+        if (rest.empty() && arg == "--version") {
+            options.version = true;
             return kExitOk;
         }
         if (arg == "-C") {
@@ -74,7 +86,7 @@ int TakeGlobalOptions(std::vector<std::string>& args, CGlobalOptions& options) {
 }
 #if !SHOWRITE_CLI_DRAWS
 // The commands that draw (a PDF, the form as an image) need Qt's drawing
-// libraries, and mail-test reads the program's settings file through Qt;
+// libraries, and the mail commands read the program's settings file through Qt;
 // the others should not pay for loading them. This tool loads none, and
 // hands such a command, arguments untouched, to showrite-cli-draw beside
 // it, which is the same tool with Qt.
@@ -91,7 +103,10 @@ bool DrawsWithQt(const std::vector<std::string>& args) {
         else if (args[i] == "--pdf")
             pdf = true;
     }
-    return command == "form-image" || command == "mail-test" || (command == "report" && pdf);
+    // The mail commands and keys read the settings file's mail server; keys
+    // prints to PDF too.
+    return command == "form-image" || command == "mail-test" || command == "mail-confirmation" || command == "keys" ||
+           (command == "report" && pdf);
 }
 
 std::string DrawingToolPath() {
@@ -113,6 +128,11 @@ int HandOverToDrawingTool(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file size limit (ulimit -f) a write past it would kill the
+    // tool half-way; ignored, the write fails with EFBIG and the command
+    // says so, leaving the old file in place.
+    std::signal(SIGXFSZ, SIG_IGN);
+    InstallSignalCleanup();
     std::vector<std::string> args(argv + 1, argv + argc);
 #if !SHOWRITE_CLI_DRAWS
     if (DrawsWithQt(args)) return HandOverToDrawingTool(argv);
@@ -121,6 +141,10 @@ int main(int argc, char** argv) {
     if (const int status = TakeGlobalOptions(args, options); status != kExitOk) return status;
     if (options.help) {
         PrintHelp(std::cout);
+        return kExitOk;
+    }
+    if (options.version) {
+        std::cout << "showrite-cli " << SHOWRITE_VERSION_TEXT << "\n";
         return kExitOk;
     }
     if (args.empty()) {

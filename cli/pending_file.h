@@ -1,7 +1,9 @@
 #pragma once
 // An output file written under a temporary name beside its place and
 // renamed into place only once it is complete, so that a job that stops or
-// fails leaves no file behind and an older file of that name stays.
+// fails leaves no file behind and an older file of that name stays. A run
+// ended by a usual signal removes its partial file; one killed outright
+// leaves it to the next run for the same output, which removes it.
 #include <string>
 
 class CPendingFile {
@@ -20,4 +22,5 @@ public:
 private:
     std::string m_target;
     std::string m_temp;
+    int m_fd = -1;  // holds the lock on m_temp
 };

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/signal_cleanup.h"
+
 CPrivateRuntimeDir::CPrivateRuntimeDir() {
     const char* current = std::getenv("XDG_RUNTIME_DIR");
     if (current && *current) return;
@@ -16,8 +18,10 @@ CPrivateRuntimeDir::CPrivateRuntimeDir() {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkdtemp makes a new folder that only this user may enter.
+    const CSignalsHeld held;
     if (!mkdtemp(name.data())) return;
     m_made = name.data();
+    RemoveOnSignal(m_made, true);
     setenv("XDG_RUNTIME_DIR", m_made.c_str(), 1);
 }
 
@@ -26,4 +30,5 @@ CPrivateRuntimeDir::~CPrivateRuntimeDir() {
     unsetenv("XDG_RUNTIME_DIR");
     std::error_code error;
     std::filesystem::remove_all(m_made, error);
+    ForgetOnSignal(m_made);
 }

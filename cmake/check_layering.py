@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when an include of the core points the wrong way between its
-layers (cmake/layers.txt), when a core file includes a Qt header, or when
-the core links a Qt library.
+"""Fails when an include points the wrong way between the layers of
+cmake/layers.txt, when a file of the core (a "layer", below the Qt line)
+includes a Qt header, or when the core links a Qt library. The folders above
+the line ("qt" rows) are held to their direction too.
 
     check_layering.py TOP [LINK_LIBRARIES] [--rules FILE]
 """
@@ -17,15 +18,17 @@ SOURCES = ('.h', '.hpp', '.cpp', '.inc')
 
 
 def read_rules(path):
-    uses, bottom, allowed = {}, set(), {}
+    uses, bottom, allowed, qt = {}, set(), {}, set()
     with open(path, encoding='utf-8') as rules:
         for number, line in enumerate(rules, 1):
             words = line.split('#', 1)[0].split()
             if not words:
                 continue
             kind, args = words[0], words[1:]
-            if kind == 'layer' and args:
+            if kind in ('layer', 'qt') and args:
                 uses[args[0]] = args[1:]
+                if kind == 'qt':
+                    qt.add(args[0])
             elif kind == 'bottom':
                 bottom.update(args)
             elif kind == 'allow' and len(args) >= 3:
@@ -36,7 +39,7 @@ def read_rules(path):
         for other in below:
             if other != 'bottom' and other not in uses:
                 sys.exit(f'{path}: layer {name} uses {other}, which is no layer')
-    return uses, bottom, allowed
+    return uses, bottom, allowed, qt
 
 
 def reach(uses):
@@ -63,8 +66,12 @@ def reach(uses):
 def layer_of(path, layers, bottom):
     if os.path.splitext(path)[0] in bottom:
         return 'bottom'
-    first = path.split('/', 1)[0]
-    return first if first in layers else None
+    # The longest folder that is a layer: ui/paint/ is a layer of its own in ui/.
+    best = None
+    for name in layers:
+        if path.startswith(name + '/') and (best is None or len(name) > len(best)):
+            best = name
+    return best
 
 
 def main(argv):
@@ -77,16 +84,19 @@ def main(argv):
         sys.exit(__doc__)
     top = argv[0]
     links = argv[1] if len(argv) > 1 else ''
-    uses, bottom, allowed = read_rules(rules or os.path.join(top, 'cmake', 'layers.txt'))
+    uses, bottom, allowed, qt = read_rules(rules or os.path.join(top, 'cmake', 'layers.txt'))
     reached = reach(uses)
-    problems, used_exceptions, files = [], set(), 0
+    problems, used_exceptions, files, seen = [], set(), 0, set()
     for layer in sorted(uses):
         for folder, _, names in sorted(os.walk(os.path.join(top, layer))):
             for name in sorted(names):
                 if not name.endswith(SOURCES):
                     continue
-                files += 1
                 path = os.path.relpath(os.path.join(folder, name), top).replace(os.sep, '/')
+                if path in seen:
+                    continue
+                seen.add(path)
+                files += 1
                 source = layer_of(path, uses, bottom)
                 with open(os.path.join(top, path), encoding='latin-1') as text:
                     for number, line in enumerate(text, 1):
@@ -96,7 +106,8 @@ def main(argv):
                         quote, included = found.groups()
                         where = f'{path}:{number}: #include {quote}{included}{">" if quote == "<" else quote}'
                         if QT_HEADER.match(included):
-                            problems.append(f'{where}: a Qt header in the core')
+                            if source not in qt:
+                                problems.append(f'{where}: a Qt header in the core')
                             continue
                         target_path = included
                         if quote == '"' and included.split('/', 1)[0] not in uses:
@@ -115,7 +126,7 @@ def main(argv):
     if problems:
         print('\n'.join(problems))
         return 1
-    print(f'layering: {files} files of the core, every include points downwards, no Qt')
+    print(f'layering: {files} files, every include points downwards, no Qt below the line')
     return 0
 
 

@@ -4,7 +4,8 @@
 set -eu
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation poppler-utils python3 python3-aiosmtpd xvfb xauth xdotool iproute2
-  cups printer-driver-cups-pdf clang-format libssl-dev openssl libsecret-1-dev"
+  cups printer-driver-cups-pdf clang-format libssl-dev openssl libsecret-1-dev
+  dpkg-dev lintian appstream desktop-file-utils shared-mime-info man-db file python3-docutils rst2pdf librsvg2-bin"
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

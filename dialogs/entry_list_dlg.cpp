@@ -1,5 +1,7 @@
 #include "dialogs/entry_list_dlg.h"
 
+#include <cctype>
+
 #include "model/cat.h"
 #include "model/people.h"
 #include "model/person.h"
@@ -10,6 +12,53 @@ CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entrie
       m_list(scale.lineHeight + 4, scale.listWidth, scale.font),
       m_listRect{0, 0, scale.listWidth, 10 * (scale.lineHeight + 4) + 4} {
     m_list.AddEntries(entries);
+    if (m_list.Count() > 0) m_cursor = 0;
+}
+
+bool CEntryListDlg::KeyDown(const CKeyPress& key) {
+    if (key.key == EKey::Enter) {
+        Select(m_cursor);
+        return true;
+    }
+    const int last = m_list.Count() - 1;
+    if (last < 0) return false;
+    int row = m_cursor;
+    switch (key.key) {
+        case EKey::Up: row -= 1; break;
+        case EKey::Down: row += 1; break;
+        case EKey::PageUp: row -= kPageRows - 1; break;
+        case EKey::PageDown: row += kPageRows - 1; break;
+        case EKey::Home: row = 0; break;
+        case EKey::End: row = last; break;
+        default: return false;
+    }
+    m_cursor = row < 0 ? 0 : row > last ? last : row;
+    m_typed.clear();
+    return true;
+}
+
+namespace {
+bool StartsWith(const std::string& name, const std::string& prefix) {
+    if (name.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+bool CEntryListDlg::TypeAhead(int character) {
+    if (character < 32 || character > 255) return false;
+    for (const std::string& prefix :
+         {m_typed + static_cast<char>(character), std::string(1, static_cast<char>(character))}) {
+        for (int row = 0; row < m_list.Count(); ++row) {
+            if (!StartsWith(m_list.At(row)->Name(), prefix)) continue;
+            m_cursor = row;
+            m_typed = prefix;
+            return true;
+        }
+    }
+    return false;
 }
 
 CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale,
@@ -23,6 +72,7 @@ CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entrie
         return owner ? std::string(owner->Name()) : std::string();
     });
     m_list.AddEntries(entries);
+    if (m_list.Count() > 0) m_cursor = 0;
 }
 
 void CEntryListDlg::Select(int row) {

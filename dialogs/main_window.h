@@ -12,7 +12,7 @@ class CHost;
 class CRoskApp;
 
 inline constexpr const char* kScalingMenu = "&Scaling";
-inline constexpr const char* kScaleCommands[kScaleCount] = {"&VGA", "&SVGA", "&XGA", "&SXGA"};
+inline constexpr const char* kScaleCommands[kScaleCount] = {"&VGA", "&SVGA", "&XGA", "SX&GA"};
 inline constexpr const char* kStatusBarCommand = "Status &Bar";
 inline constexpr const char* kStatusBarStatusText = "Show or hide the status bar";
 

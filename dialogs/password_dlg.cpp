@@ -31,12 +31,32 @@ bool CPasswordDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& resul
     return ApplyOkOrCancel(answer, result);
 }
 
+namespace {
+std::string PasswordPrompt(const CMailSettings& settings) {
+    return "Password for " + settings.user + " at " + settings.server + ":";
+}
+}  // namespace
+
 bool MailPasswordFor(CHost& host, CMailPassword& passwords, const CMailSettings& settings, std::string& password) {
     auto ask = [&](std::string& typed) {
-        CPasswordDlg dialog("Password for " + settings.user + " at " + settings.server + ":");
+        CPasswordDlg dialog(PasswordPrompt(settings));
         if (host.RunDialog(dialog) != EDialogResult::Ok) return false;
         typed = dialog.TakePassword();
         return true;
     };
     return passwords.Get(settings.server, settings.user, ask, password);
+}
+
+bool OfferNewMailPassword(CHost& host, CMailPassword& passwords, const CMailSettings& settings) {
+    if (settings.user.empty()) return false;
+    const std::string where = passwords.HasKeyring() ? " It replaces the one in the keyring." : "";
+    if (host.MessageBox("The mail server refused the password of " + settings.user + ". Type a new one?" + where,
+                        EButtons::YesNo, EIcon::Question) != EAnswer::Yes)
+        return false;
+    CPasswordDlg dialog(PasswordPrompt(settings));
+    if (host.RunDialog(dialog) != EDialogResult::Ok) return false;
+    std::string password = dialog.TakePassword();
+    passwords.Set(settings.server, settings.user, password, passwords.HasKeyring());
+    WipeSecret(password);
+    return true;
 }

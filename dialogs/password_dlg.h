@@ -34,3 +34,8 @@ struct CMailSettings;
 // or this run's, else asked through host (once a run). False when there is
 // no user (nothing to log in) or the clerk cancelled.
 bool MailPasswordFor(CHost& host, CMailPassword& passwords, const CMailSettings& settings, std::string& password);
+
+// After the server refused the log-in: offers to type the password anew
+// and, when the clerk does, puts it in place of the run's and the
+// keyring's (where one is running). True when a new password was given.
+bool OfferNewMailPassword(CHost& host, CMailPassword& passwords, const CMailSettings& settings);

@@ -8,6 +8,7 @@
 #include "dialogs/person_dlg.h"
 #include "dialogs/push_button.h"
 #include "model/name_text.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -147,7 +148,9 @@ void CPeopleListDlg::Press(EPeopleButton button) {
 }
 
 void CPeopleListDlg::NewPerson() {
-    CPerson person;
+    // Dated by the list's clock, as the people already in it are.
+    const CClock* clock = m_people->DatingClock();
+    CPerson person = clock ? CPerson(*clock) : CPerson();
     CPersonDlg dialog(person, EPersonTemplate::Person);
     m_host.RunDialog(dialog);
     if (!dialog.Changed() || person.Name().empty()) return;

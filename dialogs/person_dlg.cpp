@@ -53,7 +53,7 @@ void CPersonDlg::SetBox(EPersonBox box, const std::string& text) {
 void CPersonDlg::OnOk() {
     bool changed = m_person.IsModified();
     if (NameEditable() && !Box(EPersonBox::Name).empty()) {
-        m_person.SetName(ToLastFirst(Box(EPersonBox::Name)));
+        m_person.SetName(NameToStore(Box(EPersonBox::Name)));
         changed = true;
     }
     m_person.SetStreet(Box(EPersonBox::Street));

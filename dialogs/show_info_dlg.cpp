@@ -8,10 +8,12 @@
 #include "app/app_settings.h"
 #include "dialogs/box_number.h"
 #include "dialogs/people_list_dlg.h"
+#include "model/money.h"
 #include "model/name_order.h"
 #include "model/people.h"
 #include "model/ring.h"
 #include "model/show.h"
+#include "persistence/show_section.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -48,8 +50,8 @@ int ClampedInt(long value, int low, int high) {
 }
 
 // The show data file keeps amounts in cents: what OK stores is what a
-// reopened show has.
-float Cents(float amount) { return static_cast<float>(std::round(static_cast<double>(amount) * 100.0) / 100.0); }
+// reopened show has, rounded as the form rounds a typed amount.
+float Cents(float amount) { return RoundToCents(amount); }
 
 bool IsMessage(EShowInfoBox box) { return box == EShowInfoBox::Cover || box == EShowInfoBox::Confirmation; }
 
@@ -214,7 +216,7 @@ void CShowInfoDlg::OnOk() {
     m_show.SetShowMonth(ReadBoxNumber16(Box(EShowInfoBox::Month)));
     m_show.SetShowDay(ReadBoxNumber16(Box(EShowInfoBox::Day)));
     m_show.SetShowYear(ReadBoxNumber16(Box(EShowInfoBox::Year)));
-    m_show.SetFirstCatalogPage(ReadBoxNumber16(Box(EShowInfoBox::FirstPage)));
+    m_show.SetFirstCatalogPage(ClampedInt(ReadBoxNumber(Box(EShowInfoBox::FirstPage)), 0, kMaxFirstCatalogPage));
     m_show.SetMinimumBBWins(ClampedInt(ReadBoxNumber(Box(EShowInfoBox::MinimumBBWins)), 0, kMaxMinimumBBWins));
     m_show.SetEntryClerk(m_clerkId);
     for (int fee = 0; fee < kFeeCount; ++fee) m_show.SetFee(fee, Cents(ReadBoxAmount(FeeBox(fee))));
@@ -306,6 +308,12 @@ bool CShowInfoDlg::ApplyButton(const std::string& caption) {
             return true;
         }
     }
+    return false;
+}
+
+bool CShowInfoDlg::TurnPage(const std::string& name) {
+    for (int page = 0; page < kShowInfoPages; ++page)
+        if (name == kShowInfoPageTitles[page]) return ShowPage(page), true;
     return false;
 }
 

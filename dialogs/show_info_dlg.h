@@ -95,6 +95,7 @@ public:
 
     void OnOk() override;
     bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) override;
+    bool TurnPage(const std::string& name) override;
 
     // Set by OK: the record has changed and the show is to be saved.
     bool Changed() const { return m_changed; }

@@ -3,18 +3,72 @@
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "form/form_view.h"
-#include "model/breeds.h"
-#include "model/colors.h"
+#include "model/entry_rules.h"
 #include "model/name_text.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
 namespace {
-constexpr std::int32_t kAovColor = 99;
-constexpr int kNoneBox = 109;
-constexpr int kMaritimeRegion = 9;
+// The field where each item of the entry is keyed.
+struct CItemField {
+    EEntryItem item;
+    int field;
+};
+constexpr CItemField kItemFields[] = {
+    {EEntryItem::Name, 1},        {EEntryItem::Registration, 2}, {EEntryItem::BirthMonth, 3}, {EEntryItem::BirthDay, 4},
+    {EEntryItem::BirthYear, 5},   {EEntryItem::ColorClass, 8},   {EEntryItem::Color, 10},     {EEntryItem::Sire, 11},
+    {EEntryItem::Dam, 12},        {EEntryItem::Owner, 15},       {EEntryItem::Street, 18},    {EEntryItem::City, 19},
+    {EEntryItem::PostalCode, 21}, {EEntryItem::Signed, 34},      {EEntryItem::Paid, 102},
+};
 
-bool IsBetween(int value, int first, int last) { return value >= first && value <= last; }
+int FieldOf(EEntryItem item) {
+    for (const CItemField& at : kItemFields)
+        if (at.item == item) return at.field;
+    return 0;
+}
+
+EIcon IconOf(EProblemIcon icon) {
+    switch (icon) {
+        case EProblemIcon::Stop: return EIcon::Stop;
+        case EProblemIcon::Question: return EIcon::Question;
+        case EProblemIcon::None: break;
+    }
+    return EIcon::None;
+}
+
+// What the checks take from the form rather than from the records: an
+// item is filled when its field shows a text, and the class is the box
+// marked.
+CEntryFacts FactsOnForm(const CRoskView& view) {
+    CEntryFacts facts;
+    const int box = view.ClassField();
+    facts.markedClass = box >= 47 && box <= 61 ? static_cast<EClass>(box - 46) : EClass::None;
+    for (const CItemField& at : kItemFields) facts.filled.Set(at.item, !view.Field(at.field).Text().empty());
+    return facts;
+}
+
+// An empty box's message says which box to fill.
+std::string WithRemedy(const char* message, int field) {
+    static const struct {
+        int field;
+        const char* remedy;
+    } kRemedies[] = {
+        {1, "Type the cat's name in NAME OF CAT."},
+        {8, "Type the registration number, or the color class in COLOR CLASS #."},
+        {15, "Type the owner's phone number to look the owner up, or the name in OWNER/LESSEE."},
+        {18, "Type the owner's street in STREET ADDRESS."},
+        {19, "Type the owner's city in CITY."},
+        {21, "Type the owner's postal code in ZIP/POST CODE."},
+        {3, "Type the birth month in MO."},
+        {4, "Type the birth day in DAY."},
+        {5, "Type the birth year in YR."},
+        {11, "Type the sire's name in SIRE."},
+        {12, "Type the dam's name in DAM."},
+    };
+    for (const auto& row : kRemedies)
+        if (row.field == field) return std::string(message) + "\n" + row.remedy;
+    return message;
+}
 }  // namespace
 
 void CRoskView::CountsChanged() {
@@ -24,7 +78,6 @@ void CRoskView::CountsChanged() {
 }
 
 bool CRoskView::RequireField(const char* message, int field, EButtons buttons, const std::string& value) {
-    if (!Field(field).Text().empty()) return true;
     HideCaret();
     if (m_host.MessageBox(message, buttons, EIcon::Stop) == EAnswer::Yes) {
         SetMark(field, value);
@@ -43,6 +96,59 @@ void CRoskView::LandOn(int field) {
     RedrawField(field);
 }
 
+bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
+    HideCaret();
+    const int field = FieldOf(problem.item);
+    const EIcon icon = IconOf(problem.icon);
+    const std::int32_t c0 = m_entry.Color();
+    switch (problem.check) {
+        case EEntryCheck::GenericColor:
+            // The list comes back until the color is a specific one; the
+            // color the entry had, chosen again, ends the save.
+            while (HasGenericColor(m_entry)) {
+                m_host.MessageBox(problem.message, EButtons::Ok, icon);
+                ChooseColor();
+                HideCaret();
+                if (m_entry.Color() == c0) return false;
+            }
+            m_entry.SetColorConfirmed(true);
+            return true;
+        case EEntryCheck::ColorToConfirm:
+            if (m_host.MessageBox(problem.message, EButtons::YesNo, icon) != EAnswer::Yes) {
+                m_host.MessageBox("Please select correct color.", EButtons::Ok, EIcon::Stop);
+                ChooseColor();
+                HideCaret();
+                if (m_entry.Color() == c0) return false;
+            }
+            m_entry.SetColorConfirmed(true);
+            return true;
+        case EEntryCheck::Locked:
+            m_host.MessageBox(problem.message, EButtons::Ok, icon);
+            // Nothing of the form will reach the show, so Clear Form has
+            // nothing to ask about.
+            m_formModified = false;
+            return false;
+        default: break;
+    }
+    const bool question = problem.kind == EProblemKind::Question;
+    const EButtons buttons = question ? EButtons::YesNo : EButtons::Ok;
+    if (problem.missing) {
+        // Signing takes the owner's name as the mark.
+        const std::string mark = problem.item == EEntryItem::Signed ? Field(15).Text() : std::string();
+        const std::string message = WithRemedy(problem.message, field);
+        if (!RequireField(message.c_str(), field, buttons, mark) && problem.stopsOtherwise) return false;
+        HideCaret();
+        return true;
+    }
+    const EAnswer answer = m_host.MessageBox(problem.message, buttons, icon);
+    if (question && (answer == EAnswer::Yes) == problem.goOnWhenYes) {
+        if (problem.check == EEntryCheck::Deleted) m_entry.SetDeleted(false);
+        return true;
+    }
+    if (field != 0) LandOn(field);
+    return question && !problem.stopsOtherwise;
+}
+
 void CRoskView::ClearForm() {
     if (m_formModified) {
         HideCaret();
@@ -57,7 +163,7 @@ void CRoskView::ClearForm() {
     m_ownerRecord = nullptr;
     // The entry dates its changes by the show's clock.
     m_entry = CCat(Document().Clock());
-    m_owner = CPerson();
+    m_owner = CPerson(Document().Clock());
     // What the clerk was typing goes with the rest.
     Field(m_current).SetModified(false);
     for (int field = 1; field <= 34; ++field) Field(field).SetText(std::string());
@@ -85,7 +191,7 @@ void CRoskView::ClearOwner() {
     if (!m_ownerRecord) return;
     m_lastOwnerId = 0;
     m_ownerRecord = nullptr;
-    m_owner = CPerson();
+    m_owner = CPerson(Document().Clock());
     SelectRegion(0);
     for (int field = 14; field <= 21; ++field) Field(field).SetText(std::string());
     RedrawFields(14, 21);
@@ -101,7 +207,7 @@ void CRoskView::ClearAgent() {
     m_entry.SetAgentCity("");
     m_entry.SetAgentState("");
     m_entry.SetAgentPostalCode("");
-    if (m_entry.IsModified()) m_formModified = true;
+    if (m_entry.IsModified()) MarkFormModified();
     for (int field = 22; field <= 28; ++field) Field(field).SetText(std::string());
     RedrawFields(22, 28);
     GoToField(22);
@@ -111,114 +217,18 @@ bool CRoskView::SaveEntry() {
     CommitField(0);
     HideCaret();
     CRoskDoc& document = Document();
-    auto ask = [this](const char* text, EIcon icon) {
-        return m_host.MessageBox(text, EButtons::YesNo, icon) == EAnswer::Yes;
-    };
-    auto tell = [this](const char* text, EIcon icon) { m_host.MessageBox(text, EButtons::Ok, icon); };
     auto stop = [this] {
         PlaceCaret();
         return false;
     };
-
-    if (m_entry.Deleted()) {
-        if (!ask("Entry was deleted. Do you want to re-enter it into show?", EIcon::Question)) return stop();
-        m_entry.SetDeleted(false);
-    } else if (!m_formModified && (m_savedEntry || Field(1).Text().empty())) {
-        return stop();
-    }
-    if (document.IsLocked()) {
-        tell("Show data file is locked.\nChanges will not be saved.", EIcon::Stop);
-        m_formModified = false;
-        return stop();
-    }
-    if (!RequireField("No Name\nType the cat's name in NAME OF CAT.", 1) ||
-        !RequireField("No Color Class\nType the registration number, or the color class in COLOR CLASS #.", 8))
-        return stop();
-
-    if (!m_entry.ColorConfirmed()) {
-        const CColors& colors = Colors();
-        const std::int32_t c0 = m_entry.Color();
-        if (colors.IsGenericColor(c0)) {
-            while (colors.IsGenericColor(m_entry.Color())) {
-                tell("Please select color.", EIcon::Stop);
-                ChooseColor();
-                HideCaret();
-                if (m_entry.Color() == c0) return stop();
-            }
-            m_entry.SetColorConfirmed(true);
-        } else if (colors.NeedsColorCheck(Breeds().DefaultColorOf(m_entry.ClassCode()))) {
-            if (!ask("Does color agree with entry form?", EIcon::Question)) {
-                tell("Please select correct color.", EIcon::Stop);
-                ChooseColor();
-                HideCaret();
-                if (m_entry.Color() == c0) return stop();
-            }
-            m_entry.SetColorConfirmed(true);
-        }
-    }
-
-    if (!RequireField("No Owner\nType the owner's phone number to look the owner up, or the name in OWNER/LESSEE.",
-                      15) ||
-        !RequireField("No Address\nType the owner's street in STREET ADDRESS.", 18) ||
-        !RequireField("No City\nType the owner's city in CITY.", 19) ||
-        !RequireField("No Postal Code\nType the owner's postal code in ZIP/POST CODE.", 21))
-        return stop();
-    if (m_owner.Region() == 0 && ask("No Region. Select one?", EIcon::Stop)) return stop();
-    if (!RequireField("No Age, Month field empty\nType the birth month in MO.", 3) ||
-        !RequireField("No Age, Day field empty\nType the birth day in DAY.", 4) ||
-        !RequireField("No Age, Year field empty\nType the birth year in YR.", 5))
-        return stop();
-
-    const int age = document.EntryAgeInMonths(m_entry);
-    if (age < 4) {
-        tell("Must be at least 4 months old to enter. Please check birth date.", EIcon::None);
-        return stop();
-    }
-    const int box = m_classField;
-    if (box == 47 && age >= 8) {
-        tell("Cat too old. Must be less than 8 months old. Please check birth date.", EIcon::None);
-        return stop();
-    }
-    if ((IsBetween(box, 52, 59) || box == 61) && age < 8) {
-        tell("Cat too young. Must be at least 8 months old. Please check birth date.", EIcon::None);
-        return stop();
-    }
-    if (!IsBetween(box, 47, 61)) {
-        tell("No Competitive Class Selected. Please select one before Saving.", EIcon::None);
-        return stop();
-    }
-
-    const bool hasSerial = m_entry.RegistrationSerial() != 0;
-    bool required = false;
-    if (box == 47) {
-        required = !hasSerial && Breeds().CatalogPosition(m_entry.ClassCode(), true).color == kAovColor;
-    } else if (box == 49 || box == 50 || IsBetween(box, 52, 59)) {
-        required = !hasSerial;
-    } else if (box == 61) {
-        if (hasSerial) {
-            tell("Cannot have a registration # for novice class.", EIcon::Stop);
-            return stop();
-        }
-        if (m_owner.Region() != kMaritimeRegion &&
-            !ask("Novice class is only for Maritime Provinces of Canada. Is this OK?", EIcon::Stop))
-            return stop();
-    }
-    if (required) {
-        tell("No Registration #, one is required.", EIcon::Stop);
-        LandOn(2);
-        return stop();
-    }
-    if (box != 48 && box != 51 &&
-        (!RequireField("No Sire\nType the sire's name in SIRE.", 11) ||
-         !RequireField("No Dam\nType the dam's name in DAM.", 12)))
-        return stop();
-
-    RequireField("Is Form signed?", 34, EButtons::YesNo, Field(15).Text());
-    HideCaret();
-    if (m_entry.Paid() == 0 && m_entry.Due() == 0 && !ask("No Fees. Is this OK?", EIcon::Stop)) {
-        LandOn(102);
-        return stop();
-    }
+    // A deleted entry is asked about; otherwise an entry saved already and
+    // not changed since, or a form without a name, is not saved again.
+    if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(1).Text().empty())) return stop();
+    CEntryFacts facts = FactsOnForm(*this);
+    facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
+    facts.liveEntries = document.Counter(kTotalEntries);
+    for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), facts))
+        if (!ResolveProblem(problem)) return stop();
 
     if (m_owner.IsModified()) {
         std::int32_t id = 0;
@@ -236,6 +246,10 @@ bool CRoskView::SaveEntry() {
         }
         m_lastOwnerId = id;
     }
+    // The owner goes into the file with the entry, however the form found
+    // them: a person of the show that no entry used before is kept only
+    // when marked.
+    if (CPerson* owner = document.People().FindById(m_entry.Owner())) owner->MarkUsed();
     if (EqualsNoCase(m_entry.Breeder(), m_owner.Name())) m_entry.SetBreeder("");
 
     if (m_savedEntry) {
@@ -287,6 +301,12 @@ void CRoskView::DeleteEntry() {
     }
     if (!m_savedEntry) {
         StatusText("Entry not saved.  It cannot be deleted.");
+        PlaceCaret();
+        return;
+    }
+    // A locked show keeps its entries as they are, deletions included.
+    if (Document().IsLocked()) {
+        m_host.MessageBox("Show data file is locked.\nChanges will not be saved.", EButtons::Ok, EIcon::Stop);
         PlaceCaret();
         return;
     }
@@ -350,13 +370,38 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
 void CRoskView::RunFieldAction(int field) {
     if (Field(field).Is(kFieldHidden)) return;
     switch (field) {
-        case 9: ChooseBreed(); return;
-        case 10: ChooseColor(); return;
+        case 6: SwapSexByClick(); return;
+        case 9:
+            GoToField(9);
+            ChooseBreed();
+            return;
+        case 10:
+            GoToField(10);
+            ChooseColor();
+            return;
+        case 48:
+            // On a form without a color class the box brings the household
+            // pet's prefix and its color class with it.
+            if (m_entry.ClassCode() == 0) {
+                ParseRegistrationNumber("892");
+                MarkFormModified();
+            } else {
+                SelectClass(48);
+            }
+            return;
         case 63: ClearForm(); return;
         case 64: SaveEntry(); return;
         case 65: ConfirmEntry(); return;
         case 66:
             if (CanRunCommand(EFormCommand::PrintConfirmed)) RunConfirmListCommand(EFormCommand::PrintConfirmed);
+            return;
+        case 67: ShowEntriesInShow(); return;
+        case 68: ShowEntriesOfOwner(); return;
+        case 79:
+            if (m_panelReport) m_panelReport(EPanelReport::Summary);
+            return;
+        case 87:
+            if (m_panelReport) m_panelReport(EPanelReport::Funds);
             return;
         default: break;
     }
@@ -367,4 +412,13 @@ void CRoskView::RunFieldAction(int field) {
     } else if (field >= 35 && field <= 43) {
         SelectRegion(field);
     }
+}
+
+// A click on the sex: male and female swap (neuter and spay), or with Shift
+// the intact and the altered sex, unless the registration fixes the sex.
+void CRoskView::SwapSexByClick() {
+    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
+    const int sex = static_cast<int>(m_entry.Sex());
+    const int swapped = m_host.IsShiftDown() ? (sex + 2 > 3 ? sex - 2 : sex + 2) : sex ^ 1;
+    SetSex(swapped);
 }

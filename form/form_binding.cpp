@@ -11,6 +11,7 @@
 #include "model/capitalize.h"
 #include "model/class_code.h"
 #include "model/colors.h"
+#include "model/money.h"
 #include "model/name_order.h"
 #include "model/name_tables.h"
 #include "model/name_text.h"
@@ -74,9 +75,15 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     m_savedEntry = saved;
     const float paid = entry.Paid();
     const float due = entry.Due();
+    // The entry's own color class code and sex hold: the registration
+    // prefix carries no sex bit, and the derivation below would turn an
+    // entry the clerk only looks at into another sex. A cat of the master
+    // data file takes its sex from its stored code in the same way.
+    const ESex sex = entry.Sex();
     ShowRegistrationNumber(entry.RegistrationSerial());
     if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(48, "x");
-    LookUpColorClass(entry.RegistrationPrefix());
+    LookUpColorClass(entry.ClassCode() != 0 ? entry.ClassCode() : entry.RegistrationPrefix());
+    m_entry.SetSex(sex);
     Field(1).SetText(std::string(m_entry.Name()));
     Field(3).SetText(TwoDigits(m_entry.BirthMonth()));
     Field(4).SetText(TwoDigits(m_entry.BirthDay()));
@@ -105,24 +112,29 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     if (shown == EClass::AovKitten) shown = EClass::Kitten;
     m_classField = -1;
     SelectClass(shown != EClass::None ? 46 + static_cast<int>(shown) : kNoClassField);
+    m_entry.SetSex(sex);
+    ShowSex();
     SetFlagText(30, m_entry.DoubleCage(), "XXX");
     SetFlagText(31, m_entry.SalesCage(), "XXX");
     SetFlagText(32, m_entry.GroomingSpace(), "XXX");
     SetFlagText(33, m_entry.EndOfRow(), "XXX");
     SetFlagText(34, m_entry.Signed(), Field(15).Text().empty() ? std::string("x") : Field(15).Text());
     ClearGroup(44, 46, 44 + static_cast<int>(m_entry.SendTo()));
-    if (inShow) {
-        const int kind = static_cast<int>(m_entry.FeeKind());
-        ClearGroup(89, 93, kind ? 88 + kind : 0);
-        SetFlagText(94, m_entry.Club(), "x");
-        SetFlagText(95, m_entry.EarlyBird(), "x");
-        SetFlagText(96, m_entry.Email(), "x");
-        SetFlagText(97, m_entry.EndOfRing(), "x");
-        SetFlagText(98, m_entry.Faxed(), "x");
-        SetFlagText(99, m_entry.Medical(), "x");
-        SetFlagText(101, m_entry.Substitution(), "x");
-        SetFlagText(100, m_entry.SecurityCage(), "x");
-    } else {
+    // Paid and Due come from the entry, so the fee marks do too: marks left
+    // from the form before would no longer add up to Paid, and the next
+    // fee box would take back a fee that Paid never held. A cat of the
+    // master data file holds no fees, so its marks are all clear.
+    const int kind = static_cast<int>(m_entry.FeeKind());
+    ClearGroup(89, 93, kind >= 1 && kind <= 5 ? 88 + kind : 0);
+    SetFlagText(94, m_entry.Club(), "x");
+    SetFlagText(95, m_entry.EarlyBird(), "x");
+    SetFlagText(96, m_entry.Email(), "x");
+    SetFlagText(97, m_entry.EndOfRing(), "x");
+    SetFlagText(98, m_entry.Faxed(), "x");
+    SetFlagText(99, m_entry.Medical(), "x");
+    SetFlagText(101, m_entry.Substitution(), "x");
+    SetFlagText(100, m_entry.SecurityCage(), "x");
+    if (!inShow) {
         m_entry.SetDateReceived(TodayText(Document().Clock()));
         m_entry.SetExhibitorNumber(0);
     }
@@ -244,7 +256,7 @@ void CRoskView::ShowRegistrationNumber(long serial) {
     RedrawField(2);
 }
 
-void CRoskView::ParseRegistrationNumber(const std::string& text) {
+bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     HideCaret();
     std::size_t next = 0;
     const std::uint16_t prefix = ParseClassCode(text, &next);
@@ -267,13 +279,20 @@ void CRoskView::ParseRegistrationNumber(const std::string& text) {
             inShow = false;
         }
     }
+    // A known cat replaces the whole form: as every other load, it asks
+    // first when the clerk has typed something; No keeps the typing and
+    // the number typed.
     if (found && found != m_savedEntry) {
-        LoadEntry(*found, inShow);
-        return;
+        if (!m_formModified || m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo,
+                                                 EIcon::Stop) == EAnswer::Yes) {
+            LoadEntry(*found, inShow);
+            return true;
+        }
     }
     ShowRegistrationNumber(serial);
     if (IsHouseholdPetPrefix(m_entry.RegistrationPrefix())) SetMark(48, "x");
     LookUpColorClass(m_entry.RegistrationPrefix());
+    return false;
 }
 
 void CRoskView::LookUpColorClass(unsigned code) {
@@ -342,9 +361,11 @@ int CRoskView::StoreField(int field, int target) {
     switch (field) {
         case 1: m_entry.SetName(text); break;
         case 2: {
-            const bool wasModified = m_formModified;
-            ParseRegistrationNumber(text);
-            if (target == 0) m_formModified = wasModified;
+            // The look-up asks about what was on the form before this number;
+            // a number committed by a command leaves the flag as it was.
+            const bool noted = m_modifiedBeforeCommit;
+            m_formModified = noted;
+            if (!ParseRegistrationNumber(text)) m_formModified = target == 0 ? noted : true;
             break;
         }
         case 3: m_entry.SetBirthMonth(static_cast<int>(LeadingNumber(text))); break;
@@ -378,13 +399,13 @@ int CRoskView::StoreField(int field, int target) {
         case 13: {
             const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
             if (capitalize) show(value);
-            m_entry.SetBreeder(ToLastFirst(value));
+            m_entry.SetBreeder(NameToStore(value));
             break;
         }
         case 29: {
             const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
             if (capitalize) show(value);
-            m_entry.SetBenchWith(ToLastFirst(value));
+            m_entry.SetBenchWith(NameToStore(value));
             break;
         }
         case 62: m_entry.SetNote(text); break;
@@ -392,7 +413,7 @@ int CRoskView::StoreField(int field, int target) {
         case 103: {
             const char* start = text.c_str();
             if (*start == '$') ++start;
-            const float amount = static_cast<float>(std::strtod(start, nullptr));
+            const float amount = RoundToCents(static_cast<float>(std::strtod(start, nullptr)));
             if (field == 102)
                 m_entry.SetPaid(amount);
             else
@@ -419,7 +440,7 @@ int CRoskView::StoreOwnerField(int field, int target) {
         case 15: {
             const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
             if (capitalize) show(value);
-            m_owner.SetName(ToLastFirst(value));
+            m_owner.SetName(NameToStore(value));
             return LookUpOwnerByName(target);
         }
         case 16: {
@@ -463,7 +484,7 @@ int CRoskView::StoreAgentField(int field, int target) {
         case 22: {
             const std::string value = capitalize ? Capitalize(text) : text;
             if (capitalize) show(value);
-            m_entry.SetAgentName(ToLastFirst(value));
+            m_entry.SetAgentName(NameToStore(value));
             break;
         }
         case 23: m_entry.SetAgentAreaCode(static_cast<int>(LeadingNumber(text))); break;

@@ -156,7 +156,7 @@ void CRoskView::SetMark(int n, const std::string& text) {
 
 void CRoskView::ToggleMark(int field, const std::string& mark) {
     CommitField(0);
-    m_formModified = true;
+    MarkFormModified();
     SetMark(field, mark);
 }
 
@@ -202,12 +202,12 @@ void CRoskView::BalanceDue() {
     Field(102).SetText(MoneyText(m_entry.Paid()));
     Field(103).SetText(MoneyText(m_entry.Due()));
     UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
-    m_formModified = true;
+    MarkFormModified();
 }
 
 void CRoskView::SelectClass(int n) {
     if (n == m_classField) return;
-    m_formModified = true;
+    MarkFormModified();
     SetMark(n, "x");
     if (n == kNoClassField) return;
     ShowColorClass();
@@ -218,7 +218,7 @@ void CRoskView::SelectRegion(int n) {
     if (n == 34) n = 0;  // region 0: no circle
     if (n == m_regionField) return;
     CommitField(0);
-    m_formModified = true;
+    MarkFormModified();
     m_regionField = n;
     WithCanvas([this](CCanvas& canvas) { DrawRegionCircle(canvas); });
     const int region = n ? n - 34 : 0;
@@ -267,7 +267,7 @@ void CRoskView::SetSex(int sex) {
         Field(2).SetText(text);
         ParseRegistrationNumber(text);
     }
-    m_formModified = true;
+    MarkFormModified();
 }
 
 void CRoskView::ChooseColor() {
@@ -294,7 +294,7 @@ void CRoskView::ChooseColor() {
         m_entry.SetColorConfirmed(true);
         Field(10).SetText(m_entry.ColorName());
         RedrawField(10);
-        m_formModified = true;
+        MarkFormModified();
     }
     GoToField(m_current);
     PlaceCaret();
@@ -313,7 +313,7 @@ void CRoskView::ChooseBreed() {
         m_entry.SetBreed(breed);
         Field(9).SetText(Breeds().BreedName(breed));
         RedrawField(9);
-        m_formModified = true;
+        MarkFormModified();
     }
     if (code != 0) {
         if (m_host.MessageBox("Is entry a Male/Neuter?", EButtons::YesNo, EIcon::Question) == EAnswer::Yes)

@@ -310,7 +310,12 @@ void CRoskView::RedrawCurrentField() {
     HideCaret();
     WithCanvas([&](CCanvas& canvas) { DrawField(canvas, m_current); });
     if (!field.HasSelection()) PlaceCaret();
-    if (field.Modified()) m_formModified = true;
+    // Typing alone makes the form modified; a commit tells it apart from
+    // what was on the form before.
+    if (field.Modified() && !m_formModified) {
+        m_formModified = true;
+        m_modifiedByTypingOnly = true;
+    }
 }
 
 void CRoskView::RedrawFields(int first, int last) {

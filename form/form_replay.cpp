@@ -80,15 +80,24 @@ int CharOfKey(const CKeyPress& key) {
     return 0;
 }
 
-void PressKey(CFormSession& session, CReplayHost& host, const CKeyPress& key) {
+// False with the reason in error when the key's command could not run.
+bool PressKey(CFormSession& session, CReplayHost& host, const CKeyPress& key, std::string& error) {
     host.SetShift(key.shift);
     host.SetCtrl(key.ctrl);
-    if (!session.RunAccelerator(key)) {
+    if (!session.RunAccelerator(key, error)) {
+        // The form itself takes no function key: one no command has would do nothing.
+        if (key.key >= EKey::F1 && key.key <= EKey::F12 && key.key != EKey::F1) {
+            host.SetShift(false);
+            host.SetCtrl(false);
+            error = "no menu command has this key";
+            return false;
+        }
         session.View().KeyDown(key);
         if (const int code = CharOfKey(key)) session.View().Char(code);
     }
     host.SetShift(false);
     host.SetCtrl(false);
+    return error.empty();
 }
 
 void TypeCharacter(CFormSession& session, int code) {
@@ -111,7 +120,14 @@ bool ReplayFormScript(CFormSession& session, CReplayHost& host, const std::vecto
     for (const CScriptStep& step : steps) {
         switch (step.kind) {
             case CScriptStep::EKind::Type: TypeCharacter(session, step.code); break;
-            case CScriptStep::EKind::Key: PressKey(session, host, step.key); break;
+            case CScriptStep::EKind::Key: {
+                std::string why;
+                if (!PressKey(session, host, step.key, why)) {
+                    error = ScriptError(step, why);
+                    return false;
+                }
+                break;
+            }
             case CScriptStep::EKind::ClickField: {
                 if (!CRoskView::IsDefined(step.field)) {
                     error = ScriptError(step, Format("there is no field %d", step.field));
@@ -122,12 +138,14 @@ bool ReplayFormScript(CFormSession& session, CReplayHost& host, const std::vecto
                 break;
             }
             case CScriptStep::EKind::ClickPoint: Click(view, step.x, step.y); break;
-            case CScriptStep::EKind::Menu:
-                if (!session.RunMenuPath(step.path)) {
-                    error = ScriptError(step, "no menu command " + step.path);
+            case CScriptStep::EKind::Menu: {
+                std::string why;
+                if (!session.RunMenuPath(step.path, why)) {
+                    error = ScriptError(step, why);
                     return false;
                 }
                 break;
+            }
             case CScriptStep::EKind::Answer:
             case CScriptStep::EKind::Dialog: host.QueueScriptAnswer(step); break;
         }

@@ -29,6 +29,8 @@ public:
     // "message=...", "answer=...", "status=..." lines since the last ClearLog.
     const std::vector<std::string>& Log() const { return m_log; }
     void ClearLog() { m_log.clear(); }
+    // A line of the program's own in the log ("printed=benching pages=3").
+    void Note(const std::string& line) { m_log.push_back(line); }
 
 private:
     std::vector<std::string> m_log;

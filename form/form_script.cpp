@@ -1,5 +1,7 @@
 #include "form/form_script.h"
 
+#include <string_view>
+
 #include <cctype>
 #include <cstdlib>
 
@@ -96,6 +98,27 @@ bool ParseCommand(const std::string& body, CScriptStep& step) {
         return ReadNumber(rest.substr(0, space), step.dialog.row) && step.dialog.row >= 1 &&
                (space == std::string::npos || !step.dialog.text.empty());
     }
+    if (name == "into") {
+        // "{into Club Name: Buckeye Cat Club}": the box's label, a colon, the text.
+        const size_t colon = rest.find(':');
+        if (colon == std::string::npos || colon == 0) return false;
+        step.kind = CScriptStep::EKind::Dialog;
+        std::string text = rest.substr(colon + 1);
+        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+        step.dialog = CDialogAnswer::TextInto(rest.substr(0, colon), text);
+        return true;
+    }
+    if (name == "page" && !rest.empty()) {
+        step.kind = CScriptStep::EKind::Dialog;
+        step.dialog = CDialogAnswer::Page(rest);
+        return true;
+    }
+    if (name == "button" && (rest == "OK" || rest == "Cancel")) {
+        // Every dialog has its OK and Cancel, whatever its own captions.
+        step.kind = CScriptStep::EKind::Dialog;
+        step.dialog = rest == "OK" ? CDialogAnswer::Ok() : CDialogAnswer::Cancel();
+        return true;
+    }
     if (name == "button" && !rest.empty()) {
         step.kind = CScriptStep::EKind::Dialog;
         step.dialog.kind = CDialogAnswer::EKind::Button;
@@ -152,8 +175,10 @@ bool ParseFormScript(const std::string& script, std::vector<CScriptStep>& steps,
             continue;
         }
         const size_t close = script.find('}', i);
-        const size_t lineEnd = script.find('\n', i);
-        if (close == std::string::npos || (lineEnd != std::string::npos && lineEnd < close)) {
+        // Looked for only up to the brace: a script of one long line would
+        // otherwise be searched to its end at every brace.
+        if (close == std::string::npos ||
+            std::string_view(script).substr(i, close - i).find('\n') != std::string_view::npos) {
             error = ScriptError(step, "\"{\" without \"}\" (type \"{{\" for a \"{\")");
             return false;
         }

@@ -2,7 +2,10 @@
 // The clerk's keystrokes written down: characters typed as they stand,
 // named keys in braces ("{Tab}", "{Shift+Tab}", "{Ctrl+V}"), clicks,
 // menu commands by their path and the answers to the next message box or
-// dialog ("{pick 2}", "{pick 2 Exhib.}", "{button Pay}", "{text 12.50}"). Line feeds only end lines; "{{" types a "{".
+// dialog ("{pick 2}", "{pick 2 Exhib.}", "{button Pay}", "{text 12.50}",
+// "{into Club Name: Buckeye Cat Club}" into the box of that label, "{page
+// Fees}" to a tabbed dialog's page). Line feeds only end lines; "{{" types
+// a "{".
 #include <string>
 #include <vector>
 

@@ -16,6 +16,20 @@
 class CHost;
 class CSettingsStore;
 
+// The program's menu commands by path and by key, for a session without a
+// window. The layer that knows every command fills it in (the menu tree's
+// runner); a session without one runs no menu command.
+class CMenuCommands {
+public:
+    virtual ~CMenuCommands() = default;
+    // Runs the command at a path of plain menu texts; false with the reason
+    // in error when there is none or it could not run.
+    virtual bool RunMenuPath(const std::string& path, std::string& error) = 0;
+    // True when the key is a command's key (the command ran, or error says
+    // why it could not); false leaves the key to the form.
+    virtual bool RunKey(const CKeyPress& key, std::string& error) = 0;
+};
+
 // A window surface that records every drawing operation.
 class CRecordingSurface : public CWindowSurface {
 public:
@@ -32,9 +46,10 @@ private:
 
 class CFormSession : public CFrameWindow {
 public:
-    // host and store outlive the session. surface is where the form draws;
-    // nullptr records.
-    CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface = nullptr);
+    // host, store and clock outlive the session. surface is where the form
+    // draws; nullptr records. The clock dates all the program does.
+    CFormSession(CHost& host, CSettingsStore& store, CWindowSurface* surface = nullptr,
+                 const CClock& clock = SystemClock());
     ~CFormSession() override;
 
     // Starts as the program starts, on the show at path, at a scale (0:
@@ -42,11 +57,14 @@ public:
     // did not open.
     bool Start(const std::string& path, int scale, std::string& message);
 
+    // Who runs the menu commands (not owned; nullptr: none).
+    void SetMenuCommands(CMenuCommands* commands) { m_commands = commands; }
     // A menu command by its path without "&" and accelerators
-    // ("Edit/Paste", "Settings/Scaling/SXGA"); false when there is none.
-    bool RunMenuPath(const std::string& path);
+    // ("Edit/Paste", "Settings/Scaling/SXGA"); false with the reason in
+    // error when there is none or it could not run.
+    bool RunMenuPath(const std::string& path, std::string& error);
     // The command bound to a key, run; false when the key has none.
-    bool RunAccelerator(const CKeyPress& key);
+    bool RunAccelerator(const CKeyPress& key, std::string& error);
 
     CRoskApp& App() { return *m_app; }
     CRoskView& View() { return *m_view; }
@@ -61,6 +79,7 @@ private:
     void InvalidateAll() override;
 
     CHost& m_host;
+    CMenuCommands* m_commands = nullptr;
     CRecordingSurface m_recording;
     CWindowSurface* m_surface;
     std::unique_ptr<CRoskApp> m_app;

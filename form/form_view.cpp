@@ -94,7 +94,8 @@ int CRoskView::CommitField(int target) {
         RedrawField(m_current);
     }
     if (target == m_current || !field.Modified()) return target;
-    m_formModified = true;
+    m_modifiedBeforeCommit = m_formModified && !m_modifiedByTypingOnly;
+    MarkFormModified();
     field.SetModified(false);
     return StoreField(m_current, target);
 }

@@ -20,6 +20,7 @@
 class CHost;
 class CRoskApp;
 class CRoskDoc;
+struct CEntryProblem;
 enum class EPeopleListMode;
 
 inline constexpr int kNoClassField = 108;
@@ -70,6 +71,11 @@ public:
     using CConfirmOutput = std::function<void(EFormCommand command)>;
     void SetConfirmOutput(CConfirmOutput output) { m_confirmOutput = std::move(output); }
     bool CanRunCommand(EFormCommand command) const;
+    // The reports behind the panel's totals need the window's printing as
+    // well; without a runner a click on them does nothing.
+    enum class EPanelReport { Summary, Funds };
+    using CPanelReportOutput = std::function<void(EPanelReport report)>;
+    void SetPanelReportOutput(CPanelReportOutput output) { m_panelReport = std::move(output); }
     // Confirm Entry for what is on the form, then the confirm list command.
     void RunConfirmListCommand(EFormCommand command);
 
@@ -96,7 +102,8 @@ public:
     void LoadEntry(const CCat& entry, bool inShow);
     // A mark box shown with the mark or empty, while an entry is loaded.
     void SetFlagText(int field, bool on, const std::string& mark);
-    void ParseRegistrationNumber(const std::string& text);
+    // True when the number found an entry and put it on the form.
+    bool ParseRegistrationNumber(const std::string& text);
     // serial -1: the working entry's own.
     void ShowRegistrationNumber(long serial);
     void LookUpColorClass(unsigned code);
@@ -150,13 +157,18 @@ public:
     CListedPerson PersonFromList(EPeopleListMode mode);
     // The exhibitor information of the person's entries under their number.
     void ShowExhibitorOf(std::int32_t person);
+    void SwapSexByClick();
     void ClearOwner();
     void ClearAgent();
-    // Filled, or the clerk told and (unless answered Yes) sent to the field.
+    // The clerk told that a field is not filled in: Yes fills it with value,
+    // any other answer sends the clerk to it. True when filled.
     bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
     // Puts the clerk on a field a check found wrong, its text selected to be
     // typed over, also when it is the current field already.
     void LandOn(int field);
+    // Tells or asks one problem Save Entry found, with what follows the
+    // answer; true when the save goes on.
+    bool ResolveProblem(const CEntryProblem& problem);
 
     // Drawing outside a paint request.
     void Repaint();
@@ -182,7 +194,12 @@ public:
     void SetRegionField(int field) { m_regionField = field; }
     void SetClassField(int field) { m_classField = field; }
     bool IsFormModified() const { return m_formModified; }
-    void SetFormModified(bool modified) { m_formModified = modified; }
+    void SetFormModified(bool modified) {
+        m_formModified = modified;
+        m_modifiedByTypingOnly = false;
+    }
+    // A change of the form other than typing in its current field.
+    void MarkFormModified() { SetFormModified(true); }
     int LastOwnerId() const { return m_lastOwnerId; }
     void SetLastOwnerId(int id) { m_lastOwnerId = id; }
     int PressedField() const { return m_pressed; }
@@ -259,6 +276,12 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
+    // Set when the typing in the current field alone made the form
+    // modified; any other change, and every commit, clears it.
+    bool m_modifiedByTypingOnly = false;
+    // Whether the form was modified before the commit under way, apart
+    // from the typing in the field being committed.
+    bool m_modifiedBeforeCommit = false;
     CConfirmList m_confirmList;
     CDIB m_logo;
 
@@ -274,4 +297,5 @@ private:
     int m_downX = 0;
     bool m_helpMode = false;
     CConfirmOutput m_confirmOutput;
+    CPanelReportOutput m_panelReport;
 };

@@ -20,7 +20,6 @@ namespace {
 
 struct CFuzzWorld {
     CFixedClock clock{1018300000};
-    CClockOverride clockOverride{clock};
     CScriptedHost host;
     CMemorySettingsStore store;
     CStoreDocSettings settings{store, "/nonexistent/BACKUP00.rsk"};
@@ -30,7 +29,7 @@ struct CFuzzWorld {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static CFuzzWorld world;
-    CRoskDoc doc(world.host, world.settings);
+    CRoskDoc doc(world.host, world.settings, world.clock);
     doc.Load(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!doc.LoadMessage().empty()) return 0;
 
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
 
     const std::string stored = doc.Store();
-    CRoskDoc again(world.host, world.settings);
+    CRoskDoc again(world.host, world.settings, world.clock);
     again.Load(stored);
     if (!again.LoadMessage().empty()) std::abort();  // what we wrote, we must read
     for (CPerson* person : again.People()) person->MarkUsed();

@@ -33,3 +33,14 @@ int SmtpReplyCode(std::string_view reply) {
     if (!StartsWithCode(line)) return 0;
     return (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
 }
+
+bool SmtpReplyFits(ESmtpExpect expect, int code) {
+    switch (expect) {
+        case ESmtpExpect::kReady: return code == 220;
+        case ESmtpExpect::kData: return code == 354;
+        case ESmtpExpect::kLoggedIn: return code == 235;
+        case ESmtpExpect::kChallenge: return code == 334;
+        case ESmtpExpect::kPositive: break;
+    }
+    return code >= 200 && code <= 299;
+}

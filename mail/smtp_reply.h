@@ -14,5 +14,11 @@ size_t SmtpReplyLength(std::string_view received);
 // does not start with three digits.
 int SmtpReplyCode(std::string_view reply);
 
-// 2xx and 3xx go on; 4xx (try later), 5xx and replies without a code do not.
-inline bool SmtpReplyIsSuccess(int code) { return code >= 200 && code <= 399; }
+// What a command may be answered with for the dialogue to go on: 220 for
+// the greeting and after STARTTLS, 354 and only 354 after DATA, 235 when a
+// log-in is done, 334 for its challenges, 2xx for everything else (MAIL,
+// RCPT, EHLO, the end of the data, QUIT). A server that answers 250 to DATA
+// never reads the text as a message, so going on would send it as commands.
+enum class ESmtpExpect { kPositive, kReady, kData, kLoggedIn, kChallenge };
+
+bool SmtpReplyFits(ESmtpExpect expect, int code);

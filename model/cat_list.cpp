@@ -92,6 +92,8 @@ int CCatList::AssignExhibitorNumber(std::int32_t owner, int number) {
 int CCatList::GiveExhibitorNumber(const std::vector<CCat*>& ownerLiveEntries, int number) {
     for (CCat* entry : ownerLiveEntries) {
         if (number == 0) {
+            // Past the last number the file holds none is given, never a wrapped one.
+            if (m_highestExhibitorNumber >= kMaxExhibitorNumber) return 0;
             ++m_highestExhibitorNumber;
             number = m_highestExhibitorNumber;
             m_modified = true;
@@ -146,7 +148,8 @@ void CCatList::NumberCatalog(CCatList& catalog, const CShowDate& showDate) {
     SortIntoCatalogOrder(live, showDate);
     int number = 0;
     for (CCat* entry : live) {
-        entry->SetCatalogNumber(++number);
+        // Past the last number the file holds an entry stays unnumbered (0).
+        entry->SetCatalogNumber(number < kMaxLiveEntries ? ++number : 0);
         catalog.Append(*entry);
     }
 }

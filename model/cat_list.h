@@ -21,6 +21,12 @@ enum class ECatFormat { Master = 0, Show = 1 };
 
 enum class EOwnership { Owning, Referring };
 
+// The show data file holds catalog and exhibitor numbers in 16 bits: a show
+// holds at most this many live entries, and gives out exhibitor numbers up
+// to this one.
+inline constexpr int kMaxLiveEntries = 32767;
+inline constexpr int kMaxExhibitorNumber = 32767;
+
 class CCatList {
 public:
     explicit CCatList(EOwnership ownership = EOwnership::Owning);

@@ -43,3 +43,8 @@ CMoney CMoney::operator-() const {
     negated.m_beyond = -m_beyond;
     return negated;
 }
+
+float RoundToCents(float amount) {
+    const CMoney money = CMoney::FromAmount(amount);
+    return money.IsExact() ? static_cast<float>(money.Dollars()) : amount;
+}

@@ -38,3 +38,9 @@ private:
     bool m_exact = true;
     double m_beyond = 0;
 };
+
+// An amount as typed, kept to the cent once where it is typed: the cents
+// "%.2f" shows for it, so that what is kept is what the clerk saw and every
+// total of such amounts is the sum of their printed lines. An amount that
+// is not a number or too large for cents stays as it is.
+float RoundToCents(float amount);

@@ -66,3 +66,9 @@ std::string PartToFirstLast(std::string_view part) {
 std::string ToLastFirst(std::string_view name) { return PerPart(name, PartToLastFirst); }
 
 std::string ToFirstLast(std::string_view name) { return PerPart(name, PartToFirstLast); }
+
+std::string NameToStore(std::string_view typed) {
+    return PerPart(typed, [](std::string_view part) {
+        return part.find(',') != std::string_view::npos ? std::string(TrimBlanks(part)) : PartToLastFirst(part);
+    });
+}

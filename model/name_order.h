@@ -8,6 +8,11 @@
 // Ann Lee/Bob Lee -> Lee, Ann/Lee, Bob. A part of one word stays as it is.
 std::string ToLastFirst(std::string_view name);
 
+// A name as typed, kept last name first: a part that holds a comma is in
+// that order already and stays as typed (smith, john is not turned into
+// john, smith,); the others go through ToLastFirst. Blanks around "/" go.
+std::string NameToStore(std::string_view typed);
+
 // Smith, John -> John Smith; Smith, Jr., John -> John Smith, Jr.
 // A part without a comma stays as it is.
 std::string ToFirstLast(std::string_view name);

@@ -79,6 +79,7 @@ CPerson& CPeople::Add(std::unique_ptr<CPerson> person) {
     bool inOrder = m_pending.empty() && (m_people.empty() || CompareNoCase(m_people.back()->Name(), added.Name()) <= 0);
     (inOrder ? m_people : m_pending).push_back(std::move(person));
     added.m_list = this;
+    if (!added.m_clock) added.m_clock = m_clock;
     // A file may hold the largest id there is: the next id then stays there
     // rather than wrapping round to the judges' negative ids.
     constexpr std::int32_t kLastId = std::numeric_limits<std::int32_t>::max();

@@ -18,6 +18,8 @@
 using CPersonRefs = std::vector<CPerson*>;
 using CConstPersonRefs = std::vector<const CPerson*>;
 
+class CClock;
+
 class CPeople {
 public:
     CPeople() = default;
@@ -101,6 +103,12 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
+    // The clock that dates the changes of the people added from now on who
+    // bring none of their own (people read from a file, copies made
+    // without one); nullptr for none.
+    const CClock* DatingClock() const { return m_clock; }
+    void SetDatingClock(const CClock* clock) { m_clock = clock; }
+
     // File checks of the last load or store of the people section.
     std::uint32_t ComputedCheck() const { return m_computedCheck; }
     std::uint32_t StoredCheck() const { return m_storedCheck; }
@@ -138,6 +146,7 @@ private:
     std::unordered_map<std::int32_t, CPerson*> m_byId;
     std::unordered_set<std::int32_t> m_sharedIds;
     std::int32_t m_nextId = 1;
+    const CClock* m_clock = nullptr;
     bool m_modified = false;
     std::uint32_t m_computedCheck = 0;
     std::uint32_t m_storedCheck = 0;

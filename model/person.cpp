@@ -5,12 +5,12 @@
 #include "model/street_suffix.h"
 #include "platform/clock.h"
 
-CPerson::CPerson() { m_texts.Set(kTextDateChanged, TodayText()); }
+CPerson::CPerson(const CClock& clock) : m_clock(&clock) { m_texts.Set(kTextDateChanged, TodayText(clock)); }
 
-CPerson::CPerson(const CPersonFields& values) {
+CPerson::CPerson(const CPersonFields& values, const CClock* clock) : m_clock(clock) {
     StoreFields(values);
     if (m_region == 0 && m_areaCode != 0) m_region = static_cast<std::int16_t>(RegionFromAreaCode(m_areaCode));
-    if (values.dateChanged.empty()) m_texts.Set(kTextDateChanged, TodayText());
+    if (values.dateChanged.empty() && clock) m_texts.Set(kTextDateChanged, TodayText(*clock));
 }
 
 CPerson::CPerson(const CPerson& source)
@@ -18,13 +18,15 @@ CPerson::CPerson(const CPerson& source)
       m_id(source.m_id),
       m_region(source.m_region),
       m_typeCode(source.m_typeCode),
-      m_areaCode(source.m_areaCode) {}
+      m_areaCode(source.m_areaCode),
+      m_clock(source.m_clock) {}
 
 CPerson::CPerson(const CPerson& source, std::int32_t id) : CPerson(source) { m_id = id; }
 
 CPerson& CPerson::operator=(const CPerson& source) {
     if (this == &source) return *this;
     LoadFields(source.Fields());
+    if (source.m_clock) m_clock = source.m_clock;
     m_usedMark = m_listNumber = m_reportMark = m_modified = 0;
     m_check = 0;
     return *this;
@@ -70,7 +72,7 @@ void CPerson::StoreFields(const CPersonFields& fields, CRecordArena* arena) {
 
 void CPerson::Changed() {
     m_modified = 1;
-    m_texts.Set(kTextDateChanged, TodayText());
+    if (m_clock) m_texts.Set(kTextDateChanged, TodayText(*m_clock));
 }
 
 bool CPerson::SetText(ETextField field, std::string_view value) {

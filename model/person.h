@@ -10,6 +10,7 @@
 
 #include "model/text_pack.h"
 
+class CClock;
 class CPeople;
 class CRecordArena;
 
@@ -42,14 +43,19 @@ struct CPersonFields {
 
 class CPerson {
 public:
-    // Everything empty or 0, dated today.
-    CPerson();
+    // Everything empty or 0, without a date or a clock: its changes date
+    // nothing until it is given one (CPeople gives its own to whom it adds).
+    CPerson() = default;
+    // Everything empty or 0, dated today by clock, which dates its changes.
+    explicit CPerson(const CClock& clock);
     // From values: a region of 0 with an area code takes the area code's
-    // region; an empty date means today.
-    explicit CPerson(const CPersonFields& values);
-    // A copy has the source's stored fields only: its used mark, modified
-    // flag and scratch marks start at 0. A copy made by construction belongs
-    // to no list; a listed person assigned to stays in its list, in order.
+    // region. With a clock, an empty date means today and the clock dates
+    // the person's changes.
+    explicit CPerson(const CPersonFields& values, const CClock* clock = nullptr);
+    // A copy has the source's stored fields and clock only: its used mark,
+    // modified flag and scratch marks start at 0. A copy made by
+    // construction belongs to no list; a listed person assigned to stays in
+    // its list, in order, and takes the source's clock when it has one.
     CPerson(const CPerson& source);
     CPerson(const CPerson& source, std::int32_t id);
     CPerson& operator=(const CPerson& source);
@@ -122,6 +128,10 @@ public:
     std::uint32_t CheckAccumulator() const { return m_check; }
     void SetCheckAccumulator(std::uint32_t check) { m_check = check; }
 
+    // The clock that dates this person's changes; nullptr for none.
+    const CClock* DatingClock() const { return m_clock; }
+    void SetDatingClock(const CClock* clock) { m_clock = clock; }
+
 private:
     friend class CPeople;
 
@@ -163,4 +173,5 @@ private:
     // The list that owns the person, told when the name or id changes so
     // that it keeps its order and its id index.
     CPeople* m_list = nullptr;
+    const CClock* m_clock = nullptr;
 };

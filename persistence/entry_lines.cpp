@@ -183,6 +183,8 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     int count = ScanLine1(line, v, t);
     if (count != 17 || v.catalogNumber < 0) return v.catalogNumber < 0 ? v.catalogNumber : kDamagedLine1;
     if (!CheckPasses(v.check, in.RecordCheck())) return kBadCheckLine1;
+    const float amounts[] = {v.paid, v.due};
+    if (!AmountsInBounds(amounts, line)) return kDamagedLine1;
 
     cat.SetCatalogNumber(v.catalogNumber);
     DecodeRegistration(cat, t.registration);

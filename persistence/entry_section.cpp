@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 
-void StoreEntries(CLineWriter& out, CCatList& list) {
+void StoreEntries(CLineWriter& out, CCatList& list, const CClock& clock) {
     out.StartFileCheck();
     for (CCat* cat : list) {
         if (list.IsShowFormat()) {
@@ -32,7 +32,7 @@ void StoreEntries(CLineWriter& out, CCatList& list) {
     }
     out.WriteClosingLine("-1");
     // The time of writing, "%m-%d-%y %H:%M:%S".
-    std::tm now = Clock().Local(Clock().Now());
+    std::tm now = clock.Local(clock.Now());
     out.WriteTrailer(Format("#$%8.8lX | %02d-%02d-%02d %02d:%02d:%02d", static_cast<unsigned long>(out.FileCheck()),
                             now.tm_mon + 1, now.tm_mday, now.tm_year % 100, now.tm_hour, now.tm_min, now.tm_sec));
     list.SetFileChecks(out.FileCheck(), out.FileCheck());

@@ -13,7 +13,7 @@ class CLineWriter;
 // (the list's master skip flag), and each entry's color class code is first
 // converted for the association (which changes the entry). The list's file
 // checks both become the section's check.
-void StoreEntries(CLineWriter& out, CCatList& list);
+void StoreEntries(CLineWriter& out, CCatList& list, const CClock& clock);
 
 // Appends the entries read, in file order, until the closing or a damaged
 // line; in the show format the list's highest exhibitor number becomes the

@@ -86,6 +86,8 @@ void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard)
 }
 
 void AppendMoney(std::string& line, float amount) {
+    // Under half a cent either way prints as no cents: without its sign.
+    if (std::fabs(static_cast<double>(amount)) < 0.005) amount = 0.0f;
     char digits[64];
     auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, static_cast<double>(amount), std::chars_format::fixed, 2);
@@ -95,8 +97,22 @@ void AppendMoney(std::string& line, float amount) {
         line += "0.00";
 }
 
+bool IsAmountInBounds(float amount) { return std::isfinite(amount) && std::fabs(amount) < kAmountBound; }
+
+bool AmountsInBounds(std::span<const float> amounts, std::string_view line) {
+    for (const float amount : amounts) {
+        // Not a number and infinite are read as 0 on their own terms.
+        if (std::isnan(amount) || std::isinf(amount) || IsAmountInBounds(amount)) continue;
+        const std::string text(line);
+        Log("Amount %.2f is more than a show can hold ($%.2f at most); the line is read as damaged: %s\n",
+            static_cast<double>(amount), static_cast<double>(kMaxAmount), text.c_str());
+        return false;
+    }
+    return true;
+}
+
 float AmountAsRead(float amount, std::string_view what, std::string_view of) {
-    if (std::isfinite(amount)) return amount;
+    if (std::isfinite(amount)) return std::fabs(static_cast<double>(amount)) < 0.005 ? 0.0f : amount;
     const std::string name(what), owner(of);
     Log("Amount %s read as 0: %s of %s\n", std::isnan(amount) ? "nan" : (amount > 0 ? "inf" : "-inf"), name.c_str(),
         owner.c_str());

@@ -13,6 +13,7 @@
 // it and the reader takes one blank off again. A reader that does not know
 // this keeps the text with one leading blank more.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,12 +42,24 @@ std::string& TrimBlanks(std::string& text);
 void ReadGuardedText(std::string& out, std::string_view field, ELeadGuard guard);
 std::string_view GuardedText(std::string_view field, ELeadGuard guard);
 
-// Money as "%.2f" writes it, whatever the process locale says.
+// Money as "%.2f" writes it, whatever the process locale says; an amount
+// that rounds to no cents at all is "0.00", never "-0.00".
 void AppendMoney(std::string& line, float amount);
+// The largest amount a show's fee, paid or due can be: far beyond any show,
+// and small enough that the amounts, kept as floats, still hold their
+// cents exactly as printed (a float of a million has none left).
+inline constexpr float kMaxAmount = 99999.99f;
+inline constexpr float kAmountBound = 100000.0f;  // the first amount past it
+// True when amount is one a show can hold (its size at most kMaxAmount).
+bool IsAmountInBounds(float amount);
 // An amount as read. No writer puts down an amount that is not a number or
 // is infinite ("$nan", "$inf"): such a one reads as 0, and the text log
-// says so, with what (the amount's name) and of (whose it is).
+// says so, with what (the amount's name) and of (whose it is). One under a
+// cent, which prints as $0.00, is 0 ("-0" too).
 float AmountAsRead(float amount, std::string_view what, std::string_view of);
+// For a line with amounts: false, with a line in the text log naming the
+// line, when one is past kMaxAmount, so that the line reads as damaged.
+bool AmountsInBounds(std::span<const float> amounts, std::string_view line);
 // A number in decimal, as "%d" or "%ld" writes it.
 void AppendNumber(std::string& line, std::int64_t number);
 // Two capital hex digits ("%2.2X").

@@ -86,7 +86,7 @@ CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plai
     return LoadMasterFile(in, scrambler, plain, people, cats);
 }
 
-std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler) {
+std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler, const CClock& clock) {
     std::string bytes;
     CLineWriter out(bytes);
     out.SetScrambler(scrambler);
@@ -94,7 +94,7 @@ std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scr
     StorePeople(out, people);
     if (scrambler) scrambler->SetUp(true);
     cats.SetFormat(ECatFormat::Master);
-    StoreEntries(out, cats);
+    StoreEntries(out, cats, clock);
     if (scrambler) scrambler->SetUp(false);
     return bytes;
 }

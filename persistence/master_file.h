@@ -9,6 +9,7 @@
 #include "model/cat_list.h"
 #include "model/people.h"
 
+class CClock;
 class CLineReader;
 class CLineScrambler;
 
@@ -39,4 +40,4 @@ CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plai
 // format, scrambled unless scrambler is nullptr. The entry list is switched
 // to the master format, and its color class codes are converted for the
 // association as the master format wants.
-std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler);
+std::string StoreMasterFile(CPeople& people, CCatList& cats, CLineScrambler* scrambler, const CClock& clock);

@@ -1,6 +1,8 @@
 #pragma once
 // A whole show data file: the show section, the people section and the
 // entry section (show format), in this order.
+#include <string>
+
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/show.h"
@@ -9,7 +11,7 @@ class CClock;
 class CLineReader;
 class CLineWriter;
 
-void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries);
+void StoreShowFile(CLineWriter& out, const CShow& show, CPeople& people, CCatList& entries, const CClock& clock);
 
 // Reads into a show that the caller has reset and lists it has emptied; the
 // entry list is switched to the show format. Reading ends at the first
@@ -23,3 +25,10 @@ void LoadShowFile(CLineReader& in, CShow& show, CPeople& people, CCatList& entri
 inline bool SectionChecksAgree(std::uint32_t computed, std::uint32_t stored) {
     return stored == 0 || stored == computed;
 }
+
+// What of the show a show data file cannot hold, so that it would not read
+// back (catalog and exhibitor numbers are 16-bit in the file): empty when
+// it all fits. Writers check it before they write.
+std::string ShowFileLimitFault(const CShow& show, const CCatList& entries);
+// The number of live (not deleted) entries.
+int LiveEntriesOf(const CCatList& entries);

@@ -9,6 +9,7 @@
 #include "persistence/line_check.h"
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
+#include "persistence/text_log.h"
 #include "platform/format.h"
 
 namespace {
@@ -88,7 +89,12 @@ void StoreSettings(CShow& show, const CSettings& settings) {
     show.SetShowDay(settings.day);
     show.SetShowYear(settings.year);
     show.SetReservedNumber(settings.reserved);
-    show.SetFirstCatalogPage(settings.firstPage);
+    int firstPage = settings.firstPage;
+    if (firstPage < 0 || firstPage > kMaxFirstCatalogPage) {
+        firstPage = firstPage < 0 ? 0 : kMaxFirstCatalogPage;
+        Log("First catalog page %d read as %d\n", settings.firstPage, firstPage);
+    }
+    show.SetFirstCatalogPage(firstPage);
 }
 
 void StoreFees(CShow& show, const std::array<float, kFeeCount>& fees) {
@@ -111,7 +117,7 @@ bool ReadFeeAndSettingsLines(CLineReader& in, CShow& show, std::string_view feeL
     auto& f = s.fees;
     int count = ScanFields(feeLine, SHOW_FEES15 "%X", f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10],
                            f[11], f[12], f[13], f[14], s.check);
-    if (count != 16) {
+    if (count != 16 || !AmountsInBounds(f, feeLine)) {
         Fail(show, kFeeLineError, false);
         return false;
     }
@@ -157,6 +163,10 @@ bool ReadCombinedLine(CShow& show, std::string_view line) {
             }
             for (std::size_t i = 0; i < o.size(); ++i) f[static_cast<std::size_t>(kOldestFees[i])] = o[i];
         }
+    }
+    if (!AmountsInBounds(f, line)) {
+        Fail(show, kFeeLineError, true);
+        return false;
     }
     StoreSettings(show, s);
     StoreFees(show, s.fees);

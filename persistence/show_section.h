@@ -13,6 +13,12 @@ inline constexpr int kRingLineError = 40;
 inline constexpr int kFeeLineError = 42;
 inline constexpr int kSettingsLineError = 43;
 
+// The first catalog page: the pages before it are the club's own, printed
+// with their footer only, so a first page of thousands would make a print
+// job of thousands of empty pages. One outside 0 to this many is read as
+// this many (or 0), with a line in the text log.
+inline constexpr int kMaxFirstCatalogPage = 999;
+
 void StoreShow(CLineWriter& out, const CShow& show);
 
 // Reads the section into a show that the caller has reset. A line that does

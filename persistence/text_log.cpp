@@ -1,9 +1,31 @@
 #include "persistence/text_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 
 #include "platform/format.h"
+
+std::FILE* OpenOwnFile(const std::string& name, EOwnFile mode) {
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(name.c_str(), flags, 0666);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    // Emptied only once it is known to be a regular file: a device or a
+    // pipe is not touched at all.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (mode == EOwnFile::Empty && ::ftruncate(fd, 0) != 0)) {
+        const int error = S_ISREG(status.st_mode) ? errno : EINVAL;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "ab");
+    if (!file) ::close(fd);
+    return file;
+}
 
 namespace {
 std::string g_logName = kDefaultLogName;
@@ -27,17 +49,20 @@ std::FILE* HeldFile() {
     if (g_heldName != g_logName) {
         CloseHeld();
         g_heldName = g_logName;
-        g_heldFile = std::fopen(g_logName.c_str(), "ab");
+        g_heldFile = OpenOwnFile(g_logName, EOwnFile::Append);
         g_heldOpenFailed = g_heldFile == nullptr;
     }
     return g_heldOpenFailed ? nullptr : g_heldFile;
 }
 }  // namespace
 
-void LogStart(const std::string& fileName) {
+bool LogStart(const std::string& fileName) {
     if (g_holds > 0) CloseHeld();
     g_logName = fileName;
-    if (std::FILE* file = std::fopen(g_logName.c_str(), "wb")) std::fclose(file);
+    std::FILE* file = OpenOwnFile(g_logName, EOwnFile::Empty);
+    if (!file) return false;
+    std::fclose(file);
+    return true;
 }
 
 void LogText(const std::string& text) {
@@ -45,7 +70,7 @@ void LogText(const std::string& text) {
         if (std::FILE* file = HeldFile()) std::fwrite(text.data(), 1, text.size(), file);
         return;
     }
-    std::FILE* file = std::fopen(g_logName.c_str(), "ab");
+    std::FILE* file = OpenOwnFile(g_logName, EOwnFile::Append);
     if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);

@@ -5,12 +5,22 @@
 // file is held open between messages, so another program may read it at any
 // time; a job holds it open and buffered, as its text copy writes a line
 // for every line it prints.
+#include <cstdio>
 #include <string>
 
 inline constexpr const char* kDefaultLogName = "trace.txt";
 
-// Sets the log's file name and creates or empties that file.
-void LogStart(const std::string& fileName);
+// Sets the log's file name and creates or empties that file. False when it
+// could not: among others when a symbolic link, a pipe or a device stands
+// in its place, which is left as it is and never written through.
+bool LogStart(const std::string& fileName);
+
+// Opens one of the program's own text files for appending (or emptied
+// first), creating it: never through a symbolic link, never waiting on a
+// pipe, and only when it is a regular file. nullptr when it cannot be, with
+// errno ELOOP for a link and EINVAL for anything else but a regular file.
+enum class EOwnFile { Append, Empty };
+std::FILE* OpenOwnFile(const std::string& name, EOwnFile mode);
 
 // Appends one formatted message exactly as formatted (it carries its own line
 // feeds). When the file cannot be opened the message is lost silently.

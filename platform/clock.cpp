@@ -3,8 +3,7 @@
 #include "platform/format.h"
 
 namespace {
-CSystemClock g_systemClock;
-CClock* g_clock = &g_systemClock;
+const CSystemClock g_systemClock;
 }  // namespace
 
 std::tm CClock::Local(std::time_t t) const {
@@ -13,15 +12,9 @@ std::tm CClock::Local(std::time_t t) const {
     return result;
 }
 
-CClock& Clock() { return *g_clock; }
-
-void SetClock(CClock* clock) { g_clock = clock ? clock : &g_systemClock; }
-
 const CClock& SystemClock() { return g_systemClock; }
 
 std::string TodayText(const CClock& clock) {
     std::tm now = clock.Local(clock.Now());
     return Format("%02d-%02d-%02d", now.tm_mon + 1, now.tm_mday, now.tm_year % 100);
 }
-
-std::string TodayText() { return TodayText(Clock()); }

@@ -1,6 +1,7 @@
 #pragma once
 // Today and now. Everything that stamps a date (dates of entry and change,
-// mail dates, trailers) asks the current clock, so tests can fix the time.
+// mail dates, trailers) is handed the clock it asks: the application owns
+// one and passes it down, so a test fixes the time by handing its own.
 #include <ctime>
 #include <string>
 
@@ -32,21 +33,6 @@ private:
 // The machine's clock, for whoever is given no other.
 const CClock& SystemClock();
 
-// Today as "%m-%d-%y" by the given clock.
+// Today as "%m-%d-%y" by the given clock, the form of the dates of entry and
+// change.
 std::string TodayText(const CClock& clock);
-
-// The clock in use; the system clock unless a test installed another.
-CClock& Clock();
-void SetClock(CClock* clock);  // nullptr restores the system clock
-
-// Today as "%m-%d-%y", the form of the dates of entry and change.
-std::string TodayText();
-
-// Installs a clock for the lifetime of the object (tests).
-class CClockOverride {
-public:
-    explicit CClockOverride(CClock& clock) { SetClock(&clock); }
-    ~CClockOverride() { SetClock(nullptr); }
-    CClockOverride(const CClockOverride&) = delete;
-    CClockOverride& operator=(const CClockOverride&) = delete;
-};

@@ -12,13 +12,15 @@ enum class EDialogResult { Ok, Cancel };
 // "&") after choosing row N when N is not 0 (a list with buttons that act
 // on its selection), or press OK or Cancel as it stands. A text with a field names the
 // box it is typed into (by its label without "&" and ":"); the dialog then
-// stays open for the next answer.
+// stays open for the next answer. A page answer turns a tabbed dialog to
+// the page of that name.
 struct CDialogAnswer {
     enum class EKind { Pick, Text, Button, Ok, Cancel };
     EKind kind = EKind::Ok;
     int row = 0;  // Pick, and Button when not 0: 1-based
     std::string text;
     std::string field;
+    bool page = false;
 
     static CDialogAnswer Pick(int row) { return {EKind::Pick, row, {}, {}}; }
     static CDialogAnswer Text(const std::string& text) { return {EKind::Text, 0, text, {}}; }
@@ -29,6 +31,11 @@ struct CDialogAnswer {
     static CDialogAnswer ButtonOnRow(int row, const std::string& caption) { return {EKind::Button, row, caption, {}}; }
     static CDialogAnswer Ok() { return {EKind::Ok, 0, {}, {}}; }
     static CDialogAnswer Cancel() { return {EKind::Cancel, 0, {}, {}}; }
+    static CDialogAnswer Page(const std::string& name) {
+        CDialogAnswer answer = Button(name);
+        answer.page = true;
+        return answer;
+    }
 };
 
 class CDialog {
@@ -45,4 +52,7 @@ public:
     // scripted host gives it the next answer. A dialog that closes on any
     // answer need not say.
     virtual bool IsOpen() const { return false; }
+    // Turns a tabbed dialog to the page of that name, as a click on its tab
+    // does; false for a dialog without pages or a name it has none of.
+    virtual bool TurnPage(const std::string& /*name*/) { return false; }
 };

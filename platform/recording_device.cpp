@@ -32,7 +32,15 @@ CDeviceCaps CRecordingDevice::LetterCaps(int dpi) {
     return caps;
 }
 
-void CRecordingDevice::Add(std::string line) { m_lines.push_back(std::move(line)); }
+void CRecordingDevice::Add(std::string line) {
+    if (!m_streaming) {
+        m_lines.push_back(std::move(line));
+        return;
+    }
+    if (!m_out) return;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), m_out);
+}
 
 void CRecordingDevice::StartPage() {
     ++m_pages;

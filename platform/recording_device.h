@@ -2,6 +2,7 @@
 // A print device that draws nothing and writes one line per drawing
 // operation. Tests compare these lines; `showrite-cli report --record`
 // prints them.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
     void SetPixel(int x, int y, CColorRef color) override;
     void StretchBitmap(const CRect& dest, const CBitmapData& bitmap) override;
 
+    // From now on each line goes to `out` as it comes (nowhere for nullptr)
+    // and is not kept: a record of a long job needs no room of its own.
+    void StreamTo(std::FILE* out) {
+        m_streaming = true;
+        m_out = out;
+    }
+
     const std::vector<std::string>& Lines() const { return m_lines; }
     std::string Text() const;  // all lines, each ended by a line feed
     int PageCount() const { return m_pages; }
@@ -53,6 +61,8 @@ private:
     CFontSpec m_font;
     std::vector<std::string> m_lines;
     int m_pages = 0;
+    bool m_streaming = false;
+    std::FILE* m_out = nullptr;
 };
 
 const char* SysColorName(ESysColor color);

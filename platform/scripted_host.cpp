@@ -79,7 +79,8 @@ EDialogResult CScriptedHost::RunDialog(CDialog& dialog) {
         if (m_dialogAnswers.empty()) break;
         CDialogAnswer answer = m_dialogAnswers.front();
         m_dialogAnswers.pop_front();
-        if (!dialog.ApplyAnswer(answer, result)) {
+        const bool applied = answer.page ? dialog.TurnPage(answer.text) : dialog.ApplyAnswer(answer, result);
+        if (!applied) {
             m_refusedDialogAnswer = true;
             break;
         }

@@ -109,10 +109,10 @@ std::string FolderFile(const std::string& folder, const char* name) {
 }
 
 // One flush per file, after its last byte: the export is made again from
-// the show whenever it is needed, so its folder need not be flushed too.
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::string reason;
-    return ReplaceFileContents(path, bytes, reason, EFlush::FileOnly);
+// the show whenever it is needed, so its folder need not be flushed too. A
+// link in the file's place is refused: the export writes only its own files.
+bool WriteFile(const std::string& path, const std::string& bytes, std::string& reason) {
+    return ReplaceFileContents(path, bytes, reason, EFlush::FileOnly, ELinkTarget::Refuse);
 }
 }  // namespace
 
@@ -149,32 +149,38 @@ std::string OsrText(const CShow& show, const CPeople& people, const CCatList& en
     return out;
 }
 
-std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog) {
+std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog, const CClock& clock) {
     std::string bytes = Format("// %s   %.2d-%.2d-%.2d\n", show.ClubName().c_str(), show.ShowMonth(), show.ShowDay(),
                                show.ShowYear() % 100);
     CLineWriter out(bytes);
     StorePeople(out, people);
     catalog.SetFormat(ECatFormat::Master);
-    StoreEntries(out, catalog);
+    StoreEntries(out, catalog, clock);
     return bytes;
 }
 
 bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
-                           const std::string& forwardingNote) {
+                           const std::string& forwardingNote, std::string& reason) {
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
-    const bool showrite =
-        WriteFile(FolderFile(showriteFolder, kShowriteTxtName), ShowriteText(doc.Show(), doc.People(), catalog));
-    const bool osr = WriteFile(FolderFile(osrFolder, kOsrTxtName),
-                               OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, forwardingNote));
-    return showrite && osr;
+    // A pair: a stopped run must not leave a new file beside an old one.
+    const std::string showrite = ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock());
+    return ReplaceFilePair(FolderFile(showriteFolder, kShowriteTxtName), showrite, FolderFile(osrFolder, kOsrTxtName),
+                           OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, forwardingNote), reason);
+}
+
+bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
+                           const std::string& forwardingNote) {
+    std::string reason;
+    return WriteAssociationFiles(doc, showriteFolder, osrFolder, forwardingNote, reason);
 }
 
 void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
     const bool second = host.IsShiftDown();
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
-    WriteFile(kShowriteTxtName, ShowriteText(doc.Show(), doc.People(), catalog));
+    std::string reason;
+    WriteFile(kShowriteTxtName, ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock()), reason);
 
     const char* question = second ? "Preparing to write data files, insert formatted disk into drive B:"
                                   : "Preparing to write data files, insert formatted disk into drive A:";
@@ -185,6 +191,12 @@ void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
                                                  settings.GetText(kExportSection, key, std::string()));
     if (folder.empty()) return;
     settings.SetText(kExportSection, key, folder);
-    WriteFile(FolderFile(folder, kOsrTxtName),
-              OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, ImplementerText(settings, kForwardingNote)));
+    const std::string osr = FolderFile(folder, kOsrTxtName);
+    // A folder that cannot be written ends the command quietly, as a missing
+    // diskette did; a link planted in the file's place is refused aloud.
+    if (!WriteFile(
+            osr, OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, ImplementerText(settings, kForwardingNote)),
+            reason) &&
+        reason == kLinkRefusedReason)
+        host.MessageBox(Format("Could not write %s: %s.", osr.c_str(), reason.c_str()), EButtons::Ok, EIcon::Stop);
 }

@@ -9,6 +9,7 @@
 
 class CCat;
 class CCatList;
+class CClock;
 class CHost;
 class CPeople;
 class CRoskDoc;
@@ -46,10 +47,13 @@ std::string OsrText(const CShow& show, const CPeople& people, const CCatList& en
 // The whole "showrite.txt": its comment line, the people section and the
 // catalog list in the master format (which converts some color class codes
 // of the entries, as that format wants).
-std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog);
+std::string ShowriteText(const CShow& show, CPeople& people, CCatList& catalog, const CClock& clock);
 
-// Numbers the catalog and writes both files into the folders given; false
-// when a file could not be written.
+// Numbers the catalog and writes both files into the folders given, as a
+// pair (both new or both as before); false with the reason when they could
+// not be written.
+bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
+                           const std::string& forwardingNote, std::string& reason);
 bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
                            const std::string& forwardingNote);
 

@@ -5,11 +5,13 @@
 #include "app/confirm_commands.h"
 #include "app/confirm_list.h"
 #include "app/document.h"
+#include "mail/message_id.h"
 #include "mail/send_mail.h"
 #include "model/cat.h"
 #include "model/name_order.h"
 #include "model/person.h"
 #include "model/show.h"
+#include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -40,7 +42,7 @@ private:
 // Appends to the sending log; a log that cannot be opened is skipped.
 class CSentLog {
 public:
-    CSentLog() : m_file(std::fopen(kSentLogName, "ab")) {}
+    CSentLog() : m_file(OpenOwnFile(kSentLogName, EOwnFile::Append)) {}
     ~CSentLog() { Close(); }
     CSentLog(const CSentLog&) = delete;
     CSentLog& operator=(const CSentLog&) = delete;
@@ -65,12 +67,25 @@ void PrintCityLine(CReportFrame& frame, const char* prefix, const std::string& c
     frame.PrintLine(city + ", " + state + "   " + postalCode);
 }
 
+// The block of "sent.txt" is kept here while the mail is composed and
+// written once the server has answered, so that it never stands there
+// without its outcome.
+class CSentBlock {
+public:
+    void Write(const std::string& text) { m_text += text; }
+    void Close() {}
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
 void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame, const CCat& destination,
-             const CPerson& person, const std::string& address, const std::string& cover, const CPerson& clerk) {
+             const CPerson& person, const std::string& address, const std::string& cover, const CPerson& clerk,
+             CSentBlock& log) {
     const CShow& show = document.Show();
-    CSentLog log;
-    log.Write(Format("\n%s - sending confirmation to: %s <%s>\n", TodayText().c_str(), person.Name().c_str(),
-                     address.c_str()));
+    log.Write(Format("\n%s - sending confirmation to: %s <%s>\n", TodayText(document.Clock()).c_str(),
+                     person.Name().c_str(), address.c_str()));
     if (!cover.empty()) {
         frame.PrintText(cover);
         frame.NewLine();
@@ -147,24 +162,24 @@ void Compose(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& 
 
 }  // namespace
 
-EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
-                             const std::string& server, CMailTimeLimits limits, const CAskCoverText& askCover) {
+CEmailResult EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
+                            const std::string& server, CMailTimeLimits limits, const CAskCoverText& askCover) {
     CMailSettings settings;
     settings.server = server;
     settings.limits = limits;
     return EmailConfirmed(document, list, host, frame, settings, std::string(), askCover);
 }
 
-EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
-                             const CMailSettings& settings, const std::string& password,
-                             const CAskCoverText& askCover) {
+CEmailResult EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, CReportFrame& frame,
+                            const CMailSettings& settings, const std::string& password, const CAskCoverText& askCover) {
+    CEmailResult result;
     frame.Totals() = CReportTotals{};
     frame.SetVariant(1);
     const CShow& show = document.Show();
     const CPerson* clerk = show.EntryClerk() == 0 ? nullptr : document.People().FindById(show.EntryClerk());
     if (!clerk || clerk->Email().empty()) {
         host.SetStatusText(kNoClerkAddress);
-        return EEmailOutcome::NothingSent;
+        return result;
     }
 
     const CCat* destination = nullptr;
@@ -179,49 +194,61 @@ EEmailOutcome EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host
     if (address.empty()) {
         host.MessageBox(kNoDestination, EButtons::Ok, EIcon::None);
         host.SetStatusText(kNoDestination);
-        return EEmailOutcome::NothingSent;
+        return result;
     }
 
     std::string cover = destination->Email() ? kEmailEntryNotice : "";
     const std::string recipient = ToFirstLast(person->Name()) + " <" + address + ">";
-    if (!askCover(static_cast<int>(list.Size()), recipient, cover)) return EEmailOutcome::NothingSent;
+    if (!askCover(static_cast<int>(list.Size()), recipient, cover)) return result;
 
     host.SetStatusText("Sending email...");
     CSendMail mail(settings);
+    mail.SetClock(document.Clock());
     if (!password.empty()) mail.SetPassword(password);
     mail.SetSender(clerk->Email());
     mail.SetRecipient(address);
     mail.SetSubject("Show Confirmation - " + show.ClubName());
-    mail.SetMessageId(Format("%d@", destination->ExhibitorNumber()) + show.ClubName());
-    if (!mail.Open(false)) {
-        host.MessageBox(kCannotConnect, EButtons::Ok, EIcon::None);
-        host.SetStatusText(Format("Can't access internet. %d Entries Emailed.", 0));
-        return EEmailOutcome::NothingSent;
-    }
+    // The reason for the clerk, in the message box and on the status line.
+    auto refused = [&](const char* count) {
+        result.outcome = EEmailOutcome::Refused;
+        result.failureKind = mail.FailureKind();
+        result.failure = mail.Failure();
+        host.MessageBox(std::string(kNotSent) + " " + result.failure, EButtons::Ok, EIcon::Exclamation);
+        host.SetStatusText(Format("Confirmation not sent, %s: ", count) + result.failure);
+        return result;
+    };
+    if (!mail.Open(false)) return refused("0 Entries Emailed");
 
     CMailSink sink(mail);
     frame.SetTextSink(&sink);
-    Compose(document, list, host, frame, *destination, *person, address, cover, *clerk);
+    CSentBlock block;
+    Compose(document, list, host, frame, *destination, *person, address, cover, *clerk, block);
     mail.SendFile(kEmailAppendixName, false);
     frame.SetTextSink(nullptr);
+    // After the numbering, so that the id carries the exhibitor's number.
+    mail.SetMessageId(
+        MakeMessageId(std::to_string(destination->ExhibitorNumber()), clerk->Email(), document.Clock().Now()));
     mail.Close();
 
     const int count = frame.Totals().entries;
+    CSentLog log;
+    log.Write(block.Text());
     if (!mail.IsOk()) {
         // The log must never list as sent a mail the server did not take.
-        CSentLog log;
-        log.Write(Format("*** NOT SENT: the mail server refused it (reply %d); %d entries still waiting\n",
-                         mail.ReplyCode(), count));
-        host.MessageBox(kNotSent, EButtons::Ok, EIcon::Exclamation);
-        host.SetStatusText(Format("Confirmation not sent. %d Entries Emailed.", 0));
-        return EEmailOutcome::Refused;
+        log.Write(Format("*** NOT SENT (%d entries still waiting): ", count) + mail.Failure() + "\n");
+        log.Close();
+        return refused("0 Entries Emailed");
     }
+    log.Close();
+    result.outcome = EEmailOutcome::Sent;
 
     const std::string emailed = EntriesDoneText(count, "Emailed");
     if (host.MessageBox(emailed.substr(0, emailed.size() - 1) + ". Clear Confirmed?", EButtons::YesNo,
-                        EIcon::Question) == EAnswer::Yes)
-        GroupEntries(document, list, host);
-    else
+                        EIcon::Question) == EAnswer::Yes) {
+        result.grouped = true;
+        result.saved = GroupEntries(document, list, host);
+    } else {
         host.SetStatusText(emailed);
-    return EEmailOutcome::Sent;
+    }
+    return result;
 }

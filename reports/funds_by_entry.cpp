@@ -15,8 +15,8 @@ constexpr int kPageTop = 400;
 constexpr int kDateColumn = 95;
 }  // namespace
 
-CFundsByEntryPage::CFundsByEntryPage(const CCatList& entries, const CPeople& people, CHost& host)
-    : m_entries(entries), m_people(people), m_host(host) {}
+CFundsByEntryPage::CFundsByEntryPage(const CCatList& entries, const CPeople& people, CHost& host, const CClock& clock)
+    : m_entries(entries), m_people(people), m_host(host), m_clock(clock) {}
 
 void CFundsByEntryPage::Reset(CReportFrame&) { m_started = false; }
 
@@ -33,7 +33,7 @@ void CFundsByEntryPage::StartPage(CReportFrame& frame) {
     frame.SetPageCounter(frame.PageCounter() + 1);
     frame.SetCursorY(frame.UnitY(kPageTop));
     frame.TabTo(kDateColumn);
-    frame.PrintLineF("%s   page %d", TodayText().c_str(), frame.PageCounter());
+    frame.PrintLineF("%s   page %d", TodayText(m_clock).c_str(), frame.PageCounter());
     frame.PrintLine(
         "        Owner                             Entry                        Entered   Mod.   Paid      Due    "
         "Flags");
@@ -74,11 +74,11 @@ bool CFundsByEntryPage::LayOutPage(CReportFrame& frame, int page) {
     frame.NewLine();
     frame.PrintLineF("EOR:%3d, doubles:%3d, sales:%3d, grooming:%3d              funding Totals %s:  $%8.2f $%7.2f",
                      m_requests.endOfRow, m_requests.doubles, m_requests.sales, m_requests.grooming,
-                     TodayText().c_str(), totals.paid.Dollars(), totals.due.Dollars());
+                     TodayText(m_clock).c_str(), totals.paid.Dollars(), totals.due.Dollars());
     return true;
 }
 
 std::unique_ptr<CReportPage> MakeFundsByEntryPage(CReportData& data) {
     CRoskDoc& document = data.Document();
-    return std::make_unique<CFundsByEntryPage>(document.Entries(), document.People(), data.Host());
+    return std::make_unique<CFundsByEntryPage>(document.Entries(), document.People(), data.Host(), document.Clock());
 }

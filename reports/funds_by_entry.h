@@ -8,6 +8,7 @@
 #include "reports/report_page.h"
 
 class CCatList;
+class CClock;
 class CHost;
 class CPeople;
 class CReportData;
@@ -23,7 +24,7 @@ struct CRequestCounts {
 class CFundsByEntryPage : public CReportPage {
 public:
     // entries: the show's own list, in its own order.
-    CFundsByEntryPage(const CCatList& entries, const CPeople& people, CHost& host);
+    CFundsByEntryPage(const CCatList& entries, const CPeople& people, CHost& host, const CClock& clock);
 
     void Reset(CReportFrame& frame) override;
     bool LayOutPage(CReportFrame& frame, int page) override;
@@ -37,6 +38,7 @@ private:
     const CCatList& m_entries;
     const CPeople& m_people;
     CHost& m_host;
+    const CClock& m_clock;
     bool m_started = false;
     std::size_t m_cursor = 0;
     CRequestCounts m_requests;

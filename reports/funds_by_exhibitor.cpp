@@ -34,8 +34,8 @@ std::string ExhibitorFundsLine(const std::string& name, const CExhibitorFunds& f
 }
 
 CFundsByExhibitorPage::CFundsByExhibitorPage(CCatList& entries, CPeople& people, const CCatList& catalog,
-                                             const CShow& show, CHost& host)
-    : m_groups(entries, people, catalog, host), m_show(show) {}
+                                             const CShow& show, CHost& host, const CClock& clock)
+    : m_groups(entries, people, catalog, host), m_show(show), m_clock(clock) {}
 
 void CFundsByExhibitorPage::Reset(CReportFrame&) { m_started = false; }
 
@@ -64,7 +64,7 @@ void CFundsByExhibitorPage::StartPage(CReportFrame& frame) {
 
 void CFundsByExhibitorPage::Footer(CReportFrame& frame) {
     frame.SetCursorY(frame.Bottom() - frame.LineHeight());
-    frame.PrintLineF("%s%s   page %d", frame.SecondLine().c_str(), TodayText().c_str(), frame.PageCounter());
+    frame.PrintLineF("%s%s   page %d", frame.SecondLine().c_str(), TodayText(m_clock).c_str(), frame.PageCounter());
 }
 
 bool CFundsByExhibitorPage::LayOutPage(CReportFrame& frame, int page) {
@@ -124,8 +124,9 @@ bool CFundsByExhibitorPage::LayOutPage(CReportFrame& frame, int page) {
     }
     if (frame.PageCounter() < page) StartPage(frame);
     frame.NewLine();
-    frame.PrintLineF("                         Totals %s:  $%8.2f $%7.2f  %4d     %4d     %4d", TodayText().c_str(),
-                     totals.paid.Dollars(), totals.due.Dollars(), totals.entries, m_doubles, m_grooming);
+    frame.PrintLineF("                         Totals %s:  $%8.2f $%7.2f  %4d     %4d     %4d",
+                     TodayText(m_clock).c_str(), totals.paid.Dollars(), totals.due.Dollars(), totals.entries, m_doubles,
+                     m_grooming);
     Footer(frame);
     return true;
 }
@@ -133,5 +134,5 @@ bool CFundsByExhibitorPage::LayOutPage(CReportFrame& frame, int page) {
 std::unique_ptr<CReportPage> MakeFundsByExhibitorPage(CReportData& data) {
     CRoskDoc& document = data.Document();
     return std::make_unique<CFundsByExhibitorPage>(document.Entries(), document.People(), data.Catalog(),
-                                                   document.Show(), data.Host());
+                                                   document.Show(), data.Host(), document.Clock());
 }

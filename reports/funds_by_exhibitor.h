@@ -12,6 +12,7 @@
 #include "reports/report_page.h"
 
 class CCatList;
+class CClock;
 class CHost;
 class CPeople;
 class CPerson;
@@ -35,7 +36,8 @@ class CFundsByExhibitorPage : public CReportPage {
 public:
     // entries: the show's own list; catalog: its live entries in catalog
     // order, numbered when the job starts.
-    CFundsByExhibitorPage(CCatList& entries, CPeople& people, const CCatList& catalog, const CShow& show, CHost& host);
+    CFundsByExhibitorPage(CCatList& entries, CPeople& people, const CCatList& catalog, const CShow& show, CHost& host,
+                          const CClock& clock);
 
     void Reset(CReportFrame& frame) override;
     bool LayOutPage(CReportFrame& frame, int page) override;
@@ -52,6 +54,7 @@ private:
 
     CExhibitorGroups m_groups;
     const CShow& m_show;
+    const CClock& m_clock;
     bool m_started = false;
     std::size_t m_cursor = 0;  // into the people list
     // The exhibitor whose line did not fit on the last page: tested and

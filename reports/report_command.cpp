@@ -9,13 +9,13 @@ namespace {
 using enum EKeyRule;
 
 constexpr CReportCommandInfo kCommands[] = {
-    {EReportCommand::PrintConfirmed, "&Print Confirmed\tF5", "confirmation", EReportKind::Confirmations, 1, WhenHeld,
+    {EReportCommand::PrintConfirmed, "Pri&nt Confirmed\tF5", "confirmation", EReportKind::Confirmations, 1, WhenHeld,
      Never},
     {EReportCommand::Benching, "&Benching", "benching", EReportKind::Benching, -1, WhenHeld, WhenHeld},
     {EReportCommand::CatalogFull, "&Catalog - Full", "catalog-full", EReportKind::CatalogFull, 1, Always, WhenHeld},
     {EReportCommand::CatalogMaster, "Catalog - &Master Clerk", "catalog-master", EReportKind::CatalogMaster, 0,
      WhenHeld, WhenHeld},
-    {EReportCommand::CheckinLabels, "&Checkin - Labels", "checkin-labels", EReportKind::CheckinLabels, -1, WhenHeld,
+    {EReportCommand::CheckinLabels, "Check&in - Labels", "checkin-labels", EReportKind::CheckinLabels, -1, WhenHeld,
      WhenHeld},
     {EReportCommand::AddressList, "&Address List", "address-list", EReportKind::Lists, 1, Always, WhenHeld},
     {EReportCommand::ExhibitorList, "&Exhibitor List", "exhibitor-list", EReportKind::Lists, 0, WhenHeld, WhenHeld},
@@ -25,7 +25,7 @@ constexpr CReportCommandInfo kCommands[] = {
     {EReportCommand::Summary, "&Summary", "summary", EReportKind::Summary, -1, WhenHeld, WhenHeld},
     {EReportCommand::BenchingLabels, "Benching &Labels", "benching-labels", EReportKind::BenchingLabels, -1, WhenHeld,
      WhenHeld},
-    {EReportCommand::CheckinSheets, "Checkin - &Sheets", "checkin-sheets", EReportKind::CheckinSheets, -1, WhenHeld,
+    {EReportCommand::CheckinSheets, "Checkin - S&heets", "checkin-sheets", EReportKind::CheckinSheets, -1, WhenHeld,
      WhenHeld},
     {EReportCommand::PreviewForm, "Pre&view Form\tCtrl+Shft+P", "", EReportKind::EntryForm, 1, Always, WhenHeld},
     {EReportCommand::PrintForm, "&Print Form\tCtrl+P", "entry-form", EReportKind::EntryForm, 1, Never, WhenHeld},

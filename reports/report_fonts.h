@@ -31,6 +31,8 @@ private:
 
     bool m_created = false;
     bool m_lowResolution = false;
-    std::array<std::array<CFontSpec, 3>, 5> m_fonts{};
+    // Default-initialised on purpose: CFontSpec's members carry their own
+    // defaults, and clang 14 crashes on the value-initialised nested array.
+    std::array<std::array<CFontSpec, 3>, 5> m_fonts;
     std::array<int, 5> m_advances{};
 };

@@ -1,10 +1,14 @@
 #include "reports/report_job.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "persistence/text_log.h"
+#include "platform/format.h"
 
 namespace {
 constexpr const char* kSummaryLogName = "summary.txt";
@@ -101,7 +105,16 @@ bool CReportJob::Prepare(const CReportRequest& request) {
             m_pages.to = 1;
             break;
         case EReportKind::Summary:
-            LogStart(kSummaryLogName);
+            if (!LogStart(kSummaryLogName)) {
+                // Never written through a link or into a device; the summary itself still prints.
+                const int error = errno;
+                m_host.MessageBox(
+                    Format("Could not write %s: %s. The summary is printed without it.", kSummaryLogName,
+                           error == ELOOP    ? "it is a symbolic link, and Showrite does not write through links"
+                           : error == EINVAL ? "it is not a regular file"
+                                             : std::strerror(error)),
+                    EButtons::Ok, EIcon::Exclamation);
+            }
             m_frame.SetTextCopy(true);
             m_pages.to = 1;
             break;

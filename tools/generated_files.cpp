@@ -35,23 +35,21 @@ std::time_t NoonOf(const CShowDate& date) {
 bool WriteMasterDataFile(const std::string& path, CPeople& people, CCatList& cats, const CShowDate& written,
                          std::string& reason) {
     CFixedClock clock(NoonOf(written));
-    CClockOverride fixed(clock);
     // A class converted as the file is written is dated by the day of writing.
     for (CCat* cat : cats) cat->SetDatingClock(&clock);
     CMemorySettingsStore settings;
     CLineScrambler scrambler = MasterScrambler(settings);
-    const bool stored = ReplaceFileContents(path, StoreMasterFile(people, cats, &scrambler), reason);
+    const bool stored = ReplaceFileContents(path, StoreMasterFile(people, cats, &scrambler, clock), reason);
     for (CCat* cat : cats) cat->SetDatingClock(nullptr);
     return stored;
 }
 
 bool WriteShowDataFile(const std::string& path, const CShow& show, CPeople& people, CCatList& entries,
                        const CShowDate& written, std::string& reason) {
-    CFixedClock clock(NoonOf(written));
-    CClockOverride fixed(clock);
+    const CFixedClock clock(NoonOf(written));
     std::string bytes;
     CLineWriter out(bytes);
-    StoreShowFile(out, show, people, entries);
+    StoreShowFile(out, show, people, entries, clock);
     return ReplaceFileContents(path, bytes, reason);
 }
 

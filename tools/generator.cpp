@@ -8,6 +8,7 @@
 #include "model/breeds.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
+#include "model/colors.h"
 #include "model/name_order.h"
 #include "model/name_text.h"
 #include "model/people.h"
@@ -99,6 +100,23 @@ std::vector<int> RowsOfDivision(char division) {
 }
 
 constexpr std::array<char, 5> kDivisions = {'1', '2', '3', '4', '5'};
+constexpr int kMaritimeRegion = 9;
+
+// The cat's own color for a class whose color stands for a family of
+// colors (the form asks the clerk for the cat's own then): one of the
+// category's colors, or any specific color.
+std::int32_t SpecificColorFor(CRandom& random, std::int32_t classColor) {
+    const CColors& colors = Colors();
+    if (!colors.IsGenericColor(classColor)) return classColor;
+    std::vector<ColorNumber> choice;
+    if (colors.IsCategory(classColor) && classColor != kColorAll)
+        for (ColorNumber color : *colors.GetColorGroup(classColor))
+            if (!colors.IsGenericColor(color) && color != kColorCustom) choice.push_back(color);
+    if (choice.empty())
+        for (ColorNumber color : colors.GetAllColors())
+            if (color != kColorCustom) choice.push_back(color);
+    return random.Pick(std::span<const ColorNumber>(choice));
+}
 
 char DivisionOf(const CCat& cat) { return Breeds().DivisionDigit(cat.Breed()); }
 
@@ -291,7 +309,9 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
     const bool kitten = division != '3' && random.Chance(15);
     const CShowDate birth = DaysBefore(today, kitten ? random.Between(125, 235) : random.Between(250, 12 * 365));
     const bool female = random.Below(2) == 1;
-    const bool altered = division == '3' || (!kitten && random.Chance(40));
+    // Altered cats show in premiership or as household pets: the form gives
+    // a cat of any other class its whole sex from the color class.
+    const bool altered = division == '3' || (!kitten && division <= '2' && random.Chance(40));
     const ESex sex = altered ? (female ? ESex::Spay : ESex::Neuter) : (female ? ESex::Female : ESex::Male);
 
     EClass competitiveClass = EClass::Kitten;
@@ -311,6 +331,11 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
                                                EClass::NoviceChamp, EClass::Exhibition};
         competitiveClass = random.Chance(90) ? random.Pick(kChampionship) : EClass::OpenChamp;
     }
+    // Novice is for unregistered cats of the Maritime region; anywhere else
+    // the form asks about it, so the cat is entered in open.
+    const bool novice = competitiveClass == EClass::NoviceChamp && owner.Region() == kMaritimeRegion;
+    if (competitiveClass == EClass::NoviceChamp && !novice) competitiveClass = EClass::OpenChamp;
+    if (novice) serial = 0;
 
     const std::uint16_t prefix = static_cast<std::uint16_t>(classRow.code & ~1u);
     cat->SetClassCode(static_cast<std::uint16_t>(prefix | (female ? 1u : 0u)));
@@ -321,12 +346,17 @@ std::unique_ptr<CCat> GenerateCat(CRandom& random, const CPerson& owner, int row
         cat->SetColor(284);
         cat->SetCustomColor(RandomCustomColor(random));
     } else {
-        cat->SetColor(classRow.defaultColor);
+        cat->SetColor(SpecificColorFor(random, classRow.defaultColor));
     }
     cat->SetName(RandomCatName(random, CatteryOf(owner.Id())));
     cat->SetSire(RandomParentName(random));
     cat->SetDam(RandomParentName(random));
-    cat->SetBreeder(random.Chance(60) ? owner.Name().substr(0, owner.Name().find('/')) : RandomSingleName(random));
+    // An owner who bred the cat: the form keeps no breeder of the owner's
+    // own name, so a single owner's cat has none.
+    const std::string ownerName(owner.Name());
+    std::string breeder = random.Chance(60) ? ownerName.substr(0, ownerName.find('/')) : RandomSingleName(random);
+    if (EqualsNoCase(breeder, ownerName)) breeder.clear();
+    cat->SetBreeder(breeder);
     if (random.Chance(70)) cat->SetEyeColor(RandomEyeColor(random));
     cat->SetBirthMonth(birth.month);
     cat->SetBirthDay(birth.day);
@@ -358,7 +388,16 @@ void GenerateMasterData(CRandom& random, const CMasterSpec& spec, const CShowDat
         const CPerson* owner = people.FindById(random.Between(1, spec.exhibitors));
         const int row = static_cast<std::size_t>(i) < breedRows.size() ? breedRows[static_cast<std::size_t>(i)] : -1;
         const std::int32_t serial = 100000 + i * 3 + random.Below(3);
-        cats.Append(GenerateCat(random, *owner, row, serial, today));
+        std::unique_ptr<CCat> cat = GenerateCat(random, *owner, row, serial, today);
+        // The master data file holds registered cats only: a novice drawn
+        // here is entered in open with its registration.
+        if (cat->RegistrationSerial() == 0) {
+            CCat::CLoadScope loading(*cat);
+            cat->SetCompetitiveClass(EClass::OpenChamp);
+            cat->SetRegistrationPrefix(static_cast<std::uint16_t>(cat->ClassCode() & ~1u));
+            cat->SetRegistrationSerial(serial);
+        }
+        cats.Append(std::move(cat));
     }
     cats.SetModified(false);
 }
@@ -378,7 +417,14 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
     const std::size_t ownerCount = std::min<std::size_t>(static_cast<std::size_t>(std::max(spec.exhibitors, 1)),
                                                          exhibitors.size() > 1 ? exhibitors.size() - 1 : 0);
     std::vector<const CPerson*> owners(exhibitors.begin(), exhibitors.begin() + static_cast<long>(ownerCount));
+    // The clerk mails the confirmations, so one with an e-mail address when
+    // there is one.
     const CPerson* clerk = exhibitors.size() > ownerCount ? exhibitors[ownerCount] : nullptr;
+    for (std::size_t i = ownerCount; i < exhibitors.size(); ++i)
+        if (!exhibitors[i]->Email().empty()) {
+            clerk = exhibitors[i];
+            break;
+        }
 
     SetUpShow(random, spec, judges.empty() ? owners : judges, show);
     // Only the judges of the rings belong to the show.
@@ -459,10 +505,14 @@ void GenerateShow(CRandom& random, const CShowSpec& spec, const CPeople& masterP
         FillClerkFields(random, show, people, cat);
         cat.SetDateChanged(received);
     }
-    // A couple of entries withdrawn, never an owner's first entry.
+    // A couple of entries withdrawn, never an owner's first entry nor the
+    // last live entry of a division.
+    std::unordered_map<char, int> liveOfDivision;
+    for (const CCat* cat : entries) ++liveOfDivision[DivisionOf(*cat)];
     for (int deleted = 0, tries = 0; deleted < spec.deleted && tries < 1000 && count > 0; ++tries) {
         CCat& cat = entries.At(static_cast<std::size_t>(random.Below(count)));
-        if (cat.Deleted() || cat.FeeKind() == EFeeKind::First) continue;
+        if (cat.Deleted() || cat.FeeKind() == EFeeKind::First || liveOfDivision[DivisionOf(cat)] <= 1) continue;
+        --liveOfDivision[DivisionOf(cat)];
         CCat::CLoadScope loading(cat);
         cat.SetDeleted(true);
         ++deleted;

@@ -207,7 +207,11 @@ std::string MailWord(const std::string& text) {
 }  // namespace
 
 std::string RandomSingleName(CRandom& random) {
-    return Format("%s, %s", random.Pick(kLastNames), random.Pick(kFirstNames));
+    // One draw a statement: the order of a call's arguments differs between
+    // compilers, and one seed must give the same names everywhere.
+    const char* first = random.Pick(kFirstNames);
+    const char* last = random.Pick(kLastNames);
+    return Format("%s, %s", last, first);
 }
 
 std::string RandomPersonName(CRandom& random) {
@@ -219,7 +223,10 @@ std::string RandomPersonName(CRandom& random) {
 CGeneratedAddress RandomAddress(CRandom& random) {
     const CCity& city = random.Chance(3) ? random.Pick(kCitiesAbroad) : random.Pick(kCities);
     CGeneratedAddress address;
-    address.street = Format("%d %s %s", random.Between(1, 9899), random.Pick(kStreetNames), random.Pick(kStreetKinds));
+    const char* kind = random.Pick(kStreetKinds);
+    const char* street = random.Pick(kStreetNames);
+    const int number = random.Between(1, 9899);
+    address.street = Format("%d %s %s", number, street, kind);
     if (random.Chance(6)) address.street += Format(" Apt %d", random.Between(1, 40));
     address.city = city.city;
     address.state = city.state;
@@ -250,7 +257,10 @@ std::string RandomCatName(CRandom& random, const std::string& cattery) {
 }
 
 std::string RandomParentName(CRandom& random) {
-    return Format("%s%s %s", random.Pick(kTitles), random.Pick(kCatteries), random.Pick(kCallNames));
+    const char* callName = random.Pick(kCallNames);
+    const char* cattery = random.Pick(kCatteries);
+    const char* title = random.Pick(kTitles);
+    return Format("%s%s %s", title, cattery, callName);
 }
 
 std::string RandomEyeColor(CRandom& random) { return random.Pick(kEyeColors); }

@@ -14,6 +14,7 @@
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
 #include "form/form_view.h"
+#include "menus/menu_tree.h"
 #include "reports/report_registry.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
@@ -32,6 +33,12 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
     m_app.SetView(this);
     m_reports.SetShowPath([this] { return m_app.Document().PathName(); });
     m_view->SetConfirmOutput([this](EFormCommand command) { RunConfirmOutput(command); });
+    m_view->SetPanelReportOutput([this](CRoskView::EPanelReport report) {
+        if (report == CRoskView::EPanelReport::Summary)
+            m_reports.RunCommand(EReportCommand::Summary);
+        else
+            m_reports.RunFundsCommand();
+    });
     m_view->SetSurface(&m_window.Form());
     m_window.Form().SetClient(m_view.get());
     m_mainWindow.SetLayoutHook([this] {
@@ -80,105 +87,74 @@ void CAppUi::Run(EAppCommand command) {
 }
 
 void CAppUi::AddMenus() {
-    AddFormCommands();
-    for (const CAppCommandInfo& info : kAppCommands) {
-        if (info.command == EAppCommand::PrintSetup) AddEmailDataCommand();
-        if (info.command == EAppCommand::PrintSetup || info.command == EAppCommand::Exit)
-            m_window.Menu(info.menu)->addSeparator();
-        if (info.command == EAppCommand::PrintSetup) AddEntryFormCommands(m_window, m_reports);
-        if (info.command == EAppCommand::Exit) {
-            // The recent files stand between Print Setup and Exit.
+    m_mailProgram = FindMailProgram();
+    m_window.AddMenuTree(
+        MenuTree(), [this](const CMenuEntry& item) { RunMenuItem(item); },
+        [this](const CMenuEntry& item, QAction* action, QMenu* menu) { MenuItemMade(item, action, menu); });
+}
+
+// What the window adds to the tree's items: the recent files, check marks
+// that mirror the form, the scales' one mark, a command it cannot offer.
+void CAppUi::MenuItemMade(const CMenuEntry& item, QAction* action, QMenu* menu) {
+    switch (item.action) {
+        case EMenuAction::RecentFiles:
             for (int i = 0; i < kRecentFileCount; ++i) {
-                QAction* action = m_window.Menu(kFileMenu)->addAction(QString());
-                connect(action, &QAction::triggered, this, [this, i] {
+                QAction* recent = menu->addAction(QString());
+                connect(recent, &QAction::triggered, this, [this, i] {
                     m_app.DocCommands().OpenRecent(i);
                     ShowRecentFiles();
                     ShowTitle();
                 });
-                m_recentActions.push_back(action);
+                m_recentActions.push_back(recent);
             }
-            m_recentSeparator = m_window.Menu(kFileMenu)->addSeparator();
+            m_recentSeparator = menu->addSeparator();
+            return;
+        case EMenuAction::Form:
+            if (item.checkable) {
+                const CFormCommandInfo* row = item.form;
+                // The check mark mirrors the form each time the menu opens.
+                QObject::connect(menu, &QMenu::aboutToShow, action,
+                                 [this, row, action] { action->setChecked(m_view->IsCommandChecked(*row)); });
+            }
+            return;
+        case EMenuAction::Scale:
+            // One exclusive group: choosing the scale in use leaves its mark on.
+            if (!m_scaleGroup) {
+                m_scaleGroup = new QActionGroup(menu);
+                m_scaleGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+            }
+            m_scaleGroup->addAction(action);
+            return;
+        case EMenuAction::EmailData: action->setEnabled(!m_mailProgram.empty()); return;
+        default: return;
+    }
+}
+
+void CAppUi::RunMenuItem(const CMenuEntry& item) {
+    // A Shift or Ctrl variant runs as its key would.
+    m_window.Host().HoldKeys(item.shift, item.ctrl);
+    switch (item.action) {
+        case EMenuAction::App: Run(item.app); break;
+        case EMenuAction::Form: m_view->RunCommand(*item.form); break;
+        case EMenuAction::Report: m_reports.RunCommand(item.report); break;
+        case EMenuAction::Funds: m_reports.RunFundsCommand(); break;
+        case EMenuAction::ShowInfo:
+            RunShowInfo(m_app);
+            // New fees show or hide their boxes.
+            m_window.Form().InvalidateForm();
+            ShowTitle();
+            break;
+        case EMenuAction::MailSettings: RunMailSettings(m_app, m_mailPassword); break;
+        case EMenuAction::EmailData: {
+            const std::string& path = m_app.Document().PathName();
+            if (path.empty() || !EmailData(m_mailProgram, path))
+                m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
+            break;
         }
-        if (info.command == EAppCommand::ColorCategories) AddScalingMenu();
-        const EAppCommand command = info.command;
-        QAction* action = m_window.AddCommand(info.menu, info.text, [this, command] { Run(command); });
-        action->setStatusTip(FromLatin1(info.statusText));
-        action->setCheckable(info.checkable);
+        case EMenuAction::Scale: m_mainWindow.OnScaleCommand(item.scale); break;
+        default: break;
     }
-    QAction* showInfo = m_window.AddCommand(kShowInfoMenu, kShowInfoCommand, [this] {
-        RunShowInfo(m_app);
-        // New fees show or hide their boxes.
-        m_window.Form().InvalidateForm();
-        ShowTitle();
-    });
-    showInfo->setStatusTip(FromLatin1(kShowInfoStatusText));
-    QAction* mailSettings = m_window.AddCommand(kMailSettingsMenu, kMailSettingsCommand,
-                                                [this] { RunMailSettings(m_app, m_mailPassword); });
-    mailSettings->setStatusTip(FromLatin1(kMailSettingsStatusText));
-    // "Status &Bar", which the window has of its own, goes last.
-    if (QAction* statusBar = m_window.FindCommand(kStatusBarCommand)) {
-        statusBar->setStatusTip(FromLatin1(kStatusBarStatusText));
-        QMenu* settings = m_window.Menu(kSettingsMenu);
-        settings->removeAction(statusBar);
-        settings->addAction(statusBar);
-    }
-    AddReportCommands(m_window, m_reports);
-}
-
-// The show data file to the desktop's mail program, where there is one.
-void CAppUi::AddEmailDataCommand() {
-    const std::string program = FindMailProgram();
-    QAction* action = m_window.AddCommand(kFileMenu, kEmailDataCommand, [this, program] {
-        const std::string& path = m_app.Document().PathName();
-        if (path.empty() || !EmailData(program, path))
-            m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
-    });
-    action->setStatusTip(FromLatin1(kEmailDataStatusText));
-    action->setEnabled(!program.empty());
-}
-
-// The form's own commands stand first on their menus; a command with more
-// than one key takes them all.
-void CAppUi::AddFormCommands() {
-    for (const CFormCommandInfo& info : kFormCommands) {
-        const EFormCommand command = info.command;
-        const CFormCommandInfo* row = &info;
-        // "For&m/C&lass": a submenu of the form's menu.
-        const std::string menu = info.menu;
-        const size_t slash = menu.find('/');
-        QMenu* target = slash == std::string::npos ? m_window.Menu(menu)
-                                                   : m_window.SubMenu(menu.substr(0, slash), menu.substr(slash + 1));
-        QAction* action = m_window.AddCommandTo(target, info.text, [this, row] { m_view->RunCommand(*row); });
-        if (command == EFormCommand::Mark || command == EFormCommand::Class || command == EFormCommand::Region ||
-            command == EFormCommand::Sex) {
-            action->setCheckable(true);
-            // The check mark mirrors the form each time the menu opens.
-            QObject::connect(target, &QMenu::aboutToShow, action,
-                             [this, row, action] { action->setChecked(m_view->IsCommandChecked(*row)); });
-        }
-        action->setStatusTip(FromLatin1(info.statusText));
-        QList<QKeySequence> keys;
-        for (const std::string& key : CommandKeys(info.text, info.otherKeys))
-            keys.append(QKeySequence::fromString(FromLatin1(key), QKeySequence::PortableText));
-        action->setShortcuts(keys);
-        if (command == EFormCommand::PasteEntryData) m_window.Menu(info.menu)->addSeparator();
-    }
-}
-
-// "&Scaling" stands first on the Settings menu.
-void CAppUi::AddScalingMenu() {
-    QMenu* settings = m_window.Menu(kSettingsMenu);
-    QMenu* scaling = m_window.SubMenu(kSettingsMenu, kScalingMenu);
-    settings->insertMenu(settings->actions().value(0), scaling);
-    // One exclusive group: choosing the scale in use leaves its mark on.
-    auto* group = new QActionGroup(scaling);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (int scale = 1; scale <= kScaleCount; ++scale) {
-        QAction* action = m_window.AddCommandTo(scaling, kScaleCommands[scale - 1],
-                                                [this, scale] { m_mainWindow.OnScaleCommand(scale); });
-        action->setCheckable(true);
-        group->addAction(action);
-    }
+    m_window.Host().HoldKeys(false, false);
 }
 
 void CAppUi::ShowRecentFiles() {

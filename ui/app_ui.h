@@ -19,6 +19,9 @@
 #include "ui/qt_frame.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
+struct CMenuEntry;
 class CDocumentReportSource;
 class CRoskView;
 class CMainWindowQt;
@@ -57,9 +60,8 @@ protected:
 
 private:
     void AddMenus();
-    void AddScalingMenu();
-    void AddEmailDataCommand();
-    void AddFormCommands();
+    void MenuItemMade(const CMenuEntry& item, QAction* action, QMenu* menu);
+    void RunMenuItem(const CMenuEntry& item);
     void RunConfirmOutput(EFormCommand command);
     void Run(EAppCommand command);
     void ReadPendingMasterFile();
@@ -78,5 +80,7 @@ private:
     CMailPassword m_mailPassword{&m_keyring};
     std::vector<QAction*> m_recentActions;
     QAction* m_recentSeparator = nullptr;
+    QActionGroup* m_scaleGroup = nullptr;
+    std::string m_mailProgram;
     bool m_masterReadQueued = false;
 };

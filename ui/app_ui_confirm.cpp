@@ -5,6 +5,7 @@
 #include "dialogs/password_dlg.h"
 #include "form/form_view.h"
 #include "mail/mail_settings.h"
+#include "platform/secret_store.h"
 #include "reports/email_confirmation.h"
 #include "reports/print_confirmed.h"
 #include "reports/report_frame.h"
@@ -27,8 +28,10 @@ void CAppUi::RunConfirmOutput(EFormCommand command) {
     // A server without a log-in needs no password; a cancelled question sends nothing.
     if (!settings.user.empty() && !MailPasswordFor(host, m_mailPassword, settings, password)) return;
     CReportFrame frame;
-    EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
-                   [&host](int entries, const std::string& recipient, std::string& cover) {
-                       return AskMailCover(host, entries, cover, recipient);
-                   });
+    const CEmailResult result = EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
+                                               [&host](int entries, const std::string& recipient, std::string& cover) {
+                                                   return AskMailCover(host, entries, cover, recipient);
+                                               });
+    WipeSecret(password);
+    if (result.failureKind == EMailFailure::kLogIn) OfferNewMailPassword(host, m_mailPassword, settings);
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QToolTip>
@@ -79,19 +80,27 @@ CCanvas& CFormWidget::BeginDraw() {
             m_backing = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
             m_backing.fill(Qt::white);
             m_stale = true;
+            m_newBacking = true;
         }
         m_colors = palette();
         m_painter = std::make_unique<QPainter>(&m_backing);
         m_canvas = std::make_unique<CQtCanvas>(*m_painter, m_backing, &m_colors);
+        m_canvas->TrackDrawn();
     }
     return *m_canvas;
 }
 
 void CFormWidget::EndDraw() {
     if (--m_drawDepth > 0) return;
+    // Only what the client drew is shown again: copying the whole picture
+    // for each key would cost far more than the field's redraw.
+    const QRegion drawn = m_newBacking ? QRegion(rect()) : m_canvas->Drawn();
+    m_newBacking = false;
     m_canvas.reset();
     m_painter.reset();
-    update();
+    // What a paint event drew before it shows the picture needs no second paint.
+    const QRegion rest = drawn - m_painting;
+    if (!rest.isEmpty()) update(rest);
 }
 
 // A new size, or a client that asked for it, draws the whole form anew.
@@ -214,11 +223,13 @@ void CFormWidget::keyPressEvent(QKeyEvent* event) {
     if (int code = CharOf(*event)) m_client->Char(code);
 }
 
-void CFormWidget::paintEvent(QPaintEvent*) {
+void CFormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (m_client) {
+        m_painting = event->region();
         EnsurePicture();
-        painter.drawImage(0, 0, m_backing);
+        m_painting = QRegion();
+        for (const QRect& part : event->region()) painter.drawImage(part.topLeft(), m_backing, part);
     } else {
         // The empty form: a white square on the button face, as the
         // smallest scale lays it out.

@@ -4,6 +4,7 @@
 // widget shows that image; keys and the mouse go to the client as they
 // come. The caret it blinks is placed by the host.
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -64,6 +65,10 @@ private:
 
     QImage m_backing;
     bool m_stale = true;
+    // The backing image was made anew: all of it is to be shown.
+    bool m_newBacking = false;
+    // The region of the paint event under way.
+    QRegion m_painting;
     int m_drawDepth = 0;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<CQtCanvas> m_canvas;

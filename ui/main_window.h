@@ -5,12 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMenu;
 class QScrollArea;
 class CFormWidget;
 class CQtHost;
+struct CMenu;
+struct CMenuEntry;
 
 class CMainWindowQt : public QMainWindow {
     Q_OBJECT
@@ -37,6 +40,17 @@ public:
     // A submenu at the end of a menu, made on first use.
     QMenu* SubMenu(const std::string& menu, const std::string& title);
 
+    // The menu bar from the program's menu tree. run is called with an item
+    // when its command triggers; made is told of each item and the action
+    // made for it (nullptr for the place of the recent files), with the
+    // menu it stands on, so that check marks and the like can be added.
+    using CMenuRun = std::function<void(const CMenuEntry& item)>;
+    using CMenuMade = std::function<void(const CMenuEntry& item, QAction* action, QMenu* menu)>;
+    // The tree outlives the window: the actions run its items.
+    void AddMenuTree(const std::vector<CMenu>& tree, const CMenuRun& run, const CMenuMade& made);
+    // One menu of such a tree.
+    void AddMenu(const CMenu& menu, const CMenuRun& run, const CMenuMade& made);
+
     // Asked each time the window becomes the active window again, once the
     // activation is over (so that it may show a message box).
     void SetActivationHandler(std::function<void()> handler) { m_onActivate = std::move(handler); }
@@ -55,6 +69,7 @@ protected:
 
 private:
     void UpdateLockIndicators();
+    void AddMenuItems(QMenu* menu, const std::vector<CMenuEntry>& items, const CMenuRun& run, const CMenuMade& made);
 
     QScrollArea* m_scroll;
     CFormWidget* m_form;

@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QTreeView>
 
-#include "platform/format.h"
 #include "ui/dialogs/dialog_widgets.h"
 #include "ui/form_widget.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/paint/qt_canvas.h"
 
@@ -113,9 +113,13 @@ void CQtHost::SetCheck(const std::string& command, bool checked) {
     }
 }
 
-bool CQtHost::IsShiftDown() const { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+bool CQtHost::IsShiftDown() const {
+    return m_heldShift || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
 
-bool CQtHost::IsCtrlDown() const { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
+bool CQtHost::IsCtrlDown() const {
+    return m_heldCtrl || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
 
 void CQtHost::CreateCaret(int width, int height) { m_window.Form().CreateCaret(width, height); }
 void CQtHost::ShowCaret(int x, int y) { m_window.Form().ShowCaret(x, y); }
@@ -160,9 +164,7 @@ int CQtHost::PopupMenu(int x, int y, const std::vector<CMenuItem>& items) {
     return -1;
 }
 
-// The help texts are not part of the program: the topic is named on the
-// status bar so that the clerk sees the key was taken.
-void CQtHost::OpenHelpTopic(int topic) { SetStatusText(Format("No help is available for topic %d.", topic)); }
+void CQtHost::OpenHelpTopic(int topic) { ShowHelpTopic(topic); }
 
 namespace {
 // Qt's own file dialog opens too small for a name, a size, a type and a

@@ -15,6 +15,12 @@ public:
     void SetCheck(const std::string& command, bool checked) override;
     bool IsShiftDown() const override;
     bool IsCtrlDown() const override;
+    // A menu item's Shift or Ctrl variant runs as if the key were held,
+    // until this is called again with false.
+    void HoldKeys(bool shift, bool ctrl) {
+        m_heldShift = shift;
+        m_heldCtrl = ctrl;
+    }
     void CreateCaret(int width, int height) override;
     void ShowCaret(int x, int y) override;
     void HideCaret() override;
@@ -32,4 +38,6 @@ public:
 
 private:
     CMainWindowQt& m_window;
+    bool m_heldShift = false;
+    bool m_heldCtrl = false;
 };

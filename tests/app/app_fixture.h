@@ -60,7 +60,7 @@ protected:
     }
 
     CRoskApp& MakeApp() {
-        m_app = std::make_unique<CRoskApp>(m_host, m_store, &m_appHost);
+        m_app = std::make_unique<CRoskApp>(m_host, m_store, &m_appHost, m_clock);
         return *m_app;
     }
     // A started application; the test fails when start-up refuses.
@@ -78,7 +78,6 @@ protected:
 
     CTempDir m_dir;
     CFixedClock m_clock{1018300000};
-    CClockOverride m_clockOverride{m_clock};
     CScriptedHost m_host;
     CMemorySettingsStore m_store;
     CRecordingAppHost m_appHost;

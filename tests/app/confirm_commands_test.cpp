@@ -108,7 +108,7 @@ TEST_F(CConfirmCommandsTest, GroupEntriesClearsReportsAndSaves) {
     GroupEntries(m_doc, m_list, m_host);
     EXPECT_TRUE(m_list.IsEmpty());
     EXPECT_EQ(m_host.StatusTexts(), (std::vector<std::string>{kNoEntriesWaiting, "2 Entries Grouped."}));
-    CRoskDoc reread(m_host, m_settings);
+    CRoskDoc reread(m_host, m_settings, m_clock);
     ASSERT_TRUE(reread.Open(path));
     EXPECT_EQ(reread.Entries().At(1).ExhibitorNumber(), 1);
 }

@@ -93,7 +93,7 @@ TEST_F(CDocTest, SavedAgainAFileDiffersOnlyInItsTrailerTime) {
     const std::string first = CTempDir::ReadFile(path);
 
     m_clock.Set(m_clock.Now() + 86400 + 3661);  // a day, an hour, a minute and a second later
-    CRoskDoc reopened(m_host, m_settings);
+    CRoskDoc reopened(m_host, m_settings, m_clock);
     ASSERT_TRUE(reopened.Open(path));
     ASSERT_TRUE(reopened.Save(path));
     const std::string second = CTempDir::ReadFile(path);

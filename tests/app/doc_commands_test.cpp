@@ -10,6 +10,7 @@
 #include "app/document.h"
 #include "app/document_view.h"
 #include "app_fixture.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -72,6 +73,49 @@ TEST_F(CDocCommandsTest, AChangeOnDiskIsAskedAboutOnceAndYesReloads) {
             reloaded ? std::vector<std::string>{"before reload", "changed"} : std::vector<std::string>{};
         EXPECT_EQ(m_view.calls, viewCalls);
         EXPECT_FALSE(Doc().IsModified());
+    }
+}
+
+TEST_F(CDocCommandsTest, ASaveOverAnotherClerksSaveAsksAndNeverOverwrites) {
+    struct CCase {
+        EAnswer answer;
+        bool reloaded;        // the show is the other clerk's now
+        bool savedElsewhere;  // this show went to the other name
+    } const cases[] = {
+        {EAnswer::Yes, true, false},
+        {EAnswer::No, false, true},
+        {EAnswer::Cancel, false, false},
+    };
+    for (const CCase& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.answer));
+        CopyShow("buckeye.rsk", "show.rsk");
+        ASSERT_TRUE(Commands().OpenWithoutAsking(m_path));
+        Doc().Show().SetClubName("This clerk's club");
+        Doc().SetModified(true);
+        AnotherProgramLocksTheShow(0);
+        const std::string theirs = CTempDir::ReadFile(m_path);
+        const std::string elsewhere = m_dir.File("mine.rsk");
+        std::filesystem::remove(elsewhere);
+        m_host = CScriptedHost();
+        m_host.QueueAnswer(test.answer);
+        m_host.QueueFile(elsewhere);
+
+        EXPECT_EQ(m_app->RunCommand(EAppCommand::Save), test.savedElsewhere);
+        ASSERT_FALSE(m_host.Messages().empty());
+        EXPECT_EQ(m_host.Messages()[0].text, Format(kChangedOnDiskQuestion, m_path.c_str()));
+        EXPECT_EQ(m_host.Messages()[0].buttons, EButtons::YesNoCancel);
+        // The other clerk's file is never replaced.
+        EXPECT_EQ(CTempDir::ReadFile(m_path), theirs);
+        EXPECT_EQ(Doc().IsLocked(), test.reloaded);
+        EXPECT_EQ(Doc().Show().ClubName(), test.reloaded ? "Buckeye Cat Fanciers" : "This clerk's club");
+        if (test.reloaded) {
+            EXPECT_EQ(m_host.LastStatus(), kReloadedKeyAgain);
+        }
+        EXPECT_EQ(std::filesystem::exists(elsewhere), test.savedElsewhere);
+        if (test.savedElsewhere) {
+            EXPECT_NE(CTempDir::ReadFile(elsewhere).find("This clerk's club"), std::string::npos);
+            EXPECT_EQ(Doc().PathName(), elsewhere);
+        }
     }
 }
 

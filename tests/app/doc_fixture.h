@@ -35,7 +35,6 @@ protected:
 
     CTempDir m_dir;
     CFixedClock m_clock{1018300000};  // April 2002, so trailers and dates of change stay put
-    CClockOverride m_clockOverride{m_clock};
     CScriptedHost m_host;
     CMemorySettingsStore m_store;
     CStoreDocSettings m_settings;

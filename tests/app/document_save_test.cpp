@@ -198,7 +198,7 @@ TEST_F(CBackupSlotTest, SavesOverItselfAndTheRotationGoesOn) {
     EXPECT_NE(next, m_slot);
     EXPECT_EQ(CTempDir::ReadFile(next), CTempDir::ReadFile(m_slot));
     EXPECT_EQ(FilesIn(m_dir.Path()), (std::set<std::string>{slotName, std::filesystem::path(next).filename()}));
-    CRoskDoc reopened(m_host, m_settings);
+    CRoskDoc reopened(m_host, m_settings, m_clock);
     ASSERT_TRUE(reopened.Open(m_slot));
     EXPECT_EQ(reopened.Show().ClubName(), "Saved from its backup");
     EXPECT_EQ(reopened.Entries().Size(), m_count + 1);
@@ -237,7 +237,7 @@ TEST_F(CBackupSlotTest, AWriteThatFailsOrDiesKeepsTheFileAndTheMessageIsTrue) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << test.what << ": status " << status;
         }
         EXPECT_EQ(CTempDir::ReadFile(m_slot), m_old) << test.what;
-        CRoskDoc reopened(m_host, m_settings);
+        CRoskDoc reopened(m_host, m_settings, m_clock);
         EXPECT_TRUE(reopened.Open(m_slot)) << test.what;
     }
 }

@@ -199,7 +199,7 @@ TEST_F(CDocTest, AWholeShowComesBackAsItWasSaved) {
     const std::string path = m_dir.File("show.rsk");
     ASSERT_TRUE(m_doc.Save(path));
 
-    CRoskDoc reopened(m_host, m_settings);
+    CRoskDoc reopened(m_host, m_settings, m_clock);
     ASSERT_TRUE(reopened.Open(path)) << (m_host.Messages().empty() ? "" : m_host.Messages().back().text);
     EXPECT_TRUE(m_host.Messages().empty());
     // Stored again, the show gives the very bytes it was read from.
@@ -256,7 +256,7 @@ TEST_F(CDocTest, OpenCountsLiveEntriesAndMarksEveryOwnerUsed) {
         EXPECT_EQ(person->IsUsed(), person->Id() >= 1 && person->Id() <= 4) << person->Name();
     }
     ASSERT_TRUE(m_doc.Save(m_dir.File("again.rsk")));
-    CRoskDoc reopened(m_host, m_settings);
+    CRoskDoc reopened(m_host, m_settings, m_clock);
     ASSERT_TRUE(reopened.Open(m_dir.File("again.rsk")));
     EXPECT_EQ(reopened.People().Size(), 7u);
     EXPECT_EQ(reopened.People().FindById(8), nullptr);

@@ -80,7 +80,7 @@ TEST_F(CDocTest, EveryShowFileFindingLoadsAsExpectedAndAGoodOneComesBackUnchange
         // As the fuzz target does: every person is kept, not only the used ones.
         for (CPerson* person : m_doc.People()) person->MarkUsed();
         const std::string stored = m_doc.Store();
-        CRoskDoc again(m_host, m_settings);
+        CRoskDoc again(m_host, m_settings, m_clock);
         again.Load(stored);
         EXPECT_EQ(again.LoadMessage(), "");
         for (CPerson* person : again.People()) person->MarkUsed();
@@ -147,7 +147,7 @@ TEST_F(CDocTest, ANameEndingInACommaSurvivesSaveAndOpen) {
     m_doc.Entries().At(1).SetBenchWith("Lee, Ann,");
     const std::string path = m_dir.File("show.rsk");
     ASSERT_TRUE(m_doc.Save(path));
-    CRoskDoc again(m_host, m_settings);
+    CRoskDoc again(m_host, m_settings, m_clock);
     ASSERT_TRUE(again.Open(path));
     EXPECT_EQ(again.Entries().At(0).AgentName(), "Doe,");
     EXPECT_EQ(again.Entries().At(1).BenchWith(), "Lee, Ann,");

@@ -35,7 +35,7 @@ TEST_F(CAppTest, AFirstRunTakesTheDefaultsAndWritesTheScale) {
     EXPECT_TRUE(app.Document().PathName().empty());
     EXPECT_EQ(app.WindowTitle(), "Untitled - Showrite");
     EXPECT_TRUE(m_host.IsChecked("&Auto Capitalize"));
-    EXPECT_TRUE(m_host.IsChecked("Color Categories"));
+    EXPECT_TRUE(m_host.IsChecked("C&olor Categories"));
     EXPECT_TRUE(m_host.HasCheck("&Lock Entries"));
     EXPECT_FALSE(m_host.IsChecked("&Lock Entries"));
     EXPECT_TRUE(m_appHost.printers.empty());
@@ -85,7 +85,7 @@ TEST_F(CAppTest, TogglesAndTheMailServerAreWrittenWhenTheyChange) {
     EXPECT_TRUE(m_host.IsChecked("&Auto Capitalize"));
     EXPECT_EQ(m_store.GetText("Settings", "Capitalize", ""), "1");
     EXPECT_TRUE(app.RunCommand(EAppCommand::ColorCategories));
-    EXPECT_FALSE(m_host.IsChecked("Color Categories"));
+    EXPECT_FALSE(m_host.IsChecked("C&olor Categories"));
     EXPECT_EQ(m_store.GetText("Settings", "Color Categories", ""), "0");
 
     const int writes = m_store.WriteCount();

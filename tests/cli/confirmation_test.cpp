@@ -3,6 +3,7 @@
 // loopback; both must say the same about each entry.
 #include <gtest/gtest.h>
 
+#include "mail/config_home.h"
 #include "mail/smtp_peer.h"
 #include "support/pdf_text.h"
 #include "support/run_cli.h"
@@ -35,6 +36,7 @@ TEST(CliConfirmationTest, ThePrintedAndTheMailedConfirmationSayTheSame) {
     const std::string copy = dir.File("buckeye.rsk");
     CTempDir::WriteFile(copy, CTempDir::ReadFile(kShow));
     mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kAiosmtpd);
+    const mailtest::CMailSettingsFile settings("");
     const CCliRun mailed = RunShowriteCli({"-C", dir.Path().string(), "--answer", "yes", "mail-confirmation", copy,
                                            "--entries", "3,5,1", "--cover", "Hello", "--server", peer.Server()});
     ASSERT_EQ(mailed.exitCode, 0) << mailed.err;

@@ -1,6 +1,7 @@
 // showrite-cli export: both association files of a show data file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/run_cli.h"
@@ -59,5 +60,18 @@ TEST(CliExportTest, RefusedShowAndBadArguments) {
         EXPECT_EQ(run.out, "") << c.args.back();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("OSR.txt")));
+}
+TEST(CliExportTest, AFolderInAFilesPlaceStopsBothFilesAndStays) {
+    CTempDir dir;
+    std::filesystem::create_directory(dir.File("OSR.txt"));
+    const CCliRun run = RunShowriteCli({"export", Show("buckeye.rsk"), dir.Path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("error=the association files were not written: " + dir.File("OSR.txt") +
+                           ": it is not a regular file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("OSR.txt")));
+    // The pair is written whole or not at all.
+    EXPECT_FALSE(std::filesystem::exists(dir.File("showrite.txt")));
 }
 }  // namespace

@@ -1,9 +1,14 @@
 // showrite-cli keys and form-image as scripts use them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "mail/smtp_peer.h"
+#include "mail/test_certificates.h"
+#include "support/pdf_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -69,6 +74,14 @@ TEST_F(CliKeysTest, RefusedScriptsAndFiles) {
         {"{yes}abc", "line 1, column 1: no message box or dialog asked for this answer"},
         {"{text Felix}", "line 1, column 1: no message box or dialog asked for this answer"},
         {"{menu Form/Nowhere}", "line 1, column 1: no menu command Form/Nowhere"},
+        {"{menu Reports/Preview}", "line 1, column 1: no menu command Reports/Preview"},
+        {"ab{Shift+F6}", "line 1, column 3: no menu command has this key"},
+        {"{menu Reports/Benching}",
+         "line 1, column 1: there is no printer to print benching on (keys --pdf OUT prints into a PDF)"},
+        {"{into Club Name}", "line 1, column 1: unknown key or command {into Club Name}"},
+        {"{into Nowhere: 1}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},
+        {"{page Nowhere}{menu Settings/Show Info...}", "line 1, column 1: the dialog could not take this answer"},
+        {"{page Fees}{menu Settings/Mail Settings...}", "line 1, column 1: the dialog could not take this answer"},
     };
     for (const CCase& c : cases) {
         const CCliRun run = Keys(c.script);
@@ -84,6 +97,128 @@ TEST_F(CliKeysTest, RefusedScriptsAndFiles) {
     EXPECT_NE(refused.err.find("error="), std::string::npos);
 }
 
+// Show Info filled by its boxes' labels, a page turned on the way: OK saves
+// the show, and the file holds what was typed.
+TEST_F(CliKeysTest, ShowInfoIsFilledByItsLabels) {
+    const CCliRun run = Keys(
+        "{into Club Name: Winter Cat Club}{page Fees}{into HHP Entry: 12.50}{page Judges}{button OK}"
+        "{menu Settings/Show Info...}");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string file = CTempDir::ReadFile(m_show);
+    EXPECT_EQ(file.rfind("Winter Cat Club|", 0), 0u) << file.substr(0, 80);
+    EXPECT_NE(file.find("|$35.00|$12.50|$30.00|"), std::string::npos);
+    EXPECT_EQ(RunShowriteCli({"check", m_show}).exitCode, 0);
+    // Cancel keeps the show as it was.
+    EXPECT_EQ(Keys("{into Club Name: Other Club}{button Cancel}{menu Settings/Show Info...}").exitCode, 0);
+    EXPECT_EQ(CTempDir::ReadFile(m_show), file);
+}
+
+// The person dialog of the People list, by its labels: the show keeps the change.
+TEST_F(CliKeysTest, APersonIsEditedByTheDialogsLabels) {
+    const CCliRun run = Keys(
+        "{pick 1 Edit}{into City: Columbus}{into Phone: 555-2222}{button OK}{button Cancel}"
+        "{menu Entries/People...}",
+        {"--save"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const std::string file = CTempDir::ReadFile(m_show);
+    EXPECT_NE(file.find("|Columbus|"), std::string::npos);
+    EXPECT_NE(file.find("|555-2222|"), std::string::npos);
+}
+
+// Reports and confirmations print from a script into PDFs, one a job, and
+// their previews print nothing.
+TEST_F(CliKeysTest, PrintedReportsGoToPdfFiles) {
+    const std::string pdf = m_dir.File("out.pdf");
+    const CCliRun run =
+        Keys("{menu Reports/Preview/Benching}{menu Reports/Benching}{pick 8}{menu Entries/Cats...}{F4}{Shift+F5}{F5}",
+             {"--pdf", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* line : {"preview=benching pages=", "printed=benching pages=", "pdf=",
+                             "preview=confirmation pages=2", "printed=confirmation pages=2", "status=1 Entry Printed."})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_NE(PdfText(pdf).find("Benching List - page 1"), std::string::npos);
+    EXPECT_NE(PdfText(m_dir.File("out-2.pdf")).find("Sunny Boy"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("out-3.pdf")));
+}
+
+// XDG_CONFIG_HOME for one test; the old value comes back at the end.
+class CConfigHome {
+public:
+    explicit CConfigHome(const std::string& path) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_old = old;
+        setenv("XDG_CONFIG_HOME", path.c_str(), 1);
+    }
+    ~CConfigHome() {
+        if (m_old)
+            setenv("XDG_CONFIG_HOME", m_old->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// F11 in a script mails the confirmation through the settings file's server.
+TEST_F(CliKeysTest, EmailConfirmedUsesTheSettingsMailServer) {
+    mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kAiosmtpd);
+    CTempDir config;
+    std::filesystem::create_directories(config.File("Showrite"));
+    CTempDir::WriteFile(config.File("Showrite/Showrite.ini"), "[Settings]\nSMTP=" + peer.Server() + "\n");
+    CConfigHome home(config.Path().string());
+    const CCliRun run = Keys("{pick 8}{menu Entries/Cats...}{F4}{text Hello}{yes}{F11}");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("message=1 Entry Emailed. Clear Confirmed?"), std::string::npos) << run.out;
+    ASSERT_TRUE(peer.HasMessage(1));
+    EXPECT_NE(peer.Message(1).find("Sunny Boy"), std::string::npos);
+    EXPECT_NE(CTempDir::ReadFile(m_dir.File("sent.txt")).find("sending confirmation to: Smith, Jane"),
+              std::string::npos);
+}
+
+// The settings' server with STARTTLS and a log-in: the password comes from
+// the environment, never from the script or the command line.
+TEST_F(CliKeysTest, EmailConfirmedLogsInWithThePasswordFromTheEnvironment) {
+    constexpr const char* kPassword = "Tabby-Secret-4711";
+    mailtest::CTestCertificates certificates;
+    mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kSecure,
+                             {"tls=starttls", "cert=" + certificates.Cert("local"), "key=" + certificates.Key("local"),
+                              "user=clerk@club.example", std::string("password=") + kPassword});
+    CTempDir config;
+    std::filesystem::create_directories(config.File("Showrite"));
+    CTempDir::WriteFile(config.File("Showrite/Showrite.ini"),
+                        "[Settings]\nSMTP=" + peer.Server() +
+                            "\nSMTP%20Security=starttls\nSMTP%20User=clerk@club.example\nSMTP%20CA%20File=" +
+                            certificates.CaFile() + "\n");
+    CConfigHome home(config.Path().string());
+    setenv("SHOWRITE_SMTP_PASSWORD", kPassword, 1);
+    const CCliRun run = Keys("{pick 8}{menu Entries/Cats...}{F4}{text Hello}{no}{F11}");
+    unsetenv("SHOWRITE_SMTP_PASSWORD");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("message=1 Entry Emailed. Clear Confirmed?"), std::string::npos) << run.out;
+    ASSERT_TRUE(peer.HasMessage(1));
+    EXPECT_NE(peer.Envelope(1).find("auth=clerk@club.example\n"), std::string::npos);
+    EXPECT_EQ(run.out.find(kPassword), std::string::npos);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(CTempDir::ReadFile(entry.path().string()).find(kPassword), std::string::npos) << entry.path();
+    }
+}
+
+// Mail Settings filled by its labels in the script: F11 then mails through it.
+TEST_F(CliKeysTest, MailSettingsFilledByTheScriptServeItsMail) {
+    mailtest::CSmtpPeer peer(mailtest::CSmtpPeer::EKind::kAiosmtpd);
+    CTempDir config;
+    CConfigHome home(config.Path().string());
+    const CCliRun run = Keys("{into Server: 127.0.0.1}{into Port: " + std::to_string(peer.Port()) +
+                             "}{into Security: none}{button OK}{menu Settings/Mail Settings...}"
+                             "{pick 8}{menu Entries/Cats...}{F4}{text Hello}{no}{F11}");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("message=1 Entry Emailed. Clear Confirmed?"), std::string::npos) << run.out;
+    ASSERT_TRUE(peer.HasMessage(1));
+    // The run's settings are its own: the settings file is not written.
+    EXPECT_FALSE(std::filesystem::exists(config.File("Showrite/Showrite.ini")));
+}
+
 // The PNG's size, from its header.
 void PngSize(const std::string& bytes, int& width, int& height) {
     auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -94,8 +229,8 @@ void PngSize(const std::string& bytes, int& width, int& height) {
 TEST_F(CliKeysTest, FormImageDrawsTheFormAtItsScale) {
     CTempDir::WriteFile(m_dir.File("script.txt"), "felix");
     const std::string image = m_dir.File("form.png");
-    const CCliRun run =
-        RunShowriteCli({"form-image", m_show, image, "--scale", "4", "--keys", m_dir.File("script.txt")});
+    const CCliRun run = RunShowriteCli(
+        {"-C", m_dir.Path().string(), "form-image", m_show, image, "--scale", "4", "--keys", m_dir.File("script.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string bytes = CTempDir::ReadFile(image);
     ASSERT_GT(bytes.size(), 24u);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "mail/config_home.h"
 #include "mail/smtp_peer.h"
 #include "mail/test_certificates.h"
 #include "support/run_cli.h"
@@ -20,23 +21,7 @@ namespace {
 
 constexpr const char* kPassword = "Calico-Secret-815";
 
-// XDG_CONFIG_HOME for one test; the old value comes back at the end.
-class CConfigHome {
-public:
-    explicit CConfigHome(const std::string& path) {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_old = old;
-        setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-    }
-    ~CConfigHome() {
-        if (m_old)
-            setenv("XDG_CONFIG_HOME", m_old->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
+using mailtest::CConfigHome;
 
 TEST(MailTestCommand, SendsWithTheSettingsFileAndAPasswordNeverOnTheCommandLine) {
     mailtest::CTestCertificates certificates;
@@ -92,6 +77,37 @@ TEST(MailTestCommand, SendsWithTheSettingsFileAndAPasswordNeverOnTheCommandLine)
         EXPECT_EQ(run.err.find(kPassword), std::string::npos);
     }
     EXPECT_FALSE(peer.HasMessage(delivered + 1));
+}
+
+// A server that repeats the log-in in its refusal: reply= and error= show
+// it masked, and no file the program wrote holds it.
+TEST(MailTestCommand, CredentialsTheServerEchoesAreMasked) {
+    mailtest::CTestCertificates certificates;
+    CSmtpPeer peer(CSmtpPeer::EKind::kSecure,
+                   {"tls=starttls", "cert=" + certificates.Cert("local"), "key=" + certificates.Key("local"),
+                    "user=clerk@club.example", std::string("password=") + kPassword, "echo=yes"});
+    CTempDir work;
+    const mailtest::CMailSettingsFile settings("SMTP=" + peer.Server() +
+                                               "\nSMTP%20Security=starttls\nSMTP%20User=clerk@club.example\n"
+                                               "SMTP%20CA%20File=" +
+                                               certificates.CaFile() + "\n");
+    setenv("SHOWRITE_SMTP_PASSWORD", "Wrong-Calico-42", 1);
+    const CCliRun run = RunShowriteCli({"-C", work.Path().string(), "mail-test", "--to", "owner@home.example"});
+    unsetenv("SHOWRITE_SMTP_PASSWORD");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("reply=535 5.7.8 AUTH PLAIN *** refused, you said: *** (***)\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("error=The mail server refused the log-in: 535 5.7.8 AUTH PLAIN *** refused"),
+              std::string::npos)
+        << run.err;
+    // The password, its base64 and the AUTH PLAIN token.
+    for (const char* secret :
+         {"Wrong-Calico-42", "V3JvbmctQ2FsaWNvLTQy", "AGNsZXJrQGNsdWIuZXhhbXBsZQBXcm9uZy1DYWxpY28tNDI="}) {
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(CTempDir::ReadFile(work.File("trace.txt")).find(secret), std::string::npos) << secret;
+    }
+    EXPECT_FALSE(peer.HasMessage(1));
 }
 
 }  // namespace

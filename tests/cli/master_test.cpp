@@ -108,7 +108,8 @@ TEST(CliMasterTest, WhatIsNotAFileToReadIsAnIOErrorWithTheProgramsMessage) {
         {sparse, "message=Master data file (rosk.cdm) is larger than 256 MB and has not been read.\n"},
     };
     for (const auto& test : cases) {
-        const CCliRun run = RunShowriteCli({"master", test.path}, {rlim_t{1} << 30, 20, 20});
+        // In the test's own folder: the reader notes each refusal in the text log there.
+        const CCliRun run = RunShowriteCli({"-C", dir.Path().string(), "master", test.path}, {rlim_t{1} << 30, 20, 20});
         EXPECT_EQ(run.exitCode, 2) << test.path;
         EXPECT_EQ(run.out, "people=0\nentries=0\n") << test.path;
         EXPECT_NE(run.err.find(test.message), std::string::npos) << test.path << ": " << run.err;

@@ -28,8 +28,9 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class CliReportCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HasReportPage(EReportKind::CatalogFull) || !HasReportPage(EReportKind::CatalogMaster))
-            GTEST_SKIP() << "the catalog kinds are not in the report registry";
+        // A catalog kind missing from the registry is a fault of the build, not a reason to pass.
+        ASSERT_TRUE(HasReportPage(EReportKind::CatalogFull)) << "the full catalog is not in the report registry";
+        ASSERT_TRUE(HasReportPage(EReportKind::CatalogMaster)) << "the master catalog is not in the report registry";
     }
     CTempDir m_dir;
 };

@@ -38,7 +38,7 @@ std::string WriteShow(const std::string& path, const std::vector<CEntrySpec>& en
     for (const CEntrySpec& entry : entries) show.Add(entry);
     std::string bytes;
     CLineWriter out(bytes);
-    StoreShowFile(out, show.show, show.people, show.entries);
+    StoreShowFile(out, show.show, show.people, show.entries, SystemClock());
     CTempDir::WriteFile(path, bytes);
     return path;
 }

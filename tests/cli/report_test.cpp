@@ -65,6 +65,36 @@ TEST(CliReportTest, RecordPlacesTheSummaryAtTheResolutionAndPaperAsked) {
     EXPECT_NE(run.err.find("error=pages 2-3: the document ends at page 1\n"), std::string::npos) << run.err;
 }
 
+// The record is written while the job draws, yet reaches its name only
+// when the job ends well: a refused job leaves the record there was, and
+// nothing beside it.
+TEST(CliReportTest, ARecordReachesItsNameOnlyWhenTheJobEndsWell) {
+    CTempDir dir;
+    const std::string record = dir.File("out.rec");
+    CTempDir::WriteFile(record, "the record of before\n");
+    const CCliRun refused =
+        RunShowriteCli({"-C", dir.Path().string(), "report", "summary", kShow, "--record", record, "--pages", "2-3"});
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_EQ(CTempDir::ReadFile(record), "the record of before\n");
+    // (The summary also leaves its own "summary.txt", as in the window.)
+    for (const auto& item : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = item.path().filename();
+        EXPECT_TRUE(name == "out.rec" || name.find("out.rec") == std::string::npos) << name;
+    }
+
+    const CCliRun run = RunShowriteCli({"-C", dir.Path().string(), "report", "summary", kShow, "--record", record});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string drawn = CTempDir::ReadFile(record);
+    EXPECT_EQ(drawn.rfind("page 1\n", 0), 0u) << drawn;
+    EXPECT_EQ(drawn.substr(drawn.size() - 8), "endpage\n");
+
+    // A record that cannot be written stops the job before it starts.
+    const CCliRun nowhere = RunShowriteCli(
+        {"-C", dir.Path().string(), "report", "summary", kShow, "--record", dir.File("no such folder/out.rec")});
+    EXPECT_NE(nowhere.exitCode, 0);
+    EXPECT_NE(nowhere.err.find("cannot write the record"), std::string::npos) << nowhere.err;
+}
+
 TEST(CliReportTest, BadOptionsAreUsageErrors) {
     CTempDir dir;
     const std::string out = dir.File("out");

@@ -80,6 +80,28 @@ PROBES = [
     ('dialogs/probe.cpp', '"probe.h"', True),
     ('reports/probe.cpp', '<string>', True),
     ('mail/probe.cpp', '<sys/socket.h>', True),
+    # above the Qt line: Qt, and the direction between the folders there
+    ('ui/probe.cpp', '<QWidget>', True),
+    ('ui/probe.cpp', '"form/form_view.h"', True),
+    ('ui/probe.cpp', '"ui/paint/qt_canvas.h"', True),
+    ('ui/paint/probe.cpp', '<QPainter>', True),
+    ('ui/paint/probe.cpp', '"platform/canvas.h"', True),
+    ('ui/paint/probe.cpp', '"ui/main_window.h"', False),
+    ('ui/paint/probe.cpp', '"form/form_view.h"', False),
+    ('cli/probe.cpp', '"ui/paint/pdf_device.h"', True),
+    ('cli/probe.cpp', '"ui/main_window.h"', False),
+    ('cli/cli_mail_settings.cpp', '"ui/qt_settings_store.h"', True),
+    ('keyring/probe.cpp', '"platform/secret_store.h"', True),
+    ('keyring/probe.cpp', '"app/rosk_app.h"', False),
+    ('ui/probe.cpp', '"cli/command.h"', False),
+    # the core reaches none of them, nor the generators
+    ('form/probe.cpp', '"ui/form_widget.h"', False),
+    ('reports/probe.cpp', '"ui/paint/pdf_device.h"', False),
+    ('app/probe.cpp', '"cli/command.h"', False),
+    ('model/probe.cpp', '"tools/generator.h"', False),
+    ('tools/probe.cpp', '"app/whole_file.h"', True),
+    ('tools/probe.cpp', '"form/form_view.h"', False),
+    ('tools/probe.cpp', '<QString>', False),
 ]
 
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/doc_fixture.h"
 #include "dialogs/entries_for.h"
 #include "model/cat.h"
+#include "platform/format.h"
 #include "platform/recording_device.h"
 #include "support/show_builder.h"
 
@@ -169,6 +171,61 @@ TEST_F(EntryListTest, AScriptedSearchChoosesTheFirstCatFound) {
     // The lists of other windows have no search to type into.
     CEntryListDlg plain("Entries for", All(), DialogScaleFor(1));
     EXPECT_FALSE(plain.HasSearch());
+}
+
+// Browsing keys and typing move the cursor row of a long list without
+// choosing; Enter chooses the cursor row.
+TEST(EntryListBrowsing, KeysMoveTheCursorAndEnterChooses) {
+    std::vector<std::unique_ptr<CCat>> cats;
+    std::vector<CCat*> entries;
+    for (int i = 0; i < 25; ++i) {
+        cats.push_back(MakeEntry({.name = Format("Cat %02d", i)}));
+        entries.push_back(cats.back().get());
+    }
+    cats.push_back(MakeEntry({.name = "amber"}));
+    entries.push_back(cats.back().get());
+    auto press = [](EKey key) {
+        CKeyPress p;
+        p.key = key;
+        return p;
+    };
+    const struct {
+        std::vector<EKey> keys;
+        std::string typed;
+        int row;  // the cursor row afterwards: 0 is "amber", then "Cat 00"...
+    } cases[] = {
+        {{}, "", 0},
+        {{EKey::Down, EKey::Down}, "", 2},
+        {{EKey::Up}, "", 0},
+        {{EKey::PageDown}, "", 9},
+        {{EKey::PageDown, EKey::PageDown, EKey::PageDown}, "", 25},
+        {{EKey::End, EKey::PageUp}, "", 16},
+        {{EKey::End, EKey::Home}, "", 0},
+        {{}, "cat 1", 11},
+        {{}, "CAT 07", 8},
+        {{}, "c", 1},
+        {{}, "x", 0},   // nothing starts so: the cursor stays
+        {{}, "cx", 1},  // "cx" is no name's start, and no name starts with "x"
+        {{}, "ca", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + " " + std::to_string(c.keys.size()));
+        CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(1));
+        for (EKey key : c.keys) EXPECT_TRUE(dialog.KeyDown(press(key)));
+        for (char ch : c.typed) dialog.TypeAhead(ch);
+        EXPECT_EQ(dialog.CursorRow(), c.row);
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Chosen(), nullptr);
+        EXPECT_TRUE(dialog.KeyDown(press(EKey::Enter)));
+        EXPECT_FALSE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Chosen(), dialog.List().At(c.row));
+    }
+    // An empty list has no row to go to, and Enter chooses nothing.
+    CEntryListDlg empty("Entries in Show", {}, DialogScaleFor(1));
+    EXPECT_EQ(empty.CursorRow(), -1);
+    EXPECT_FALSE(empty.KeyDown(press(EKey::Down)));
+    empty.KeyDown(press(EKey::Enter));
+    EXPECT_EQ(empty.Chosen(), nullptr);
 }
 
 }  // namespace

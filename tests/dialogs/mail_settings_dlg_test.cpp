@@ -100,8 +100,9 @@ TEST_F(MailSettingsDlgTest, TestMailGoesFromTheClerkToItselfAndShowsTheReply) {
     mailtest::CSmtpPeer refusing(mailtest::CSmtpPeer::EKind::kAiosmtpd, {"MAIL=550 5.7.1 Not from here"});
     dialog.SetServer(refusing.Server());
     EXPECT_EQ(dialog.SendTest(),
-              "The mail server answered \"MAIL FROM:<clerk@club.example> BODY=8BITMIME\" with: 550 5.7.1 Not from "
-              "here\nThe server's last reply: 550 5.7.1 Not from here");
+              "The mail server refused the sender <clerk@club.example>: 550 5.7.1 Not from here. Check the entry "
+              "clerk's e-mail address and that the mail server lets this user send from it.\nThe server's last "
+              "reply: 550 5.7.1 Not from here");
     // Without the clerk's address or the password nothing is sent.
     EXPECT_EQ(Dialog("").SendTest(), "The entry clerk has no e-mail address: set one in Show Info, then try again.");
     dialog.SetSecurity(EMailSecurity::kStartTls);
@@ -141,6 +142,55 @@ TEST(PasswordDlg, AskedBeforeTheFirstMailOnlyAndNotWithoutAUser) {
     EXPECT_FALSE(MailPasswordFor(host, passwords, settings, password));
     settings.user = "other";
     EXPECT_FALSE(MailPasswordFor(host, passwords, settings, password));  // nothing queued: cancelled
+}
+
+// After the server refused the log-in the clerk may type the password anew;
+// it takes the place of the keyring's, so the next mail logs in with it.
+TEST(PasswordDlg, ARefusedLogInOffersToReplaceTheKeyringsPassword) {
+    class CKeyring : public CMemorySecretStore {
+    public:
+        bool IsAvailable() const override { return true; }
+    };
+    CMailSettings settings;
+    settings.server = "smtp.club.example";
+    settings.user = "clerk";
+    const std::string account = CMailPassword::Account(settings.server, settings.user);
+    struct CCase {
+        const char* name;
+        EAnswer answer;
+        bool typed;  // the password dialog gets a text (else it is cancelled)
+        const char* kept;
+    };
+    const CCase cases[] = {
+        {"Yes, then a new password", EAnswer::Yes, true, "Siamese-2"},
+        {"Yes, then Cancel", EAnswer::Yes, false, "Wrong-1"},
+        {"No", EAnswer::No, false, "Wrong-1"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKeyring keyring;
+        keyring.Store(account, "Wrong-1");
+        CMailPassword passwords(&keyring);
+        CScriptedHost host;
+        host.QueueAnswer(c.answer);
+        host.QueueDialogAnswer(c.typed ? CDialogAnswer::Text("Siamese-2") : CDialogAnswer::Cancel());
+        EXPECT_EQ(OfferNewMailPassword(host, passwords, settings), c.typed);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  "The mail server refused the password of clerk. Type a new one? It replaces the one in the keyring.");
+        std::string stored;
+        ASSERT_TRUE(keyring.Lookup(account, stored));
+        EXPECT_EQ(stored, c.kept);
+        std::string next;
+        ASSERT_TRUE(MailPasswordFor(host, passwords, settings, next));
+        EXPECT_EQ(next, c.kept);
+    }
+    // Without a user there is no log-in to mend: nothing is asked.
+    CMailPassword passwords(nullptr);
+    CScriptedHost host;
+    settings.user.clear();
+    EXPECT_FALSE(OfferNewMailPassword(host, passwords, settings));
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 }  // namespace

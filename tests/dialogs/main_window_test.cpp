@@ -74,7 +74,7 @@ TEST_F(CMainWindowTest, TheWindowIsSizedToItsScaleWhenItIsMade) {
         const char* checked;
     } const cases[] = {
         {nullptr, "0,0 630x481", "&VGA"}, {"7", "0,0 630x481", "&VGA"},   {"2", "0,0 772x585", "&SVGA"},
-        {"3", "0,0 924x689", "&XGA"},     {"4", "0,0 1248x897", "&SXGA"},
+        {"3", "0,0 924x689", "&XGA"},     {"4", "0,0 1248x897", "SX&GA"},
     };
     for (const CCase& test : cases) {
         SCOPED_TRACE(test.scaling ? test.scaling : "none");

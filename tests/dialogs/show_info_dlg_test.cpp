@@ -197,6 +197,18 @@ TEST_F(ShowInfoDlgTest, RowsStoreTheirJudgesAndClasses) {
     EXPECT_EQ(m_people.Size(), 4u);
 }
 
+// A fee typed with half a cent is kept as the cents it shows, as the
+// form keeps a typed Paid.
+TEST_F(ShowInfoDlgTest, FeesAreKeptToTheCentTheyShow) {
+    CShowInfoDlg dialog = Open();
+    dialog.SetFeeBox(kFeeFirstEntry, "$2.125");
+    dialog.SetFeeBox(kFeeSecondEntry, "0.375");
+    dialog.OnOk();
+    EXPECT_EQ(m_show.Fee(kFeeFirstEntry), 2.12f);
+    EXPECT_EQ(m_show.Fee(kFeeSecondEntry), 0.38f);
+    EXPECT_EQ(Open().FeeBox(kFeeFirstEntry), " $2.12");
+}
+
 TEST_F(ShowInfoDlgTest, CancelStoresNothingAndTakesNobodyIn) {
     m_host.QueueDialogAnswer(CDialogAnswer::TextInto("Club Name", "Other"));
     m_host.QueueDialogAnswer(CDialogAnswer::TextInto("Row 1 Ring", "1"));
@@ -228,8 +240,9 @@ TEST_F(ShowInfoDlgTest, NumberBoxesAreReadWithinWhatTheRecordHolds) {
         {"ring to print past the rings stored", "3", "5", "0", "7", "1", 3, 3, 0, 7, 1},
         {"zeros", "0", "0", "0", "0", "0", 1, 1, 0, 0, 0},
         {"not numbers", "abc", "x", "y", "z", "May", 1, 1, 0, 0, 0},
-        {"beyond 16 bits", "99999", "99999", "99999", "99999", "99999", 8, 8, 9, 32767, 32767},
-        {"negative", "-3", "-1", "-4", "-2", "-1", 1, 1, 0, -2, -1},
+        // The first page stops at the last one a catalog may start on.
+        {"beyond 16 bits", "99999", "99999", "99999", "99999", "99999", 8, 8, 9, 999, 32767},
+        {"negative", "-3", "-1", "-4", "-2", "-1", 1, 1, 0, 0, -1},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);

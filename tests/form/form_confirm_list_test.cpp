@@ -80,10 +80,18 @@ TEST_F(CConfirmTwo, UngroupTakesTheNumbersAway) {
     EXPECT_FALSE(form.View().Document().IsModified());
 }
 
-TEST(ConfirmListOutput, PrintingAndMailingAreNotThereWithoutAWindow) {
-    CFormKeys form;
-    EXPECT_FALSE(form.KeysError("{menu Entries/Print Confirmed}").empty());
-    EXPECT_FALSE(form.KeysError("{menu Entries/Email Confirmed...}").empty());
+// Print Confirmed from a script as from the window: its preview (Shift+F5)
+// keeps the list, F5 prints it, empties the list, says so and saves.
+TEST_F(CConfirmTwo, PreviewKeepsTheListAndPrintConfirmedEmptiesIt) {
+    std::vector<std::string> log = form.Keys("{Shift+F5}");
+    EXPECT_TRUE(Logged(log, "preview=confirmation pages=2")) << ::testing::PrintToString(log);
+    EXPECT_EQ(form.View().ConfirmList().Size(), 2u);
+    log = form.Keys("{F5}");
+    EXPECT_TRUE(Logged(log, "printed=confirmation pages=2")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(Logged(log, "status=2 Entries Printed.")) << ::testing::PrintToString(log);
+    EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
+    EXPECT_NE(first->ExhibitorNumber(), 0);
+    EXPECT_FALSE(form.View().Document().IsModified());
 }
 
 }  // namespace

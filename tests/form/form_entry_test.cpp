@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "model/breeds.h"
 #include "model/colors.h"
+#include "model/name_order.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "support/form_keys.h"
 #include "support/run_cli.h"
 #include "support/show_builder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -27,6 +31,13 @@ struct CEntryKeys {
     std::string owner = "ann lee", street = "1 oak st", city = "toledo", zip = "43601";
     std::string classPath = "Open (champ)";
     std::string marks = "{F9}{menu Form/Fees/First Entry}";
+
+    void Born(const char* m, const char* d, const char* y, const char* cls) {
+        month = m;
+        day = d;
+        year = y;
+        classPath = cls;
+    }
 
     std::string Script() const {
         std::string s;
@@ -128,6 +139,17 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
              e.year = "00";
          },
          "", "Cat too young. Must be at least 8 months old. Please check birth date.", 62, false},
+        // The ages at their edges, the show being on 5/10/2001.
+        {"kitten of exactly 8 months", [](CEntryKeys& e) { e.Born("09", "10", "00", "Kitten"); }, "",
+         "Cat too old. Must be less than 8 months old. Please check birth date.", 62, false},
+        {"kitten of 7 months and 30 days", [](CEntryKeys& e) { e.Born("09", "11", "00", "Kitten"); }, "", "", 62, true},
+        {"kitten of exactly 4 months", [](CEntryKeys& e) { e.Born("01", "10", "01", "Kitten"); }, "", "", 62, true},
+        {"kitten of 3 months and 30 days", [](CEntryKeys& e) { e.Born("01", "11", "01", "Kitten"); }, "",
+         "Must be at least 4 months old to enter. Please check birth date.", 62, false},
+        {"adult of 7 months and 30 days", [](CEntryKeys& e) { e.Born("09", "11", "00", "Open (champ)"); }, "",
+         "Cat too young. Must be at least 8 months old. Please check birth date.", 62, false},
+        {"adult of exactly 8 months", [](CEntryKeys& e) { e.Born("09", "10", "00", "Open (champ)"); }, "", "", 62,
+         true},
         {"no class", [](CEntryKeys& e) { e.classPath.clear(); }, "",
          "No Competitive Class Selected. Please select one before Saving.", 62, false},
         {"no registration", [](CEntryKeys& e) { e.reg = "0101"; }, "", "No Registration #, one is required.", 2, false},
@@ -584,6 +606,379 @@ TEST(FormRoundTrip, TenKeyedEntriesReachTheFileAsKeyed) {
     reopened.Session().App().Document().Open(form.ShowPath());
     EXPECT_EQ(reopened.View().Document().People().FindByNames("New, Bea", 0).size(), 1u);
     EXPECT_EQ(reopened.View().Document().Entries().Size(), document.Entries().Size());
+}
+
+// What the form shows of the owner: the fields the reopened show must give
+// back for the entry's person.
+std::vector<std::string> OwnerShown(CFormKeys& form) {
+    std::vector<std::string> shown;
+    for (int field : {15, 18, 19, 20, 21, 16, 17, 14}) shown.push_back(form.Text(field));
+    return shown;
+}
+
+std::vector<std::string> OwnerStored(const CPerson& person) {
+    return {ToFirstLast(person.Name()),       std::string(person.Street()),
+            std::string(person.City()),       std::string(person.State()),
+            std::string(person.PostalCode()), person.AreaCode() ? Format("%d", person.AreaCode()) : std::string(),
+            std::string(person.Phone()),      std::string(person.Email())};
+}
+
+// The last entry of the show at path and its owner, as a reopened show
+// gives them, and the exhibitor list's line of that owner.
+struct CReopened {
+    std::vector<std::string> owner;
+    std::vector<std::string> agent;
+    std::string listLine;
+};
+
+CReopened Reopen(const std::string& path) {
+    CReopened result;
+    CFormKeys reopened(CFormKeys::CFiles{path, {}});
+    CRoskDoc& document = reopened.View().Document();
+    const CCat* entry = document.Entries().Last();
+    if (!entry) return result;
+    if (const CPerson* owner = document.People().FindById(entry->Owner())) {
+        result.owner = OwnerStored(*owner);
+        CTempDir dir;
+        const std::string text = dir.File("list.txt");
+        const CCliRun run = RunShowriteCli({"report", "exhibitor-list", path, "--text", text});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(CTempDir::ReadFile(text));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(std::string(owner->Name()) + " (", 0) == 0) result.listLine = line;
+    }
+    result.agent = {std::string(entry->AgentName()), Format("%d", entry->AgentAreaCode()),
+                    std::string(entry->AgentPhone()), std::string(entry->AgentCity())};
+    return result;
+}
+
+// However the form finds the owner, the person reaches the file with the
+// entry: found by phone or by name among the show's people that no entry
+// uses yet, through the chooser, from the master data file, or typed anew.
+TEST(FormOwner, EveryWayOfAttachingAnOwnerReachesTheFile) {
+    struct CCase {
+        const char* what;
+        std::function<void(CEntryKeys&)> owner;
+        bool twins = false;  // two people of the show share a phone
+    };
+    auto found = [](const char* area, const char* phone, const char* pick) {
+        return [=](CEntryKeys& e) {
+            e.area = area;
+            e.phone = phone + std::string(pick);
+            e.owner.clear();
+            e.street.clear();
+            e.city.clear();
+            e.zip.clear();
+        };
+    };
+    const CCase cases[] = {
+        {"phone, a person of the show without entries", found("814", "555-8888", "")},
+        {"name, a person of the show without entries",
+         [found](CEntryKeys& e) {
+             found("", "", "")(e);
+             e.owner = "sam stranger{pick 1}";
+         }},
+        {"phone, through the chooser", found("419", "555-2222", "{pick 2}"), true},
+        {"phone, a person of the master data file", found("860", "555-0101", "")},
+        {"a new owner", [](CEntryKeys&) {}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFormKeys form(0, "buckeye.rsk", "master.cdm");
+        if (c.twins) {
+            for (const char* name : {"Twin, Ann", "Twin, Bea"}) {
+                CPersonFields fields;
+                fields.name = name;
+                fields.street = "5 Same Street";
+                fields.city = "Toledo";
+                fields.postalCode = "43601";
+                fields.areaCode = 419;
+                fields.phone = "555-2222";
+                form.View().Document().People().Add(CPerson(fields));
+            }
+        }
+        CEntryKeys entry;
+        c.owner(entry);
+        entry.marks += "{click 22}joe agent{click 23}614{click 24}555-1111{click 26}dayton{click 62}";
+        form.Keys(entry.Script());
+        const std::vector<std::string> shown = OwnerShown(form);
+        ASSERT_FALSE(shown[0].empty());
+        form.Keys("{F3}");
+        ASSERT_FALSE(form.View().IsFormModified());
+        form.Keys("{menu File/Save}");
+        const CReopened reopened = Reopen(form.ShowPath());
+        EXPECT_EQ(reopened.owner, shown);
+        EXPECT_EQ(reopened.agent, (std::vector<std::string>{"Agent, Joe", "614", "555-1111", "Dayton"}));
+        EXPECT_FALSE(reopened.listLine.empty());
+    }
+}
+
+// An owner whose only cat went to another owner is no longer in the file
+// once the show is reopened and saved, unless a new cat brings them back.
+TEST(FormOwner, AnOwnerFoundAgainAfterTheirCatWentToAnotherIsWrittenAgain) {
+    CFormKeys form;
+    CEntryKeys first;
+    first.owner = "al first";
+    first.phone = "555-1212";
+    form.Keys(first.Script() + "{F3}");
+    form.Keys(
+        "{Shift+F2}{click 16}419{click 17}555-3434{click 15}bo second{click 18}2 elm st{click 19}toledo"
+        "{click 21}43601{click 62}{F3}{menu File/Save}");
+    ASSERT_EQ(form.View().Document().Entries().Last()->Owner(),
+              form.View().Document().People().FindByNames("Second, Bo", 0).at(0)->Id());
+
+    CFormKeys again(CFormKeys::CFiles{form.ShowPath(), {}});
+    CEntryKeys next;
+    next.reg = "0101-000300";
+    next.name = "tom";
+    next.phone = "555-1212";
+    next.owner.clear();
+    next.street.clear();
+    next.city.clear();
+    next.zip.clear();
+    again.Keys(next.Script());
+    ASSERT_EQ(again.Text(15), "Al First");
+    const std::vector<std::string> shown = OwnerShown(again);
+    again.Keys("{F3}{menu File/Save}");
+    const CReopened reopened = Reopen(again.ShowPath());
+    EXPECT_EQ(reopened.owner, shown);
+    EXPECT_FALSE(reopened.listLine.empty());
+    const CCliRun check = RunShowriteCli({"check", again.ShowPath()});
+    EXPECT_NE(check.out.find(Format("people=%d\n", static_cast<int>(again.View().Document().People().Size()))),
+              std::string::npos)
+        << check.out;
+}
+
+std::string TextReport(const char* kind, const std::string& show) {
+    CTempDir dir;
+    const std::string text = dir.File("report.txt");
+    const CCliRun run = RunShowriteCli({"report", kind, show, "--text", text});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return CTempDir::ReadFile(text);
+}
+
+// A name reaches the file last name first however it was typed, and the
+// lists print it in that order: a name that holds a comma is in that order
+// already. Through the owner, the breeder, the agent and the bench-with.
+TEST(FormNames, NamesTypedEitherWayAreStoredLastNameFirst) {
+    struct CCase {
+        const char* typed;
+        const char* stored;
+        const char* shown;  // first name first, as the lists print it
+    };
+    const CCase cases[] = {
+        {"john smith", "Smith, John", "John Smith"},
+        {"smith, john", "Smith, John", "John Smith"},
+        {"john smith jr.", "Smith Jr., John", "John Smith Jr."},
+        {"smith jr., john", "Smith Jr., John", "John Smith Jr."},
+        {"`de `la cruz, maria", "de la Cruz, Maria", "Maria de la Cruz"},
+        {"maria `de `la cruz", "Cruz, Maria de la", "Maria de la Cruz"},
+        {"cher", "Cher", "Cher"},
+        {"ann roe/bob roe", "Roe, Ann/Roe, Bob", "Ann Roe/Bob Roe"},
+        {"roe, ann / bob roe", "Roe, Ann/Roe, Bob", "Ann Roe/Bob Roe"},
+    };
+    CFormKeys form;
+    int serial = 400;
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // The name as the owner of one entry and as the breeder, agent and
+        // bench-with of another (whose owner is somebody else).
+        // The owner typed after the street, so that no look-up by name
+        // offers the people keyed before.
+        CEntryKeys owned;
+        owned.reg = Format("0101-%06d", ++serial);
+        owned.owner.clear();
+        owned.phone.clear();
+        owned.street.clear();
+        owned.marks += Format("{click 18}1 oak st{click 15}%s{click 62}", c.typed);
+        form.Keys(owned.Script() + "{F3}");
+        ASSERT_FALSE(form.View().IsFormModified());
+        EXPECT_EQ(std::string(form.View().Document().People().FindById(form.View().SavedEntry()->Owner())->Name()),
+                  c.stored);
+        form.Keys("{F2}");
+        CEntryKeys named;
+        named.reg = Format("0101-%06d", ++serial);
+        named.owner.clear();
+        named.phone.clear();
+        named.street.clear();
+        named.marks += "{click 18}1 oak st{click 15}pat owner{click 62}";
+        named.marks += Format("{click 13}%s{click 22}%s{click 23}614{click 29}%s{click 62}", c.typed, c.typed, c.typed);
+        form.Keys(named.Script() + "{F3}");
+        ASSERT_FALSE(form.View().IsFormModified());
+        const CCat& saved = *form.View().SavedEntry();
+        EXPECT_EQ(std::string(saved.Breeder()), c.stored);
+        EXPECT_EQ(std::string(saved.AgentName()), c.stored);
+        EXPECT_EQ(std::string(saved.BenchWith()), c.stored);
+        form.Keys("{F2}");
+    }
+    form.Keys("{menu File/Save}");
+    const std::string exhibitors = TextReport("exhibitor-list", form.ShowPath());
+    const std::string benching = TextReport("benching", form.ShowPath());
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_NE(exhibitors.find("\n" + std::string(c.stored) + " ("), std::string::npos) << exhibitors;
+        EXPECT_NE(benching.find(Format("%-25s%-25s", c.shown, c.shown)), std::string::npos) << benching;
+    }
+    // Read back, each name is as it was stored.
+    CFormKeys reopened(CFormKeys::CFiles{form.ShowPath(), {}});
+    int n = 0;
+    for (const CCat* entry : reopened.View().Document().Entries()) {
+        if (std::string(entry->Name()) != "FELIX" || entry->AgentName().empty()) continue;
+        EXPECT_EQ(std::string(entry->AgentName()), cases[n].stored);
+        EXPECT_EQ(std::string(entry->BenchWith()), cases[n].stored);
+        EXPECT_EQ(std::string(entry->Breeder()), cases[n].stored);
+        ++n;
+    }
+    EXPECT_EQ(n, static_cast<int>(std::size(cases)));
+}
+
+// A known cat typed over what the clerk has keyed asks first, as every
+// other load does; No keeps the typing and the number typed.
+TEST(FormLookUp, AKnownCatTypedOverTypingAsksFirst) {
+    for (const char* answer : {"{no}", "{yes}"}) {
+        SCOPED_TRACE(answer);
+        CFormKeys form;
+        form.Keys("{click 1}new cat{click 3}01{click 4}02{click 5}00{click 11}some sire{click 2}");
+        const std::vector<std::string> log = form.Keys(std::string(answer) + "0180-012345{Tab}");
+        EXPECT_EQ(LastMessage(log), "Form has been modified. Do you want to clear it?");
+        if (std::string(answer) == "{no}") {
+            EXPECT_EQ(form.Text(1), "NEW CAT");
+            EXPECT_EQ(form.Text(3), "01");
+            EXPECT_EQ(form.Text(11), "Some Sire");
+            EXPECT_EQ(form.Text(2), "0180-012345");
+            EXPECT_EQ(form.View().SavedEntry(), nullptr);
+            EXPECT_EQ(form.View().WorkingEntry().RegistrationSerial(), 12345);
+            EXPECT_TRUE(form.View().IsFormModified());
+        } else {
+            EXPECT_EQ(form.Text(1), "Sunny Boy");
+            ASSERT_NE(form.View().SavedEntry(), nullptr);
+            EXPECT_FALSE(form.View().IsFormModified());
+        }
+    }
+    // The number alone on an empty form looks the cat up without a question.
+    CFormKeys empty;
+    EXPECT_EQ(LastMessage(empty.Keys("0180-012345{Tab}")), "");
+    EXPECT_EQ(empty.Text(1), "Sunny Boy");
+}
+
+// A loaded entry keeps its own sex and color class code: a female, a spay
+// and a male of the show, on the form and saved after a mark only.
+TEST(FormLookUp, ALoadedEntryKeepsItsSexAndColorClass) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    for (const char* registration : {"0381-045678", "0181-034567", "0180-012345"}) {
+        SCOPED_TRACE(registration);
+        const CCat* stored = nullptr;
+        for (const CCat* entry : document.Entries())
+            if (entry->RegistrationNumberText() == registration) stored = entry;
+        ASSERT_NE(stored, nullptr);
+        const ESex sex = stored->Sex();
+        const unsigned code = stored->ClassCode();
+        form.Keys(std::string(registration) + "{Tab}");
+        EXPECT_EQ(form.Text(6), stored->SexName());
+        form.Keys("{menu Form/Medical}{menu Form/Medical}{F3}");
+        EXPECT_FALSE(form.View().IsFormModified());
+        EXPECT_EQ(stored->Sex(), sex);
+        EXPECT_EQ(stored->ClassCode(), code);
+        form.View().SetFormModified(false);
+        form.Keys("{F2}");
+    }
+    // A cat of the master data file takes its sex from its stored code.
+    CFormKeys master(0, "older_layout.rsk", "master.cdm");
+    int females = 0;
+    for (const CCat* cat : master.Session().App().MasterEntries()) {
+        SCOPED_TRACE(cat->RegistrationNumberText());
+        if (master.View().Document().Entries().FindByRegistration(cat->RegistrationPrefix(), cat->RegistrationSerial()))
+            continue;
+        master.Keys(cat->RegistrationNumberText() + "{Tab}");
+        EXPECT_EQ(master.Text(6), cat->SexName());
+        EXPECT_EQ(master.View().WorkingEntry().ClassCode(), cat->ClassCode());
+        females += cat->ClassCode() & 1;
+        master.View().SetFormModified(false);
+        master.Keys("{F2}");
+    }
+    EXPECT_GT(females, 0);
+}
+
+// A cat of the master data file brings its Paid and Due (none) and so its
+// fee marks: the mark chosen before goes with the fee it added.
+TEST(FormFees, ALookUpThatReplacesPaidClearsTheFeeMarks) {
+    CFormKeys form(0, "older_layout.rsk", "master.cdm");
+    const CShow& show = form.View().Document().Show();
+    form.Keys("{menu Form/Fees/First Entry}{menu Form/Fees/Club}");
+    ASSERT_EQ(form.Text(89), "x");
+    form.Keys("{yes}1600-100721{Tab}");
+    ASSERT_EQ(form.Text(1), "Kismet Sakura");
+    EXPECT_EQ(form.Text(102), "$0.00");
+    for (int box = 89; box <= 101; ++box) EXPECT_EQ(form.Text(box), "") << box;
+    EXPECT_EQ(form.View().WorkingEntry().FeeKind(), EFeeKind::None);
+    form.Keys("{menu Form/Fees/Second Entry}");
+    const float second = show.Fee(kFeeSecondEntry) != 0 ? show.Fee(kFeeSecondEntry) : show.Fee(kFeeFirstEntry);
+    EXPECT_EQ(form.Text(102), Format("$%3.2f", static_cast<double>(second)));
+}
+
+// An amount typed with half a cent is kept as the cents it shows, so the
+// panel, the file and the printed confirmation add up the same lines.
+TEST(FormFees, HalfCentsAreRoundedWhereTheyAreTyped) {
+    CFormKeys form;
+    for (int serial : {501, 502}) {
+        CEntryKeys entry;
+        entry.reg = Format("0101-%06d", serial);
+        entry.marks = "{F9}{click 102}{End}{Backspace}{Backspace}{Backspace}{Backspace}{Backspace}2.125{Tab}";
+        form.Keys(entry.Script());
+        EXPECT_EQ(form.Text(102), "$2.12");
+        EXPECT_FLOAT_EQ(form.View().WorkingEntry().Paid(), 2.12f);
+        form.Keys("{F4}");
+    }
+    EXPECT_EQ(form.Text(105), "$4.24");
+    form.Keys("{menu File/Save}");
+    const CCliRun check = RunShowriteCli({"check", form.ShowPath()});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    const int entries = static_cast<int>(form.View().Document().Entries().Size());
+    CTempDir dir;
+    const std::string text = dir.File("confirmation.txt");
+    const CCliRun run = RunShowriteCli({"report", "confirmation", form.ShowPath(), "--entries",
+                                        Format("%d,%d", entries - 1, entries), "--text", text});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string printed = CTempDir::ReadFile(text);
+    EXPECT_NE(printed.find("Paid: $2.12"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("total paid: $4.24"), std::string::npos) << printed;
+}
+
+TEST(FormSave, DeleteIsRefusedOnALockedShow) {
+    CFormKeys form;
+    CRoskDoc& document = form.View().Document();
+    const int total = document.Counter(kTotalEntries);
+    form.Keys("0180-012345{Tab}");
+    document.SetLocked(true);
+    EXPECT_EQ(LastMessage(form.Keys("{menu Form/Delete Entry}")),
+              "Show data file is locked.\nChanges will not be saved.");
+    EXPECT_FALSE(form.View().SavedEntry()->Deleted());
+    EXPECT_EQ(document.Counter(kTotalEntries), total);
+    EXPECT_FALSE(document.IsModified());
+}
+
+// Everything the clerk keys is dated by the program's own clock: the entry
+// and the owner it brings, the new person of the People dialog, and the
+// trailer of the file, never partly by the machine's clock.
+TEST(FormClock, AKeyedEntryItsOwnerAndTheFileAreDatedByTheProgramsClock) {
+    const CFixedClock clock(1018300000);  // 04-08-02
+    CFormKeys form(CFormKeys::CFiles{std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk", {}, &clock});
+    CEntryKeys entry;
+    entry.owner = "dated, dora";
+    form.Keys(entry.Script() + "{F3}{menu File/Save}");
+    const std::string bytes = CTempDir::ReadFile(form.ShowPath());
+    CFormKeys reopened(CFormKeys::CFiles{form.ShowPath(), {}, &clock});
+    const CRoskDoc& document = reopened.View().Document();
+    const CCat* saved = document.Entries().Last();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(std::string(saved->DateReceived()), "04-08-02");
+    EXPECT_EQ(std::string(saved->DateChanged()), "04-08-02");
+    const CPerson* owner = document.People().FindById(saved->Owner());
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(std::string(owner->Name()), "Dated, Dora");
+    EXPECT_EQ(std::string(owner->DateChanged()), "04-08-02");
+    EXPECT_NE(bytes.find(" | 04-08-02 "), std::string::npos) << "the entry section's trailer";
 }
 
 }  // namespace

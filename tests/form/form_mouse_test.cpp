@@ -3,11 +3,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/format.h"
 #include "support/form_keys.h"
 
 namespace {
+
+constexpr const char* kNoColorClass =
+    "No Color Class\nType the registration number, or the color class in COLOR CLASS #.";
 
 // At SXGA the recording's field font advances 12 units a character.
 constexpr int kCharWidth = 12;
@@ -106,6 +112,99 @@ TEST(FormLife, AShowChangedOnDiskIsReloadedWhenTheClerkAgrees) {
     EXPECT_EQ(form.Current(), 2);
     EXPECT_TRUE(form.View().ConfirmList().IsEmpty());
     EXPECT_FALSE(form.View().IsFormModified());
+}
+
+// Every mouse action of the form: a click released on the field, with Shift
+// where the action reads it, after a few keys to set the form up.
+TEST(FormMouse, EveryFieldDoesItsActionWhenClicked) {
+    struct CRow {
+        const char* what;
+        int field;
+        const char* setUp;
+        bool shift;
+        std::function<void(CFormKeys&)> check;
+    };
+    auto text = [](int field, const char* expected) {
+        return [=](CFormKeys& form) { EXPECT_EQ(form.Text(field), expected) << field; };
+    };
+    auto dialog = [](const char* title, int current = kFirstCycleField) {
+        return [=](CFormKeys& form) {
+            ASSERT_FALSE(form.Host().Dialogs().empty());
+            EXPECT_EQ(form.Host().Dialogs().back(), title);
+            EXPECT_EQ(form.Current(), current);
+        };
+    };
+    std::vector<std::string> reports;
+    const CRow rows[] = {
+        {"sex: male and female swap", 6, "0102-{Tab}", false,
+         [](CFormKeys& form) {
+             EXPECT_EQ(form.Text(6), "Female");
+             EXPECT_EQ(form.Text(2), "0103-");
+         }},
+        {"sex with Shift: intact and altered swap", 6, "0102-{Tab}", true,
+         [](CFormKeys& form) {
+             EXPECT_EQ(form.Text(6), "Neuter");
+             EXPECT_EQ(form.Text(2), "0102-");
+         }},
+        {"sex of a registered champion stays", 6, "0102-000777{Tab}{menu Form/Class/Champion}", false, text(6, "Male")},
+        {"breed", 9, "", false, dialog("Breeds", 9)},
+        {"color", 10, "", false, dialog("Colors", 10)},
+        {"double cage", 30, "", false, text(30, "XXX")},
+        {"end of row", 33, "", false, text(33, "XXX")},
+        {"signature", 34, "{click 15}ann lee{Tab}", false, text(34, "Ann Lee")},
+        {"region", 38, "", false, [](CFormKeys& form) { EXPECT_EQ(form.View().RegionField(), 38); }},
+        {"send to agent", 45, "", false,
+         [](CFormKeys& form) {
+             EXPECT_EQ(form.Text(45), "x");
+             EXPECT_EQ(form.Text(44), "");
+         }},
+        {"kitten", 47, "", false, [](CFormKeys& form) { EXPECT_EQ(form.View().ClassField(), 47); }},
+        {"household pet on an empty form", 48, "", false,
+         [](CFormKeys& form) {
+             EXPECT_EQ(form.Text(2), "0892-");
+             EXPECT_EQ(form.View().ClassField(), 48);
+             EXPECT_NE(form.View().WorkingEntry().ClassCode(), 0);
+             EXPECT_TRUE(form.View().IsFormModified());
+         }},
+        {"household pet with a color class", 48, "0102-{Tab}", false,
+         [](CFormKeys& form) {
+             EXPECT_EQ(form.Text(2), "0102-");
+             EXPECT_EQ(form.View().ClassField(), 48);
+         }},
+        {"novice", 61, "", false, [](CFormKeys& form) { EXPECT_EQ(form.View().ClassField(), 61); }},
+        {"first entry", 89, "", false, text(102, "$50.00")},
+        {"club", 94, "", false, text(94, "x")},
+        {"substitution", 101, "", false, text(101, "x")},
+        {"CLEAR", 63, "{click 1}felix", false, text(1, "")},
+        {"SAVE", 64, "{click 1}felix", false,
+         [](CFormKeys& form) { EXPECT_EQ(form.Host().Messages().back().text, kNoColorClass); }},
+        {"CONFIRM", 65, "{click 1}felix", false,
+         [](CFormKeys& form) { EXPECT_EQ(form.Host().Messages().back().text, kNoColorClass); }},
+        {"CATS", 67, "", false, dialog("Entries in Show")},
+        {"OWNERS", 68, "", false, dialog("Owners")},
+        {"total entries: the summary", 79, "", false,
+         [&](CFormKeys&) { EXPECT_EQ(reports, (std::vector<std::string>{"summary"})); }},
+        {"total paid: the funds", 87, "", false,
+         [&](CFormKeys&) { EXPECT_EQ(reports, (std::vector<std::string>{"funds"})); }},
+        {"a count does nothing", 69, "", false,
+         [&](CFormKeys& form) {
+             EXPECT_TRUE(reports.empty());
+             EXPECT_FALSE(form.View().IsFormModified());
+         }},
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        CFormKeys form;
+        reports.clear();
+        form.View().SetPanelReportOutput([&](CRoskView::EPanelReport report) {
+            reports.push_back(report == CRoskView::EPanelReport::Summary ? "summary" : "funds");
+        });
+        form.Keys(row.setUp);
+        form.Host().SetShift(row.shift);
+        form.Keys(Format("{click %d}", row.field));
+        form.Host().SetShift(false);
+        row.check(form);
+    }
 }
 
 }  // namespace

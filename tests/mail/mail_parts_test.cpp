@@ -9,6 +9,7 @@
 #include "mail/mail_server.h"
 #include "mail/mail_settings.h"
 #include "mail/mail_time_limits.h"
+#include "mail/message_id.h"
 #include "mail/quoted_printable.h"
 #include "mail/smtp_extensions.h"
 #include "mail/smtp_reply.h"
@@ -178,6 +179,55 @@ TEST(QuotedPrintable, HeaderWordsOnlyForEightBitText) {
     EXPECT_EQ(EncodedWords("Ren\xE9 = a_b?"), "=?ISO-8859-1?Q?Ren=E9_=3D_a=5Fb=3F?=");
     std::string words = EncodedWords(std::string(60, 'x') + "\xFC");
     EXPECT_EQ(words, "=?ISO-8859-1?Q?" + std::string(58, 'x') + "?= =?ISO-8859-1?Q?xx=FC?=");
+}
+
+TEST(SmtpReply, EachCommandHasTheRepliesItMayGet) {
+    struct CCase {
+        ESmtpExpect expect;
+        std::vector<int> fit;
+        std::vector<int> unfit;
+    };
+    const CCase cases[] = {
+        {ESmtpExpect::kPositive, {200, 221, 250, 251, 299}, {0, 199, 334, 354, 421, 550}},
+        {ESmtpExpect::kReady, {220}, {221, 250, 354, 421}},
+        {ESmtpExpect::kData, {354}, {250, 334, 451, 554}},
+        {ESmtpExpect::kLoggedIn, {235}, {250, 334, 535}},
+        {ESmtpExpect::kChallenge, {334}, {235, 250, 354}},
+    };
+    for (const CCase& c : cases) {
+        for (int code : c.fit) EXPECT_TRUE(SmtpReplyFits(c.expect, code)) << code;
+        for (int code : c.unfit) EXPECT_FALSE(SmtpReplyFits(c.expect, code)) << code;
+    }
+}
+
+TEST(MessageId, ValidWhateverTheNumberAndTheSenderHold) {
+    struct CCase {
+        const char* left;
+        const char* sender;
+        const char* start;
+        const char* domain;
+    };
+    const CCase cases[] = {
+        {"12", "clerk@club.example", "12.", "club.example"},
+        {"12 Club F\xE9lin", "clerk@club.example", "12ClubFlin.", "club.example"},
+        {"", "clerk@club.example", "", "club.example"},
+        {"7", "clerk", "7.", "showrite.invalid"},
+        {"7", "clerk@my club.example", "7.", "showrite.invalid"},
+        {"7", "clerk@club..example", "7.", "showrite.invalid"},
+        {"7", "clerk@caf\xE9.example", "7.", "showrite.invalid"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.sender);
+        const std::string id = MakeMessageId(c.left, c.sender, 1018300000);
+        const std::string expected = std::string(c.start) + "20020408210640.";
+        EXPECT_EQ(id.substr(0, expected.size()), expected) << id;
+        EXPECT_EQ(id.substr(id.find('@') + 1), c.domain);
+        EXPECT_TRUE(IsDotAtom(id.substr(0, id.find('@')))) << id;
+    }
+    // The same number in the same second: two ids all the same.
+    EXPECT_NE(MakeMessageId("7", "a@b.example", 1), MakeMessageId("7", "a@b.example", 1));
+    for (const char* bad : {"", ".a", "a.", "a..b", "a b", "a@b", "caf\xE9"}) EXPECT_FALSE(IsDotAtom(bad)) << bad;
+    EXPECT_TRUE(IsDotAtom("a.b-c_d"));
 }
 
 }  // namespace

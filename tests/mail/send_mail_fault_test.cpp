@@ -15,6 +15,7 @@
 #include "mail/mail_fixture.h"
 #include "mail/send_mail.h"
 #include "mail/smtp_peer.h"
+#include "mail/test_mail.h"
 #include "persistence/text_log.h"
 #include "platform/format.h"
 #include "support/temp_dir.h"
@@ -124,6 +125,100 @@ TEST_F(SendMailFaultTest, SilenceAndHangUpsClearOkAndAreLogged) {
     }
 }
 
+// Once the server answered the end of the message with 2xx it has the
+// mail; a QUIT that fails after that is a line in the log, no failure, for
+// a confirmation and for the test mail alike.
+TEST_F(SendMailFaultTest, AnAcceptedMessageIsDeliveredWhateverQuitBrings) {
+    struct CCase {
+        const char* name;
+        const char* rule;
+        const char* logEnd;
+    };
+    const CCase cases[] = {
+        {"dropped at QUIT", "QUIT=hangup",
+         "connection closed by '{server}'\nQUIT: it closed the connection; the message was delivered all the same\n"},
+        {"421 to QUIT", "QUIT=reply:421 4.3.2 closing",
+         "QUIT: 421 4.3.2 closing; the message was delivered all the same\n"},
+        {"QUIT unanswered", "QUIT=silent",
+         "timeout: no reply from '{server}' within 0.3 seconds\nQUIT: no reply within 0.3 seconds; the message was "
+         "delivered all the same\n"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool testMail : {false, true}) {
+            LogStart("trace.txt");
+            CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, {c.rule});
+            if (testMail) {
+                CMailSettings settings;
+                settings.server = peer.Server();
+                settings.limits = {5s, kSilence};
+                const CTestMailResult result = SendTestMail(settings, "", "clerk@club.example", "clerk@club.example");
+                EXPECT_TRUE(result.ok) << result.failure;
+                EXPECT_EQ(result.failure, "");
+                EXPECT_EQ(result.lastReply, "250 queued");
+            } else {
+                CSendMail mail(peer.Server(), {5s, kSilence});
+                Address(mail);
+                ASSERT_TRUE(mail.Open(false));
+                mail.AddLine("Dear Ann,");
+                mail.Close();
+                EXPECT_TRUE(mail.IsOk());
+                EXPECT_TRUE(mail.IsDelivered());
+                EXPECT_EQ(mail.Failure(), "");
+                EXPECT_EQ(mail.MessageReply(), "250 queued\r\n");
+            }
+            EXPECT_NE(peer.TranscriptSoFar().find("C .\r\nS 250 queued\r\nC QUIT\r\n"), std::string::npos);
+            const std::string logEnd = WithServer(c.logEnd, peer.Server());
+            const std::string log = LogText();
+            ASSERT_GE(log.size(), logEnd.size()) << log;
+            EXPECT_EQ(log.substr(log.size() - logEnd.size()), logEnd) << log;
+        }
+    }
+}
+
+// A reply that is not the one its command allows ends the dialogue there,
+// whatever its class: 250 to DATA would have the text read as commands.
+TEST_F(SendMailFaultTest, EachReplyMustBeTheOneItsCommandAllows) {
+    struct CCase {
+        const char* rule;
+        bool opens;
+        const char* lastLines;  // of the transcript
+        const char* failure;
+    };
+    const CCase cases[] = {
+        {"greeting=reply:250 hello", false, "S 250 hello\r\nend\r\n",
+         "The mail server '{server}' did not greet as a mail server does: 250 hello."},
+        {"MAIL=reply:354 go on", false, "C MAIL FROM:<clerk@club.example>\r\nS 354 go on\r\nend\r\n",
+         "The mail server refused the sender <clerk@club.example>: 354 go on."},
+        {"RCPT=reply:334 what", false, "C RCPT TO:<owner@home.example>\r\nS 334 what\r\nend\r\n",
+         "The mail server refused the recipient: 334 what."},
+        {"DATA=reply:250 fine", false, "C DATA\r\nS 250 fine\r\nend\r\n",
+         "The mail server answered \"DATA\" with \"250 fine\" instead of taking the message (354), so the message was "
+         "not sent."},
+        {".=reply:354 more", true, "C .\r\nS 354 more\r\nend\r\n", "The mail server refused the message: 354 more."},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        LogStart("trace.txt");
+        CSmtpPeer peer(CSmtpPeer::EKind::kFaulty, {c.rule});
+        CSendMail mail(peer.Server(), {5s, 5s});
+        Address(mail);
+        EXPECT_EQ(mail.Open(false), c.opens);
+        mail.AddLine("Dear Ann,");
+        mail.Close();
+        EXPECT_FALSE(mail.IsOk());
+        EXPECT_FALSE(mail.IsDelivered());
+        EXPECT_EQ(mail.Failure().rfind(WithServer(c.failure, peer.Server()), 0), 0u) << mail.Failure();
+        const std::string transcript = peer.Transcript();
+        const std::string last = c.lastLines;
+        ASSERT_GE(transcript.size(), last.size()) << transcript;
+        EXPECT_EQ(transcript.substr(transcript.size() - last.size()), last) << transcript;
+        if (!c.opens) {
+            EXPECT_EQ(transcript.find("C Dear Ann,"), std::string::npos) << transcript;
+        }
+    }
+}
+
 // SIGPIPE with its usual effect (ending the process) for one test.
 class CUsualSigpipe {
 public:
@@ -151,6 +246,8 @@ TEST_F(SendMailFaultTest, HangUpDuringTheMessageIsNoSignal) {
     mail.Close();
     EXPECT_FALSE(mail.IsOk());
     EXPECT_NE(LogText().find(WithServer("send failed: '{server}': ", peer.Server())), std::string::npos) << LogText();
+    // The clerk hears of the broken connection, not of the reply to DATA.
+    EXPECT_EQ(mail.Failure().rfind("The connection to the mail server broke while sending (", 0), 0u) << mail.Failure();
 }
 
 TEST_F(SendMailFaultTest, NothingIsSentAfterAFailure) {

@@ -58,7 +58,6 @@ protected:
 
     CZone m_zone{"America/New_York"};
     CFixedClock m_clock{kWinterTime};
-    CClockOverride m_clockOverride{m_clock};
 };
 
 std::string Body(const std::string& message) {
@@ -86,6 +85,7 @@ TEST_F(SendMailTest, CleanMessageArrivesAsWritten) {
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.fromLine);
         CSendMail mail(peer.Server());
+        mail.SetClock(m_clock);
         Address(mail);
         mail.SetSenderName(c.senderName);
         mail.SetSender(c.sender);
@@ -139,6 +139,7 @@ TEST_F(SendMailTest, AttachmentModeSendsTwoParts) {
     std::string file = m_work.File("notes.txt");
     CTempDir::WriteFile(file, "first\n.\nend");
     CSendMail mail(peer.Server());
+    mail.SetClock(m_clock);
     Address(mail);
     ASSERT_TRUE(mail.Open(true));
     mail.AddLine("See the attached file.");
@@ -174,6 +175,7 @@ TEST_F(SendMailTest, AttachmentModeSendsTwoParts) {
 TEST_F(SendMailTest, HeaderValuesStayOnTheirLines) {
     CSmtpPeer peer(CSmtpPeer::EKind::kAiosmtpd);
     CSendMail mail(peer.Server());
+    mail.SetClock(m_clock);
     Address(mail);
     mail.SetSenderName("Pat\nClerk");
     mail.SetSubject("Cat Club\r\nBcc: someone@else.example");
@@ -206,6 +208,7 @@ TEST_F(SendMailTest, RefusalClearsOkAndLogsCommandAndReply) {
         LogStart("trace.txt");
         CSmtpPeer peer(CSmtpPeer::EKind::kAiosmtpd, {c.rule});
         CSendMail mail(peer.Server());
+        mail.SetClock(m_clock);
         Address(mail);
         mail.SetTrace(true);
         EXPECT_EQ(mail.Open(false), c.opens);
@@ -247,6 +250,7 @@ TEST_F(SendMailTest, DateCarriesTheOffsetInForce) {
         CZone zone(c.zone);
         m_clock.Set(c.time);
         CSendMail mail(peer.Server());
+        mail.SetClock(m_clock);
         ASSERT_TRUE(mail.Open(false));
         mail.Close();
         std::string message = peer.Message(++n);
@@ -273,6 +277,7 @@ TEST_F(SendMailTest, BodyMatchesWhatSmtplibDelivers) {
     CSmtpPeer peer(CSmtpPeer::EKind::kAiosmtpd);
     {
         CSendMail mail(peer.Server());
+        mail.SetClock(m_clock);
         Address(mail);
         ASSERT_TRUE(mail.Open(false));
         mail.AppendText(text);
@@ -282,6 +287,7 @@ TEST_F(SendMailTest, BodyMatchesWhatSmtplibDelivers) {
     }
     {
         CSendMail mail(peer.Server());
+        mail.SetClock(m_clock);
         Address(mail);
         ASSERT_TRUE(mail.Open(false));
         mail.SendFile(file, false);

@@ -145,6 +145,21 @@ TEST_F(SendMailTlsTest, RefusalsSendNothing) {
     }
 }
 
+// The masking of echoed credentials is for what is shown: a password that
+// is also a reply code or an offer keeps the dialogue going all the same.
+TEST_F(SendMailTlsTest, APasswordThatLooksLikeAReplyHidesNothingFromTheClient) {
+    for (const char* password : {"250", "AUTH"}) {
+        SCOPED_TRACE(password);
+        CSmtpPeer peer(CSmtpPeer::EKind::kSecure,
+                       {"tls=starttls", "cert=" + s_certificates->Cert("local"), "key=" + s_certificates->Key("local"),
+                        std::string("user=") + kUser, std::string("password=") + password});
+        CSendMail mail(Settings(peer, EMailSecurity::kStartTls));
+        ASSERT_TRUE(SendOne(mail, password)) << mail.Failure() << "\n" << LogText();
+        EXPECT_NE(peer.Envelope(1).find("auth=clerk\n"), std::string::npos);
+        EXPECT_EQ(mail.MessageReply().find(password), std::string::npos) << mail.MessageReply();
+    }
+}
+
 TEST_F(SendMailTlsTest, WithoutEightBitMimeTheTextGoesOutQuotedPrintable) {
     // Latin-1 names, a long line, "=", a trailing blank and the dot lines.
     const std::vector<std::string> lines = {

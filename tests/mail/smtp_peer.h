@@ -128,6 +128,10 @@ public:
     std::string Envelope(int n) const { return CTempDir::ReadFile(m_folder.File(std::to_string(n) + ".env")); }
     bool HasMessage(int n) const { return std::filesystem::exists(m_folder.File(std::to_string(n) + ".env")); }
 
+    // What the faulty server has received and sent so far: every reply is
+    // noted before it goes out.
+    std::string TranscriptSoFar() const { return CTempDir::ReadFile(m_folder.File("transcript.txt")); }
+
     // What the faulty server received and sent, once the connection is over.
     std::string Transcript() const {
         std::string text;

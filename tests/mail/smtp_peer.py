@@ -19,6 +19,9 @@ and a log-in:
     user=NAME password=TEXT     the one log-in accepted; MAIL needs it
     8bitmime=no                 EHLO does not offer 8BITMIME
     auth=LOGIN                  AUTH offers LOGIN only
+    echo=yes                    a refused log-in is answered with what the
+                                client sent: the AUTH PLAIN token, the
+                                password in base64 and as it is
 
 The envelope file then also holds "tls=yes|no" and "auth=" the user logged in.
 
@@ -76,6 +79,10 @@ class Capture:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        reply = self.replies.get("DATA", "250 OK queued")
+        # A message refused at its end is not kept: the server does not hold it.
+        if not reply.startswith("2"):
+            return reply
         self.count += 1
         base = os.path.join(self.folder, str(self.count))
         lines = ["helo=" + (session.host_name or ""), "from=" + envelope.mail_from]
@@ -91,7 +98,7 @@ class Capture:
         with open(base + ".tmp", "w") as out:
             out.write("\n".join(lines) + "\n")
         os.replace(base + ".tmp", base + ".env")
-        return self.replies.get("DATA", "250 OK queued")
+        return reply
 
 
 class CaptureWithout8BitMime(Capture):
@@ -117,8 +124,15 @@ async def run_secure(port, folder, options):
 
     def authenticate(server, session, envelope, mechanism, auth_data):
         # handled=False: aiosmtpd sends the refusal itself.
-        return AuthResult(success=auth_data.login == user and auth_data.password == password, handled=False,
-                          auth_data=auth_data)
+        success = auth_data.login == user and auth_data.password == password
+        message = None
+        if not success and options.get("echo") == "yes":
+            import base64
+            token = base64.b64encode(b"\0" + auth_data.login + b"\0" + auth_data.password).decode()
+            said = base64.b64encode(auth_data.password).decode()
+            message = "535 5.7.8 AUTH PLAIN %s refused, you said: %s (%s)" % (
+                token, said, auth_data.password.decode("latin-1"))
+        return AuthResult(success=success, handled=False, message=message, auth_data=auth_data)
 
     def make():
         return SMTP(handler, hostname="peer.test", authenticator=authenticate if user else None,

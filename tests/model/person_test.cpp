@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "model/people.h"
 #include "model/region_table.h"
 #include "model/street_suffix.h"
 #include "platform/clock.h"
@@ -17,7 +18,6 @@ constexpr std::time_t kMarch9 = 1015675200;
 class PersonTest : public ::testing::Test {
 protected:
     CFixedClock m_clock{kMarch9};
-    CClockOverride m_override{m_clock};
 };
 
 CPersonFields SampleFields() {
@@ -77,7 +77,7 @@ TEST(StreetSuffix, WritesOutExactAbbreviationsOfLongEnoughStreets) {
 }
 
 TEST_F(PersonTest, CreationDatesTodayAndDerivesTheRegion) {
-    CPerson empty;
+    CPerson empty(m_clock);
     EXPECT_EQ(empty.DateChanged(), "03-09-02");
     EXPECT_EQ(empty.Name(), "");
     EXPECT_EQ(empty.Id(), 0);
@@ -87,16 +87,40 @@ TEST_F(PersonTest, CreationDatesTodayAndDerivesTheRegion) {
     fields.region = 0;
     fields.areaCode = 212;
     fields.dateChanged.clear();
-    CPerson derived(fields);
+    CPerson derived(fields, &m_clock);
     EXPECT_EQ(derived.Region(), 1);
     EXPECT_EQ(derived.DateChanged(), "03-09-02");
     EXPECT_FALSE(derived.IsModified());
 
     fields.region = 5;
     fields.dateChanged = "12-31-01";
-    CPerson kept(fields);
+    CPerson kept(fields, &m_clock);
     EXPECT_EQ(kept.Region(), 5);
     EXPECT_EQ(kept.DateChanged(), "12-31-01");
+}
+
+// A person dates by the clock it was given, else by its list's: never by
+// whatever clock the machine has, so a test's or the application's clock
+// dates every change.
+TEST_F(PersonTest, APersonDatesByItsOwnClockOrItsLists) {
+    CPerson loose;
+    EXPECT_EQ(loose.DateChanged(), "");
+    loose.SetCity("Salem");
+    EXPECT_TRUE(loose.IsModified());
+    EXPECT_EQ(loose.DateChanged(), "");
+
+    CPeople people;
+    people.SetDatingClock(&m_clock);
+    CPerson& listed = people.Add(CPerson(SampleFields()));
+    EXPECT_EQ(listed.DateChanged(), "01-02-99");
+    listed.SetCity("Salem");
+    EXPECT_EQ(listed.DateChanged(), "03-09-02");
+
+    CFixedClock later{kMarch9 + 3 * 24 * 60 * 60};
+    CPerson& own = people.Add(CPerson(later));
+    EXPECT_EQ(own.DateChanged(), "03-12-02");
+    own.SetCity("Salem");
+    EXPECT_EQ(own.DateChanged(), "03-12-02");
 }
 
 TEST_F(PersonTest, ChangedValuesMarkModifiedAndDateTheChange) {
@@ -119,7 +143,7 @@ TEST_F(PersonTest, ChangedValuesMarkModifiedAndDateTheChange) {
         {"id", [](CPerson& p) { p.SetId(7); }, [](CPerson& p) { p.SetId(8); }},
     };
     for (const CSetterCase& c : cases) {
-        CPerson person(SampleFields());
+        CPerson person(SampleFields(), &m_clock);
         c.setSame(person);
         EXPECT_FALSE(person.IsModified()) << c.field;
         EXPECT_EQ(person.DateChanged(), "01-02-99") << c.field;
@@ -144,7 +168,7 @@ TEST_F(PersonTest, AreaCodeGivesARegionOnlyToAPersonWithout) {
 }
 
 TEST_F(PersonTest, CopyTakesStoredFieldsOnly) {
-    CPerson source(SampleFields());
+    CPerson source(SampleFields(), &m_clock);
     source.MarkUsed();
     source.SetListNumber(4);
     source.SetReportMark(1);

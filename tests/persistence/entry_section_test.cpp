@@ -75,10 +75,11 @@ std::unique_ptr<CCat> FullEntry() {
     return cat;
 }
 
-std::string Store(CCatList& list) {
+// The trailer is dated by clock.
+std::string Store(CCatList& list, const CClock& clock = SystemClock()) {
     std::string bytes;
     CLineWriter out(bytes);
-    StoreEntries(out, list);
+    StoreEntries(out, list, clock);
     return bytes;
 }
 
@@ -136,8 +137,7 @@ TEST(EntrySection, RoundTripKeepsEveryFieldAndMark) {
     list.Append(std::move(awkward));
 
     CFixedClock clock(1015000000);
-    CClockOverride fixed(clock);
-    const std::string bytes = Store(list);
+    const std::string bytes = Store(list, clock);
     EXPECT_EQ(list.ComputedCheck(), list.StoredCheck());
 
     CCatList read;
@@ -157,8 +157,7 @@ TEST(EntrySection, WrittenLinesAndTrailer) {
     CCatList list;
     list.Append(FullEntry());
     CFixedClock clock(1015000000);
-    CClockOverride fixed(clock);
-    std::string bytes = Store(list);
+    std::string bytes = Store(list, clock);
     const std::string line1 =
         Checked("12|0123S-004567|SUNNY DAYS|3/15/99|Copper |3|16565|5|9|10|31|$45.50|$-3.25|02-03-02|");
     const std::string line2 = Checked("|12|Lilac Lynx Point|GC,GP Rex of Oak |CH Mia |Smith, Ann |");

@@ -151,7 +151,7 @@ TEST_F(MasterEntryTest, SectionRoundTripSkipsEntriesWithoutSerial) {
 
     std::string bytes;
     CLineWriter out(bytes);
-    StoreEntries(out, list);
+    StoreEntries(out, list, SystemClock());
     CLineReader in(bytes);
     CCatList read;
     read.SetFormat(ECatFormat::Master);

@@ -57,7 +57,6 @@ void AddCat(CCatList& cats, const std::string& name, std::int32_t serial, std::i
 // among them), three cats.
 CLines PlainMasterLines() {
     CFixedClock clock(1800000000);
-    CClockOverride fixed(clock);
     CPeople people;
     AddPerson(people, 2, "Brown, Bob", "9 Elm Street");
     AddPerson(people, -1, "Zeller, Zoe", "1 Judges Row");
@@ -66,7 +65,7 @@ CLines PlainMasterLines() {
     AddCat(cats, "Cat One", 100001, 1);
     AddCat(cats, "Cat Two", 100002, 2);
     AddCat(cats, "Cat Three", 100003, 2);
-    std::istringstream in(StoreMasterFile(people, cats, nullptr));
+    std::istringstream in(StoreMasterFile(people, cats, nullptr, clock));
     CLines lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -238,7 +237,7 @@ TEST(MasterFileTest, PlainTextReadsOnlyInPlainMode) {
     CCatList cats;
     AddPerson(people, 7, "Lee, Ann/Lee, Bob", "3 Pine Court");
     AddCat(cats, "Cat Seven", 100007, 7);
-    auto roundTrip = Load(StoreMasterFile(people, cats, &scrambler), false);
+    auto roundTrip = Load(StoreMasterFile(people, cats, &scrambler, SystemClock()), false);
     EXPECT_EQ(roundTrip->load.error, EMasterError::None);
     ASSERT_EQ(roundTrip->people.Size(), 1u);
     EXPECT_EQ(roundTrip->people.At(0).Name(), "Lee, Ann/Lee, Bob");

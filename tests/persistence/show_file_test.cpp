@@ -49,7 +49,7 @@ void FillShow(CShowData& data) {
 std::string StoreAll(CShowData& data) {
     std::string bytes;
     CLineWriter out(bytes);
-    StoreShowFile(out, data.show, data.people, data.entries);
+    StoreShowFile(out, data.show, data.people, data.entries, SystemClock());
     return bytes;
 }
 

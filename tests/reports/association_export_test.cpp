@@ -26,7 +26,7 @@ using CLines = std::vector<std::string>;
 class AssociationExportTest : public ::testing::Test {
 public:
     AssociationExportTest()
-        : m_clock(1800000000), m_fixed(m_clock), m_settings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_settings) {
+        : m_clock(1800000000), m_settings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_settings, m_clock) {
         m_doc.New();
         CShow& show = m_doc.Show();
         show.SetClubName("Sunshine State Cat Fanciers");
@@ -84,7 +84,6 @@ public:
     }
 
     CFixedClock m_clock;
-    CClockOverride m_fixed;
     CScriptedHost m_host;
     CMemorySettingsStore m_store;
     CStoreDocSettings m_settings;

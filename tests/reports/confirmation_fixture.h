@@ -17,7 +17,8 @@ class CConfirmShow {
 public:
     static constexpr std::int32_t kClerk = 9;
 
-    CConfirmShow() : m_settings(m_store, "BACKUP00.rsk"), document(host, m_settings) {
+    explicit CConfirmShow(const CClock& clock = SystemClock())
+        : m_settings(m_store, "BACKUP00.rsk"), document(host, m_settings, clock) {
         CShow& show = document.Show();
         show.Reset("Sunny Valley Cat Club");
         show.SetShowMonth(3);

@@ -41,7 +41,7 @@ inline std::time_t ListToday() {
 
 class CListShow {
 public:
-    CListShow() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings) {
+    CListShow() : m_docSettings(m_store, "BACKUP00.rsk"), m_doc(m_host, m_docSettings, m_clock) {
         m_dir.WorkIn();
         LogResetName();
         m_doc.New();
@@ -90,7 +90,6 @@ public:
 
     CTempDir m_dir;
     CFixedClock m_clock{ListToday()};
-    CClockOverride m_clockOverride{m_clock};
     CMemorySettingsStore m_store;
     CStoreDocSettings m_docSettings;
     CScriptedHost m_host;

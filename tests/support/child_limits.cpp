@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -45,6 +46,11 @@ void ApplyChildLimits(const CChildLimits& limits) {
         setrlimit(RLIMIT_CPU, &limit);
     }
     if (limits.alarmSeconds != 0) alarm(limits.alarmSeconds);
+    if (limits.fileBytes != 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{limits.fileBytes, limits.fileBytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
 }
 
 int RunInChild(const CChildLimits& limits, const std::function<int()>& body) {

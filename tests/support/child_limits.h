@@ -11,6 +11,8 @@ struct CChildLimits {
     rlim_t memoryBytes = 0;     // address space beyond what the child has at the fork; 0: none
     rlim_t cpuSeconds = 0;      // 0: none
     unsigned alarmSeconds = 0;  // 0: none
+    rlim_t fileBytes = 0;       // the largest file the child may write (ulimit -f); 0: none. SIGXFSZ is
+                                // then left as a fresh process has it, so the program's own handling counts
 };
 
 // False under AddressSanitizer, whose shadow memory needs the address space:

@@ -8,6 +8,8 @@
 
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "menus/menu_runner.h"
+#include "platform/recording_device.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 
@@ -17,6 +19,14 @@ public:
     // With a master, tests/data/master/<master> is the work folder's master
     // data file.
     explicit CFormKeys(int scale = 0, const std::string& show = "buckeye.rsk", const std::string& master = {});
+    // Starts on copies of the files at these paths (an empty master path:
+    // no master data file).
+    struct CFiles {
+        std::string show;
+        std::string master;
+        const CClock* clock = nullptr;  // the program's; nullptr: the machine's
+    };
+    explicit CFormKeys(const CFiles& files, int scale = 0);
 
     // Replays the script; gives the message and status lines it produced.
     // A script the replay refuses fails the test.
@@ -27,13 +37,18 @@ public:
     CRoskView& View() { return m_session->View(); }
     CReplayHost& Host() { return m_host; }
     CFormSession& Session() { return *m_session; }
+    CMenuRunner& Commands() { return *m_commands; }
     const std::string& Text(int field) { return View().Field(field).Text(); }
     int Current() { return View().CurrentField(); }
     std::string ShowPath() const { return m_dir.File("show.rsk"); }
 
 private:
+    void Start(const std::string& show, const std::string& master, int scale, const CClock* clock = nullptr);
+
     CTempDir m_dir;
     CReplayHost m_host;
     CMemorySettingsStore m_store;
     std::unique_ptr<CFormSession> m_session;
+    std::unique_ptr<CMenuRunner> m_commands;
+    std::unique_ptr<CRecordingDevice> m_printer;
 };

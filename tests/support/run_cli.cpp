@@ -35,7 +35,10 @@ CCliRun RunProgram(const std::string& path, const std::vector<std::string>& args
         _exit(127);
     }
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+        if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) run.exitCode = 128 + WTERMSIG(status);
+    }
     run.out = CTempDir::ReadFile(outPath);
     run.err = CTempDir::ReadFile(errPath);
     return run;

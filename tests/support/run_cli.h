@@ -8,7 +8,7 @@
 #include "support/child_limits.h"
 
 struct CCliRun {
-    int exitCode = -1;
+    int exitCode = -1;  // 128 + the signal when one ended it
     std::string out;
     std::string err;
 };

@@ -105,7 +105,10 @@ TEST(GeneratorTest, DemoFilesReadAsTheProgramReadsThem) {
     EXPECT_GT(agents, 0);
     EXPECT_GT(unpaid, 0);
     EXPECT_EQ(divisions, (std::set<char>{'1', '2', '3', '4', '5'}));
-    EXPECT_NE(doc.People().FindById(doc.Show().EntryClerk()), nullptr);
+    // The clerk can mail the confirmations.
+    const CPerson* clerk = doc.People().FindById(doc.Show().EntryClerk());
+    ASSERT_NE(clerk, nullptr);
+    EXPECT_FALSE(clerk->Email().empty()) << clerk->Name();
     for (int ring = 1; ring <= doc.Show().NumberOfRings(); ++ring)
         EXPECT_NE(doc.People().FindById(doc.Show().Ring(ring)->Judge(0)), nullptr) << ring;
 }

@@ -20,11 +20,13 @@
 #include "app/document.h"
 #include "app/email_data.h"
 #include "form/form_view.h"
+#include "menus/menu_tree.h"
 #include "modal_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
+#include "ui/print/preview_window.h"
 #include "ui/qt_settings_store.h"
 #include "when_modal_opens.h"
 
@@ -95,12 +97,12 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
               QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
                            "-", "&Auto Capitalize", "&Lock Entries"}));
     EXPECT_EQ(Items(TopMenu(m_window, "&Settings")),
-              QStringList({"&Scaling", "Color Categories", "Show &Info...", "Mail Settings...", "Status &Bar"}));
+              QStringList({"&Scaling", "C&olor Categories", "Show &Info...", "&Mail Settings...", "Status &Bar"}));
     EXPECT_EQ(Items(TopMenu(m_window, "E&ntries")),
-              QStringList({"Exhibitor Info...\tF6", "&Cats...", "Con&firmed Entries...\tF8", "&Exhibitors...\tF12",
+              QStringList({"Exhibitor &Info...\tF6", "&Cats...", "Con&firmed Entries...\tF8", "&Exhibitors...\tF12",
                            "&Owners...", "&People...", "Clea&r Confirmed", "&Group Entries", "&Ungroup Entries",
-                           "&Print Confirmed\tF5", "&Email Confirmed...\tF11"}));
-    EXPECT_EQ(Command("Exhibitor Info...")->shortcut(), QKeySequence("F6"));
+                           "Pri&nt Confirmed\tF5", "Pre&view Confirmed\tShift+F5", "E&mail Confirmed...\tF11"}));
+    EXPECT_EQ(Command("Exhibitor &Info...")->shortcut(), QKeySequence("F6"));
     EXPECT_EQ(Command("&Exhibitors...")->shortcut(), QKeySequence("F12"));
     EXPECT_EQ(Items(TopMenu(m_window, "&Help")), QStringList({"&Help Topics\tF1", "&About Showrite..."}));
     EXPECT_EQ(Command("Cu&t")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
@@ -111,7 +113,7 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Command("&Lock Entries")->statusTip(), "When done processing entries, select before printing show info");
 
     EXPECT_TRUE(Command("&Auto Capitalize")->isChecked());
-    EXPECT_TRUE(Command("Color Categories")->isChecked());
+    EXPECT_TRUE(Command("C&olor Categories")->isChecked());
     EXPECT_FALSE(Command("&Lock Entries")->isChecked());
     EXPECT_TRUE(Command("&VGA")->isChecked());
     EXPECT_EQ(m_window.windowTitle(), "show.rsk - Showrite");
@@ -119,8 +121,8 @@ TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     Command("&Auto Capitalize")->trigger();
     EXPECT_FALSE(Command("&Auto Capitalize")->isChecked());
     EXPECT_EQ(m_settings.GetInt("Settings", "Capitalize", -1), 0);
-    Command("Color Categories")->trigger();
-    EXPECT_FALSE(Command("Color Categories")->isChecked());
+    Command("C&olor Categories")->trigger();
+    EXPECT_FALSE(Command("C&olor Categories")->isChecked());
     EXPECT_EQ(m_settings.GetInt("Settings", "Color Categories", -1), 0);
 }
 
@@ -129,14 +131,14 @@ TEST_F(AppMenuTest, TheScaleCommandsSizeTheWindow) {
         const char* command;
         int width, height;  // the form's client area, between the menu bar and the status bar
     } cases[] = {{"&XGA", 912, 624},
-                 {"&SXGA", 1236, 832},
+                 {"SX&GA", 1236, 832},
                  {"&SVGA", 760, 520},
                  {"&VGA", 618, 416},  // the scale in use chosen again: its mark stays
                  {"&VGA", 618, 416}};
     for (const auto& test : cases) {
         Command(test.command)->trigger();
         QApplication::processEvents();
-        for (const char* other : {"&VGA", "&SVGA", "&XGA", "&SXGA"})
+        for (const char* other : {"&VGA", "&SVGA", "&XGA", "SX&GA"})
             EXPECT_EQ(Command(other)->isChecked(), std::string(other) == test.command) << test.command << other;
         const int room =
             m_window.height() - m_window.menuBar()->sizeHint().height() - m_window.statusBar()->sizeHint().height();
@@ -241,8 +243,9 @@ TEST_F(AppMenuTest, TheConfirmListCommandsStandOnTheEntriesMenuWithTheirKeys) {
         const char* command;
         const char* key;  // "": none
     } cases[] = {
-        {"Clea&r Confirmed", ""},   {"&Group Entries", ""},         {"&Ungroup Entries", ""},
-        {"&Print Confirmed", "F5"}, {"&Email Confirmed...", "F11"},
+        {"Clea&r Confirmed", ""},           {"&Group Entries", ""},
+        {"&Ungroup Entries", ""},           {"Pri&nt Confirmed", "F5"},
+        {"Pre&view Confirmed", "Shift+F5"}, {"E&mail Confirmed...", "F11"},
     };
     QMenu* entries = TopMenu(m_window, "E&ntries");
     ASSERT_NE(entries, nullptr);
@@ -259,6 +262,50 @@ TEST_F(AppMenuTest, TheConfirmListCommandsStandOnTheEntriesMenuWithTheirKeys) {
     m_ui.View().ConfirmList().Append(m_ui.View().WorkingEntry());
     Command("Clea&r Confirmed")->trigger();
     EXPECT_TRUE(m_ui.View().ConfirmList().IsEmpty());
+}
+
+// The window's menus are the menu tree: each command stands at its path
+// with the tree's caption, keys and prompt.
+TEST_F(AppMenuTest, TheMenusAreTheMenuTree) {
+    for (const CMenuCommandPath& command : MenuCommandPaths()) {
+        SCOPED_TRACE(command.path);
+        QStringList parts = QString::fromLatin1(command.path.c_str()).split('/');
+        QMenu* menu = nullptr;
+        for (QAction* top : m_window.menuBar()->actions())
+            if (QString(top->text()).remove('&') == parts.front()) menu = top->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction* found = nullptr;
+        for (int i = 1; i < parts.size() && menu; ++i) {
+            found = nullptr;
+            for (QAction* action : menu->actions())
+                if (QString(action->text()).section('\t', 0, 0).remove('&') == parts[i]) found = action;
+            ASSERT_NE(found, nullptr) << parts[i].toStdString();
+            if (i + 1 < parts.size()) menu = found->menu();
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text().toStdString(), command.item->caption);
+        EXPECT_EQ(found->statusTip().toStdString(), command.item->prompt);
+        QList<QKeySequence> keys;
+        for (const std::string& key : command.item->keys)
+            keys.append(QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText));
+        EXPECT_EQ(found->shortcuts(), keys);
+    }
+}
+
+// Shift+F5 opens the confirmation's preview, and the list waits on.
+TEST_F(AppMenuTest, ShiftF5PreviewsTheConfirmation) {
+    CRoskDoc& document = m_ui.App().Document();
+    ASSERT_GT(document.Entries().Size(), 0u);
+    m_ui.View().ConfirmList().Append(document.Entries().At(0));
+    bool previewed = false;
+    OnNextModal([&previewed](QDialog& dialog) {
+        previewed = qobject_cast<CPreviewWindow*>(&dialog) != nullptr;
+        dialog.reject();
+    });
+    m_window.Form().setFocus();
+    QTest::keyClick(&m_window.Form(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(m_ui.View().ConfirmList().Size(), 1u);
 }
 
 TEST(AppStartTest, TheWindowComesBeforeTheMasterDataFile) {

@@ -49,8 +49,8 @@ TEST_F(CatsSearchTest, DownGoesFromTheSearchToTheRowsFound) {
         QTest::keyClicks(cats.Search(), "girl");
         QTest::keyClick(cats.Search(), Qt::Key_Down);
         inList = Focused(dialog) == cats.List();
-        // A click on a row chooses it, as before.
-        cats.List()->setCurrentRow(0);
+        // Enter in the list chooses the cursor row, the first found.
+        QTest::keyClick(cats.List(), Qt::Key_Return);
     });
     Command("&Cats...")->trigger();
     EXPECT_TRUE(inList);

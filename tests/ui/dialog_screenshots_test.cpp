@@ -135,15 +135,15 @@ const struct {
     const char* name;
 } kScales[] = {{1, "vga"}, {4, "sxga"}};
 
+// The template dialogs are laid out in dialog units and do not follow the
+// form's scale, so one picture of each says all there is.
 TEST_F(DialogScreenshotsTest, TemplateDialogs) {
-    for (const auto& scale : kScales) {
-        CInputDlg input("Enter Total Payment:", "Payment", "$50.00");
-        Shoot(input, std::string("input_") + scale.name);
-        CPersonDlg person(m_people.At(0), EPersonTemplate::Person);
-        Shoot(person, std::string("person_") + scale.name);
-        CPersonDlg fixed(m_people.At(1), EPersonTemplate::EPerson);
-        Shoot(fixed, std::string("eperson_") + scale.name);
-    }
+    CInputDlg input("Enter Total Payment:", "Payment", "$50.00");
+    Shoot(input, "input");
+    CPersonDlg person(m_people.At(0), EPersonTemplate::Person);
+    Shoot(person, "person");
+    CPersonDlg fixed(m_people.At(1), EPersonTemplate::EPerson);
+    Shoot(fixed, "eperson");
 }
 
 TEST_F(DialogScreenshotsTest, PeopleLists) {

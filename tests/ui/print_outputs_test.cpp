@@ -137,10 +137,8 @@ TEST_F(PrintOutputsTest, PrintingFromTheConfirmationPreviewClearsTheListAndSaves
         }
         return true;
     });
-    // Shift held as the command runs: the preview.
-    QTest::keyPress(&Form(), Qt::Key_Shift, Qt::ShiftModifier);
-    Command("&Print Confirmed\tF5")->trigger();
-    QTest::keyRelease(&Form(), Qt::Key_Shift, Qt::NoModifier);
+    // Shift+F5: the preview.
+    Command("Pre&view Confirmed\tShift+F5")->trigger();
     EXPECT_TRUE(previewed);
     EXPECT_TRUE(view.ConfirmList().IsEmpty());
     EXPECT_FALSE(view.Document().IsModified());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "ui/app_ui.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
+#include "ui/print/preview_window.h"
 #include "ui/qt_settings_store.h"
 
 namespace {
@@ -159,6 +161,59 @@ TEST_F(FormX11, TheExhibitorsListFindsAnExhibitorsEntry) {
     ASSERT_NE(view.SavedEntry(), nullptr);
     EXPECT_EQ(view.SavedEntry()->ExhibitorNumber(), number);
     EXPECT_EQ(view.Field(1).Text(), std::string(view.SavedEntry()->Name()));
+}
+
+// Alt+N, C opens the Cats list by the menus' mnemonics; Down twice and
+// Page Up browse without choosing, typing "sp" finds "Spayed Sue", and
+// Enter brings it onto the form.
+TEST_F(FormX11, TheCatsListBrowsesByKeysAndEnterChooses) {
+    CRoskView& view = View();
+    bool stillOpen = false;
+    WhenOpen("Entries in Show", [&stillOpen] {
+        XdoTool({"key", "Down", "Down", "Prior"});
+        stillOpen = QApplication::activeModalWidget() != nullptr;
+        XdoTool({"type", "sp"});
+        XdoTool({"key", "Return"});
+    });
+    XdoTool({"key", "alt+n", "c"});
+    for (int wait = 0; wait < 100 && !view.SavedEntry(); ++wait) QTest::qWait(50);
+    EXPECT_TRUE(stillOpen) << "a browsing key chose";
+    ASSERT_NE(view.SavedEntry(), nullptr);
+    EXPECT_EQ(std::string(view.SavedEntry()->Name()), "Spayed Sue");
+    EXPECT_EQ(view.Field(1).Text(), "Spayed Sue");
+}
+
+// Alt+M and F open the Form menu's Fees: Confirm Entry no longer shares
+// the letter.
+TEST_F(FormX11, TheFormMenusMnemonicsLeadToOneItemEach) {
+    XdoTool({"key", "alt+m", "f"});
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "&Fees");
+    XdoTool({"key", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Shift+F5 opens the confirmation's preview by real keys.
+TEST_F(FormX11, ShiftF5PreviewsTheConfirmation) {
+    CRoskView& view = View();
+    view.ConfirmList().Append(view.Document().Entries().At(0));
+    bool previewed = false;
+    // Looked for from inside the preview's own loop.
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll.stop();
+        previewed = qobject_cast<CPreviewWindow*>(dialog) != nullptr;
+        dialog->reject();
+    });
+    poll.start();
+    XdoTool({"key", "shift+F5"});
+    for (int wait = 0; wait < 100 && !previewed; ++wait) QTest::qWait(50);
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(view.ConfirmList().Size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,23 @@
 
 namespace {
 const CDialogWidgetFor<CEntryListDlg, CEntryListWidget> kRegistered;
+
+// Typing pauses this long start a new name.
+constexpr qint64 kTypeAheadPauseMs = 1000;
+
+bool BrowsingKey(int qtKey, CKeyPress& key) {
+    switch (qtKey) {
+        case Qt::Key_Up: key.key = EKey::Up; return true;
+        case Qt::Key_Down: key.key = EKey::Down; return true;
+        case Qt::Key_PageUp: key.key = EKey::PageUp; return true;
+        case Qt::Key_PageDown: key.key = EKey::PageDown; return true;
+        case Qt::Key_Home: key.key = EKey::Home; return true;
+        case Qt::Key_End: key.key = EKey::End; return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key.key = EKey::Enter; return true;
+        default: return false;
+    }
+}
 }  // namespace
 
 CEntryListWidget::CEntryListWidget(CEntryListDlg& dialog, QWidget* parent)
@@ -31,13 +48,16 @@ CEntryListWidget::CEntryListWidget(CEntryListDlg& dialog, QWidget* parent)
     setFixedSize(r.Width(), r.Height() + top);
     m_list = MakeEntryList(dialog.List(), this);
     m_list->setGeometry(r.left, r.top + top, r.Width(), r.Height());
-    FillList();
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> selected = m_list->selectedItems();
-        if (selected.isEmpty()) return;
-        m_dialog.Select(m_list->row(selected.front()));
+    // The keys go to the dialog, which moves its cursor row; the list shows it.
+    m_list->installEventFilter(this);
+    ShowCursorRow();
+    // A click chooses its row at once, as a double click does.
+    auto choose = [this](QListWidgetItem* item) {
+        m_dialog.Select(m_list->row(item));
         CloseIfDone();
-    });
+    };
+    connect(m_list, &QListWidget::itemClicked, this, choose);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, choose);
     if (m_search) {
         connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
             m_dialog.Search(ToLatin1(text));
@@ -47,25 +67,26 @@ CEntryListWidget::CEntryListWidget(CEntryListDlg& dialog, QWidget* parent)
     } else {
         m_list->setFocus();
     }
+    m_typing.start();
 }
 
-// A cursor on the first row without selecting it: focusing the list must
-// not choose anything by itself.
+// The rows the search found, the cursor on the first.
 void CEntryListWidget::FillList() {
-    const QSignalBlocker quiet(m_list);
-    m_list->clear();
-    for (const CCat* entry : m_dialog.List().Rows()) {
-        auto* item = new QListWidgetItem(FromLatin1(entry->Name()), m_list);
-        item->setToolTip(FromLatin1(entry->Name()));
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        for (const CCat* entry : m_dialog.List().Rows()) {
+            auto* item = new QListWidgetItem(FromLatin1(entry->Name()), m_list);
+            item->setToolTip(FromLatin1(entry->Name()));
+        }
     }
-    if (m_list->count() > 0)
-        m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ShowCursorRow();
 }
 
-// From the search, Down goes on to the rows it found, and Enter chooses
-// the first of them.
 bool CEntryListWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_search && event->type() == QEvent::KeyPress) {
+    // From the search, Down goes on to the rows it found, and Enter chooses
+    // the first of them.
+    if (m_search && watched == m_search && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down) {
             m_list->setFocus();
@@ -75,8 +96,37 @@ bool CEntryListWidget::eventFilter(QObject* watched, QEvent* event) {
             accept();
             return true;
         }
+        return CDialogWidget::eventFilter(watched, event);
+    }
+    if (watched != m_list || event->type() != QEvent::KeyPress) return CDialogWidget::eventFilter(watched, event);
+    auto* press = static_cast<QKeyEvent*>(event);
+    CKeyPress key;
+    if (BrowsingKey(press->key(), key)) {
+        m_dialog.KeyDown(key);
+        if (!m_dialog.IsOpen()) {
+            CloseIfDone();
+            return true;
+        }
+        ShowCursorRow();
+        return true;
+    }
+    const QString text = press->text();
+    if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 256 &&
+        !(press->modifiers() & Qt::ControlModifier)) {
+        if (m_typing.restart() > kTypeAheadPauseMs) m_dialog.ResetTypeAhead();
+        m_dialog.TypeAhead(text[0].unicode());
+        ShowCursorRow();
+        return true;
     }
     return CDialogWidget::eventFilter(watched, event);
 }
 
-void CEntryListWidget::Commit() { m_dialog.Select(m_list->currentRow()); }
+// The cursor row current and selected, in view; selecting chooses nothing.
+void CEntryListWidget::ShowCursorRow() {
+    const int row = m_dialog.CursorRow();
+    if (row < 0 || row >= m_list->count()) return;
+    m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollToItem(m_list->item(row));
+}
+
+void CEntryListWidget::Commit() { m_dialog.Select(m_dialog.CursorRow()); }

@@ -1,7 +1,9 @@
 #pragma once
-// The window of the entry list: one owner-drawn list filling it. Moving
-// the selection (mouse or keys) chooses the entry and closes the window;
-// Enter takes the row under the cursor.
+// The window of the entry list: one owner-drawn list filling it. The keys
+// move the dialog's cursor row, which the list shows selected; Enter or a
+// click (double or single) chooses and closes the window.
+#include <QElapsedTimer>
+
 #include "dialogs/entry_list_dlg.h"
 #include "ui/dialogs/dialog_widget.h"
 
@@ -23,8 +25,10 @@ protected:
 
 private:
     void FillList();
+    void ShowCursorRow();
 
     CEntryListDlg& m_dialog;
     QListWidget* m_list;
     QLineEdit* m_search = nullptr;
+    QElapsedTimer m_typing;
 };

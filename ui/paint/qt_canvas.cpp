@@ -232,9 +232,21 @@ void CQtCanvas::UseTextState() {
         m_painter.setPen(m_textColor);
 }
 
+void CQtCanvas::Touch(const QRect& rect, int margin) {
+    if (m_tracking) m_drawn += rect.normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+QRect CQtCanvas::TextArea(int x, int baseline, const QString& text) const {
+    const QRect cell(x, baseline - m_metrics.ascent(), m_metrics.horizontalAdvance(text), m_metrics.height());
+    // Italic slants and accents may reach past the cell; the smoothed
+    // edges of the glyphs a pixel further.
+    return (cell | m_metrics.boundingRect(text).translated(x, baseline)).adjusted(-2, -2, 2, 2);
+}
+
 void CQtCanvas::TextOut(int x, int y, const std::string& text) {
     if (!Active() || text.empty()) return;
     const QString string = FromLatin1(text);
+    if (m_tracking) Touch(TextArea(x, y + m_metrics.ascent(), string));
     // The width is only needed for the background behind the text.
     if (m_opaque) FillBehind(QRect(x, y, m_metrics.horizontalAdvance(string), m_metrics.height()));
     UseTextState();
@@ -248,6 +260,17 @@ void CQtCanvas::DrawText(const CRect& rect, const std::string& text, unsigned al
     if (align & kAlignSingleLine) flags |= Qt::TextSingleLine;
     const QRect box = QRectOf(rect);
     const QString string = FromLatin1(text);
+    if (m_tracking) {
+        if (align & kNoClip) {
+            // Unclipped text may spill out of its box by whatever its lines
+            // and glyphs take; a line's height is more than any overhang.
+            const QRect lines = m_metrics.boundingRect(box, flags, string);
+            const int spill = m_metrics.height();
+            Touch(box | lines, spill);
+        } else {
+            Touch(box);
+        }
+    }
     m_painter.save();
     m_painter.setFont(m_font);
     if (!(align & kNoClip)) m_painter.setClipRect(box, Qt::IntersectClip);
@@ -259,6 +282,7 @@ void CQtCanvas::DrawText(const CRect& rect, const std::string& text, unsigned al
 
 void CQtCanvas::Line(int x1, int y1, int x2, int y2, ESysColor color, int thickness) {
     if (!Active()) return;
+    Touch(QRect(QPoint(x1, y1), QPoint(x2, y2)), std::max(1, thickness) + 1);
     m_painter.setPen(PenOf(color, thickness));
     m_painter.drawLine(x1, y1, x2, y2);
 }
@@ -267,6 +291,7 @@ void CQtCanvas::Rectangle(const CRect& rect, ESysColor pen, int thickness) {
     if (!Active()) return;
     // The outline stays inside the rectangle, as the form's boxes expect.
     const qreal width = std::max(1, thickness);
+    Touch(QRectOf(rect), 1);
     m_painter.setPen(PenOf(pen, thickness));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(
@@ -275,6 +300,7 @@ void CQtCanvas::Rectangle(const CRect& rect, ESysColor pen, int thickness) {
 
 void CQtCanvas::RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor pen) {
     if (!Active()) return;
+    Touch(QRectOf(rect), 1);
     m_painter.setPen(PenOf(pen, 1));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRoundedRect(QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1),
@@ -283,6 +309,7 @@ void CQtCanvas::RoundRect(const CRect& rect, int cornerW, int cornerH, ESysColor
 
 void CQtCanvas::DottedRect(const CRect& rect, ESysColor pen) {
     if (!Active()) return;
+    Touch(QRectOf(rect), 1);
     QPen dotted = PenOf(pen, 1);
     dotted.setStyle(Qt::DotLine);
     m_painter.setPen(dotted);
@@ -293,6 +320,7 @@ void CQtCanvas::DottedRect(const CRect& rect, ESysColor pen) {
 void CQtCanvas::Ellipse(const CRect& rect, ESysColor pen, bool invert) {
     if (!Active()) return;
     const int thickness = invert ? 2 : 1;
+    Touch(QRectOf(rect), 1);
     m_painter.save();
     if (invert && HasRasterOps(m_painter)) {
         // XOR with white inverts what lies under the pen: drawing the same
@@ -311,11 +339,13 @@ void CQtCanvas::Ellipse(const CRect& rect, ESysColor pen, bool invert) {
 
 void CQtCanvas::FillRect(const CRect& rect, ESysColor color) {
     if (!Active()) return;
+    Touch(QRectOf(rect));
     m_painter.fillRect(QRectOf(rect), SysColor(color));
 }
 
 void CQtCanvas::InvertRect(const CRect& rect) {
     if (!Active() || !HasRasterOps(m_painter)) return;
+    Touch(QRectOf(rect));
     m_painter.save();
     m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     m_painter.fillRect(QRectOf(rect), Qt::white);
@@ -324,6 +354,7 @@ void CQtCanvas::InvertRect(const CRect& rect) {
 
 void CQtCanvas::SetPixel(int x, int y, CColorRef color) {
     if (!Active()) return;
+    Touch(QRect(x, y, 1, 1));
     m_painter.fillRect(QRect(x, y, 1, 1), QColorOf(color));
 }
 
@@ -331,5 +362,6 @@ void CQtCanvas::StretchBitmap(const CRect& dest, const CBitmapData& bitmap) {
     if (!Active() || dest.Width() <= 0 || dest.Height() <= 0) return;
     QImage image = ImageOf(bitmap);
     if (image.isNull()) return;
+    Touch(QRectOf(dest), 1);
     m_painter.drawImage(QRectOf(dest), image);
 }

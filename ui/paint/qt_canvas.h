@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 
 #include "platform/canvas.h"
 
@@ -40,6 +41,12 @@ public:
     QColor SysColor(ESysColor color) const;
     const QFont& Font() const { return m_font; }
 
+    // From now on collects where each drawing call may have changed a
+    // pixel, so that a window shows again only that part: a keystroke
+    // redraws one field of a form of a million pixels.
+    void TrackDrawn() { m_tracking = true; }
+    const QRegion& Drawn() const { return m_drawn; }
+
 private:
     bool Active() const { return m_painter.isActive(); }
     QPen PenOf(ESysColor color, int thickness) const;
@@ -47,6 +54,11 @@ private:
     // Puts the text font and color on the painter, only where they differ:
     // a catalog draws tens of thousands of texts in a few fonts.
     void UseTextState();
+    // Adds `rect`, grown by `margin` on every side, to the drawn area.
+    void Touch(const QRect& rect, int margin = 0);
+    // Where the ink of `text` drawn at the baseline point may fall, with
+    // the cell behind it.
+    QRect TextArea(int x, int baseline, const QString& text) const;
 
     QPainter& m_painter;
     QPaintDevice& m_device;
@@ -57,6 +69,8 @@ private:
     QColor m_textColor{Qt::black};
     QColor m_backColor{Qt::white};
     bool m_opaque = false;
+    bool m_tracking = false;
+    QRegion m_drawn;
 };
 
 // The QFont that draws `spec` on `device`: a carried face at the pixel size

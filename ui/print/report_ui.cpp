@@ -3,6 +3,7 @@
 #include <QAction>
 #include <filesystem>
 
+#include "menus/menu_tree.h"
 #include "platform/host.h"
 #include "reports/report_job.h"
 #include "reports/report_kind.h"
@@ -12,17 +13,7 @@
 #include "ui/print/preview_window.h"
 #include "ui/print/print_progress.h"
 #include "ui/print/qt_print_ui.h"
-
-namespace {
-// The commands of the "&Reports" menu; the confirmations and the entry
-// form have theirs elsewhere.
-constexpr EReportCommand kReportsMenu[] = {
-    EReportCommand::Benching,      EReportCommand::CatalogFull, EReportCommand::CatalogMaster,
-    EReportCommand::CheckinLabels, EReportCommand::AddressList, EReportCommand::ExhibitorList,
-    EReportCommand::FundsByEntry,  EReportCommand::Summary,     EReportCommand::BenchingLabels,
-    EReportCommand::CheckinSheets,
-};
-}  // namespace
+#include "ui/qt_host.h"
 
 CReportUi::CReportUi(QWidget* parent, CHost& host, CSourceFor source)
     : m_parent(parent), m_host(host), m_source(std::move(source)) {}
@@ -95,28 +86,20 @@ std::string CReportUi::SuggestedOutputFile(const CReportRequest& request) const 
 }
 
 void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {
-    for (EReportCommand command : kReportsMenu) {
-        const CReportCommandInfo& info = ReportCommandInfo(command);
-        QAction* action = nullptr;
-        if (command == EReportCommand::FundsByEntry) {
-            if (!HasReportPage(EReportKind::FundsByEntry) && !HasReportPage(EReportKind::FundsByExhibitor)) continue;
-            action = window.AddCommand("&Reports", info.menuText, [&reports] { reports.RunFundsCommand(); });
-        } else {
-            if (!HasReportPage(info.kind)) continue;
-            action = window.AddCommand("&Reports", info.menuText, [&reports, command] { reports.RunCommand(command); });
-        }
-        action->setStatusTip(QString::fromLatin1(ReportPrompt(command)));
-    }
-}
-
-void AddEntryFormCommands(CMainWindowQt& window, CReportUi& reports) {
-    if (!HasReportPage(EReportKind::EntryForm)) return;
-    for (EReportCommand command : {EReportCommand::PreviewForm, EReportCommand::PrintForm}) {
-        const CReportCommandInfo& info = ReportCommandInfo(command);
-        QAction* action =
-            window.AddCommand("&File", info.menuText, [&reports, command] { reports.RunCommand(command); });
-        // The menu spells the key "Shft", which Qt does not read.
-        if (command == EReportCommand::PreviewForm) action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    for (const CMenu& menu : MenuTree()) {
+        if (menu.title != "&Reports") continue;
+        window.AddMenu(
+            menu,
+            [&window, &reports](const CMenuEntry& item) {
+                // The preview and text copy items run as with Shift or Ctrl held.
+                window.Host().HoldKeys(item.shift, item.ctrl);
+                if (item.action == EMenuAction::Funds)
+                    reports.RunFundsCommand();
+                else
+                    reports.RunCommand(item.report);
+                window.Host().HoldKeys(false, false);
+            },
+            nullptr);
     }
 }
 

@@ -62,10 +62,8 @@ private:
     bool m_printed = false;
 };
 
-// The "&Reports" menu: the commands whose report exists, in the order of
-// the commands table; "&Funds" asks which of its two lists to print.
+// The "&Reports" menu of the menu tree alone, for a window without the
+// program's other menus; "&Funds" asks which of its two lists to print.
 void AddReportCommands(CMainWindowQt& window, CReportUi& reports);
 // "P&rint Setup..." on the "&File" menu.
-// "Pre&view Form" and "&Print Form" on the "&File" menu.
-void AddEntryFormCommands(CMainWindowQt& window, CReportUi& reports);
 void AddPrintSetupCommand(CMainWindowQt& window, CReportUi& reports);

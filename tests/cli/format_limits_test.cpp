@@ -1,0 +1,116 @@
+// The show data file holds catalog and exhibitor numbers in 16 bits: a
+// show at that limit and one past it, through the real program.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/doc_settings.h"
+#include "app/document.h"
+#include "model/cat.h"
+#include "platform/scripted_host.h"
+#include "platform/settings_store.h"
+#include "support/run_cli.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// A whole new entry, keyed and saved on the form (F3).
+const char* const kNewEntry =
+    "{click 2}0101-000100{click 1}felix{click 3}01{click 4}02{click 5}00{click 11}gc sire{click 12}ch dam"
+    "{click 16}419{click 17}555-7777{click 15}ann lee{click 18}1 oak st{click 19}toledo{click 21}43601{click 62}"
+    "{menu Form/Class/Open (champ)}{F9}{menu Form/Fees/First Entry}{F3}";
+
+class CliFormatLimits : public testing::Test {
+protected:
+    // The fixture show with its first live entry copied until the show
+    // holds live entries, written as the program writes a show.
+    std::string MakeShow(int live) {
+        CScriptedHost host;
+        CMemorySettingsStore store;
+        CStoreDocSettings settings(store, m_dir.File("BACKUP00.rsk"));
+        CRoskDoc doc(host, settings);
+        EXPECT_TRUE(doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+        const CCat* model = nullptr;
+        int count = 0;
+        for (const CCat* entry : doc.Entries()) {
+            if (entry->Deleted()) continue;
+            if (!model) model = entry;
+            ++count;
+        }
+        const CCat copy = *model;
+        for (; count < live; ++count) doc.Entries().AppendCopy(copy);
+        const std::string path = m_dir.File("show.rsk");
+        CTempDir::WriteFile(path, doc.Store());
+        return path;
+    }
+
+    CCliRun Keys(const std::string& show, const std::string& script, std::vector<std::string> options = {}) {
+        const std::string path = m_dir.File("script.txt");
+        CTempDir::WriteFile(path, script);
+        std::vector<std::string> args = {"-C", m_dir.Path().string(), "keys", show, path};
+        args.insert(args.end(), options.begin(), options.end());
+        return RunShowriteCli(args);
+    }
+
+    CTempDir m_dir;
+};
+
+TEST_F(CliFormatLimits, AShowAtTheLimitTakesNoMoreEntriesAndReadsBack) {
+    const std::string show = MakeShow(kMaxLiveEntries);
+    const CCliRun keyed = Keys(show, kNewEntry, {"--save"});
+    EXPECT_EQ(keyed.exitCode, 0) << keyed.err;
+    EXPECT_NE(keyed.out.find("message=This show has 32767 entries, the most a show data file can hold; no more can "
+                             "be entered.\n"),
+              std::string::npos)
+        << keyed.out.substr(0, 400);
+    const CCliRun check = RunShowriteCli({"check", show});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_NE(check.out.find("\nlive=32767\n"), std::string::npos);
+    EXPECT_EQ(check.err, "");
+    // The catalog is numbered up to the last number the file holds.
+    const CCliRun order = RunShowriteCli({"order", show});
+    ASSERT_EQ(order.exitCode, 0) << order.err;
+    EXPECT_NE(order.out.find("\n32767|"), std::string::npos);
+    EXPECT_EQ(order.out.find("\n-"), std::string::npos);
+}
+
+TEST_F(CliFormatLimits, AShowPastTheLimitOpensReadOnlyAndIsNeverWritten) {
+    const std::string show = MakeShow(kMaxLiveEntries + 1);
+    const std::string before = CTempDir::ReadFile(show);
+    const CCliRun check = RunShowriteCli({"check", show});
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_NE(check.err.find("message=The show data file " + show +
+                             " holds 32768 entries, more than the 32767 a show data file can hold. It is open "
+                             "read-only"),
+              std::string::npos)
+        << check.err;
+    const CCliRun keyed = Keys(show, kNewEntry, {"--save"});
+    EXPECT_EQ(keyed.exitCode, 1);
+    EXPECT_NE(keyed.out.find("message=This show has 32767 entries, the most"), std::string::npos);
+    EXPECT_NE(keyed.err.find("error=Could not save the show data file " + show +
+                             ": the show has 32768 entries, and a show data file holds at most 32767. The file "
+                             "on disk has not been changed."),
+              std::string::npos)
+        << keyed.err;
+    EXPECT_EQ(CTempDir::ReadFile(show), before);
+    // Numbering stops at the limit: the last entry stays unnumbered, no number wraps.
+    const CCliRun order = RunShowriteCli({"order", show});
+    EXPECT_EQ(order.out.find("\n-"), std::string::npos);
+    EXPECT_EQ(order.out.find("\n32768|"), std::string::npos);
+}
+
+TEST(FormatLimits, ExhibitorNumbersStopAtTheLastOneTheFileHolds) {
+    CCatList entries;
+    CCat entry;
+    entry.SetOwner(7);
+    entries.AppendCopy(entry);
+    entries.SetHighestExhibitorNumber(kMaxExhibitorNumber - 1);
+    EXPECT_EQ(entries.AssignExhibitorNumber(7, 0), kMaxExhibitorNumber);
+    entry.SetOwner(8);
+    entries.AppendCopy(entry);
+    EXPECT_EQ(entries.AssignExhibitorNumber(8, 0), 0);
+    EXPECT_EQ(entries.At(1).ExhibitorNumber(), 0);
+}
+
+}  // namespace
