@@ -165,6 +165,7 @@ void CDocCommands::ShowLockMark() {
 }
 
 bool CDocCommands::SaveModified() {
+    if (m_view && !m_view->SaveFormFirst()) return false;
     if (!m_document.IsModified()) return true;
     const EAnswer answer = m_host.MessageBox(
         Format("The show has changes that are not saved. Save the changes to %s?", DocumentName().c_str()),

@@ -9,4 +9,7 @@ public:
     virtual void BeforeReload() {}
     // The show is another one now: lay the form out again and clear it.
     virtual void DocumentChanged() {}
+    // Before New, Open and Exit, ahead of the show's own question: an entry
+    // keyed but not saved may be saved first. False when the clerk stays.
+    virtual bool SaveFormFirst() { return true; }
 };

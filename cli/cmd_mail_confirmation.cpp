@@ -85,11 +85,11 @@ public:
         std::string password;
         if (!settings.user.empty()) password = ReadCliMailPassword();
         CReportFrame frame;
-        const CEmailResult result =
-            EmailConfirmed(show.Document(), list, context.host, frame, settings, password, [&](int, std::string& text) {
-                if (!cover.empty()) text = cover;
-                return true;
-            });
+        const CEmailResult result = EmailConfirmed(show.Document(), list, context.host, frame, settings, password,
+                                                   [&](int, const std::string&, std::string& text) {
+                                                       if (!cover.empty()) text = cover;
+                                                       return true;
+                                                   });
         WipeSecret(password);
         PrintValue(context.out, "entries", static_cast<long>(frame.Totals().entries));
         switch (result.outcome) {

@@ -1,6 +1,7 @@
 #include "dialogs/entry_list_box.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "model/cat.h"
 #include "model/name_text.h"
@@ -21,9 +22,29 @@ bool CEntryListBox::Before(const CCat& a, const CCat& b) const {
 // Inserting after every row that does not sort after the new one keeps
 // equal rows in the order they were added.
 void CEntryListBox::AddEntry(CCat& entry) {
-    auto at = std::upper_bound(m_rows.begin(), m_rows.end(), &entry,
+    auto at = std::upper_bound(m_all.begin(), m_all.end(), &entry,
                                [this](const CCat* a, const CCat* b) { return Before(*a, *b); });
-    m_rows.insert(at, &entry);
+    m_all.insert(at, &entry);
+    Filter(m_filter);
+}
+
+bool CEntryListBox::Matches(const CCat& entry) const {
+    if (m_filter.empty()) return true;
+    auto holds = [this](const std::string& text) {
+        return std::search(text.begin(), text.end(), m_filter.begin(), m_filter.end(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               }) != text.end();
+    };
+    if (holds(std::string(entry.Name())) || holds(entry.RegistrationNumberText())) return true;
+    if (entry.CatalogNumber() > 0 && holds(std::to_string(entry.CatalogNumber()))) return true;
+    return m_ownerName && holds(m_ownerName(entry));
+}
+
+void CEntryListBox::Filter(const std::string& text) {
+    m_filter = text;
+    m_rows.clear();
+    for (CCat* entry : m_all)
+        if (Matches(*entry)) m_rows.push_back(entry);
 }
 
 void CEntryListBox::AddEntries(const std::vector<CCat*>& entries) {
@@ -55,5 +76,26 @@ void CEntryListBox::DrawRow(CCanvas& canvas, const CRect& rect, int row, bool se
     const int margin = m_itemHeight / 6;
     std::string name = entry->Name();
     if (name.empty()) name = "(no name)";
-    canvas.TextOut(rect.left + margin, rect.top + margin, FitText(canvas, name, rect.Width() - 2 * margin));
+    if (!ShowsDetails()) {
+        canvas.TextOut(rect.left + margin, rect.top + margin, FitText(canvas, name, rect.Width() - 2 * margin));
+        return;
+    }
+    // Name, registration number, catalog number and owner in columns of
+    // 40, 22, 8 and 30 per cent of the row.
+    const int width = rect.Width() - 2 * margin;
+    const std::string catalog = entry->CatalogNumber() > 0 ? std::to_string(entry->CatalogNumber()) : std::string();
+    const struct {
+        const std::string text;
+        int from, to;
+    } columns[] = {
+        {name, 0, 40},
+        {entry->RegistrationNumberText(), 40, 62},
+        {catalog, 62, 70},
+        {m_ownerName(*entry), 70, 100},
+    };
+    for (const auto& column : columns) {
+        const int left = rect.left + margin + width * column.from / 100;
+        const int room = width * (column.to - column.from) / 100 - margin;
+        canvas.TextOut(left, rect.top + margin, FitText(canvas, column.text, room));
+    }
 }

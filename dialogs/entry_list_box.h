@@ -4,6 +4,7 @@
 // (ignoring case), or with the fee-kind flag set first the entries of fee
 // kinds 0, 1 and 2 by kind, then the others, each group in the order added.
 // A deleted entry's name is drawn in light red.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ public:
     void AddEntry(CCat& entry);
     void AddEntries(const std::vector<CCat*>& entries);
 
+    // Rows that also show the registration number, the catalog number and
+    // the owner (named by ownerName) beside the cat's name.
+    using COwnerName = std::function<std::string(const CCat& entry)>;
+    void ShowDetails(COwnerName ownerName) { m_ownerName = std::move(ownerName); }
+    bool ShowsDetails() const { return static_cast<bool>(m_ownerName); }
+    // Only the rows whose name, registration number, catalog number or
+    // owner holds text (any case); empty text shows every row again.
+    void Filter(const std::string& text);
+    const std::string& FilterText() const { return m_filter; }
+
     const std::vector<CCat*>& Rows() const { return m_rows; }
     int Count() const { return static_cast<int>(m_rows.size()); }
     // nullptr for a row outside the list.
@@ -36,12 +47,16 @@ public:
 
 private:
     bool Before(const CCat& a, const CCat& b) const;
+    bool Matches(const CCat& entry) const;
 
     int m_itemHeight;
     int m_width;
     CFontSpec m_font;
     bool m_feeKindOrder;
-    std::vector<CCat*> m_rows;
+    std::vector<CCat*> m_all;   // every entry, in row order
+    std::vector<CCat*> m_rows;  // those the filter lets through
+    COwnerName m_ownerName;
+    std::string m_filter;
 };
 
 // text shortened with "..." to fit width in the canvas's selected font.

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "model/cat.h"
+#include "model/people.h"
+#include "model/person.h"
 
 CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale)
     : m_title(std::move(title)),
@@ -59,6 +61,20 @@ bool CEntryListDlg::TypeAhead(int character) {
     return false;
 }
 
+CEntryListDlg::CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale,
+                             const CPeople& people)
+    : m_title(std::move(title)),
+      m_scale(scale),
+      m_list(scale.lineHeight + 4, 2 * scale.listWidth, scale.font),
+      m_listRect{0, 0, 2 * scale.listWidth, 10 * (scale.lineHeight + 4) + 4} {
+    m_list.ShowDetails([&people](const CCat& entry) {
+        const CPerson* owner = entry.Owner() == 0 ? nullptr : people.FindById(entry.Owner());
+        return owner ? std::string(owner->Name()) : std::string();
+    });
+    m_list.AddEntries(entries);
+    if (m_list.Count() > 0) m_cursor = 0;
+}
+
 void CEntryListDlg::Select(int row) {
     if (!IsOpen()) return;
     m_chosen = m_list.At(row);
@@ -77,8 +93,14 @@ bool CEntryListDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& resu
             Select(answer.row - 1);
             break;
         case CDialogAnswer::EKind::Cancel: OnCancel(); break;
-        case CDialogAnswer::EKind::Ok:
         case CDialogAnswer::EKind::Text:
+            // "{text lee}": the search, and the first row it finds chosen.
+            if (!HasSearch() || !answer.field.empty()) return false;
+            Search(answer.text);
+            if (m_list.Count() == 0) return false;
+            Select(0);
+            break;
+        case CDialogAnswer::EKind::Ok:
         case CDialogAnswer::EKind::Button: return false;
     }
     result = Result();

@@ -13,10 +13,25 @@
 #include "platform/window_client.h"
 
 class CCat;
+class CPeople;
 
 class CEntryListDlg : public CModalDialog {
 public:
     CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale);
+    // The list of the show's cats: each row with its registration number,
+    // catalog number and owner (from people), twice as wide, and a search
+    // the clerk types into.
+    CEntryListDlg(std::string title, const std::vector<CCat*>& entries, const CDialogScale& scale,
+                  const CPeople& people);
+
+    bool HasSearch() const { return m_list.ShowsDetails(); }
+    // The rows shown are those the text finds (Filter); the cursor goes
+    // to the first of them.
+    void Search(const std::string& text) {
+        m_list.Filter(text);
+        m_cursor = m_list.Count() > 0 ? 0 : -1;
+        m_typed.clear();
+    }
 
     std::string Title() const override { return m_title; }
     const CDialogScale& Scale() const { return m_scale; }

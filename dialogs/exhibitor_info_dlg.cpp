@@ -166,7 +166,10 @@ void CExhibitorInfoDlg::Press(EExhibitorButton button) {
 }
 
 void CExhibitorInfoDlg::Pay() {
-    const std::string answer = AskText(m_host, "Enter Total Payment:", "Payment");
+    // The new total replaces what was recorded: the prompt says what that is,
+    // so that the clerk adds a cheque to it rather than typing the cheque.
+    const std::string prompt = "Enter Total Payment (recorded now: $" + MoneyText(TotalPaidCents()) + "):";
+    const std::string answer = AskText(m_host, prompt, "Payment");
     if (answer.empty()) return;
     const CPaymentAnswer payment = ReadPayment(answer);
     if (payment.status == CPaymentAnswer::EStatus::Refused) {

@@ -4,8 +4,10 @@
 #include "platform/format.h"
 #include "platform/host.h"
 
-CMailCoverDlg::CMailCoverDlg(int entries, const std::string& cover)
-    : m_countText(Format("%d entries to send.", entries)), m_edit(cover) {}
+CMailCoverDlg::CMailCoverDlg(int entries, const std::string& cover, const std::string& recipient)
+    : m_countText(Format("%d entries to send.", entries)),
+      m_recipientText(recipient.empty() ? std::string() : "To: " + recipient),
+      m_edit(cover) {}
 
 void CMailCoverDlg::OnSend() {
     m_cover = FirstBytes(m_edit, kMaxCover);
@@ -44,8 +46,8 @@ bool CMailCoverDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& resu
     return true;
 }
 
-bool AskMailCover(CHost& host, int entries, std::string& cover) {
-    CMailCoverDlg dialog(entries, cover);
+bool AskMailCover(CHost& host, int entries, std::string& cover, const std::string& recipient) {
+    CMailCoverDlg dialog(entries, cover, recipient);
     host.RunDialog(dialog);
     if (!dialog.IsSent()) return false;
     cover = dialog.CoverText();

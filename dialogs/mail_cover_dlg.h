@@ -16,12 +16,15 @@ public:
     static constexpr const char* kGroupTitle = "Cover Message (Ctrl-Enter for new line)";
     static constexpr std::size_t kMaxCover = 1999;
 
-    // Opening: the edit starts with cover; the cover text itself starts empty.
-    CMailCoverDlg(int entries, const std::string& cover);
+    // Opening: the edit starts with cover; the cover text itself starts
+    // empty. recipient, when given, is who the mail goes to.
+    CMailCoverDlg(int entries, const std::string& cover, const std::string& recipient = {});
 
     std::string Title() const override { return kTitle; }
     // "3 entries to send."
     const std::string& CountText() const { return m_countText; }
+    // "To: Jane Smith <jane@example.com>", empty without a recipient.
+    const std::string& RecipientText() const { return m_recipientText; }
 
     const std::string& EditText() const { return m_edit; }
     void SetEditText(const std::string& text) { m_edit = text; }
@@ -38,6 +41,7 @@ public:
 
 private:
     std::string m_countText;
+    std::string m_recipientText;
     std::string m_edit;
     std::string m_cover;
     bool m_sent = false;
@@ -45,4 +49,4 @@ private:
 
 // Runs the dialog through host; true when the clerk pressed Send, with the
 // text in cover.
-bool AskMailCover(CHost& host, int entries, std::string& cover);
+bool AskMailCover(CHost& host, int entries, std::string& cover, const std::string& recipient = {});

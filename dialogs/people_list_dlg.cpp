@@ -1,6 +1,7 @@
 #include "dialogs/people_list_dlg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "dialogs/entry_list_box.h"
@@ -63,10 +64,10 @@ void CPeopleListDlg::Fill() {
     m_rows.clear();
     if (m_people) {
         for (CPerson* person : *m_people)
-            if (Admits(*person)) m_rows.push_back(person);
+            if (Admits(*person) && Found(*person)) m_rows.push_back(person);
     } else {
         for (CPerson* person : m_refs)
-            if (person && Admits(*person)) m_rows.push_back(person);
+            if (person && Admits(*person) && Found(*person)) m_rows.push_back(person);
     }
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [](const CPerson* a, const CPerson* b) { return CompareNoCase(a->Name(), b->Name()) < 0; });
@@ -164,6 +165,45 @@ void CPeopleListDlg::EditPerson() {
     if (dialog.Changed()) Fill();
 }
 
+namespace {
+std::string PhoneText(const CPerson& person) {
+    const std::string phone(person.Phone());
+    return person.AreaCode() > 0 ? Format("%d %s", person.AreaCode(), phone.c_str()) : phone;
+}
+
+bool Holds(const std::string& text, const std::string& part) {
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           }) != text.end();
+}
+}  // namespace
+
+// A phone typed with or without its spaces and dashes ("6145550000",
+// "555-0000") finds the number by its digits.
+bool CPeopleListDlg::Found(const CPerson& person) const {
+    if (m_search.empty()) return true;
+    const std::string phone = PhoneText(person);
+    if (Holds(std::string(person.Name()), m_search) || Holds(std::string(person.City()), m_search) ||
+        Holds(phone, m_search))
+        return true;
+    auto digitsOf = [](const std::string& text) {
+        std::string digits;
+        for (char c : text)
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        return digits;
+    };
+    const bool phoneLike = std::all_of(m_search.begin(), m_search.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == ' ' || c == '-';
+    });
+    const std::string typed = digitsOf(m_search);
+    return phoneLike && !typed.empty() && Holds(digitsOf(phone), typed);
+}
+
+void CPeopleListDlg::Search(const std::string& text) {
+    m_search = text;
+    Fill();
+}
+
 bool CPeopleListDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) {
     switch (answer.kind) {
         case CDialogAnswer::EKind::Pick:
@@ -196,9 +236,18 @@ void CPeopleListDlg::DrawRow(CCanvas& canvas, const CRect& rect, int row, bool s
     canvas.SetTextColor(selected ? ESysColor::HighlightText : ESysColor::WindowText);
     // A name longer than the row ends in "..." rather than at the edge; a
     // person without one still has a row one can see and choose.
-    std::string name = m_rows[static_cast<std::size_t>(row)]->Name();
+    const CPerson& person = *m_rows[static_cast<std::size_t>(row)];
+    std::string name = person.Name();
     if (name.empty()) name = "(no name)";
-    canvas.TextOut(rect.left + 2, rect.top + 2, FitText(canvas, name, rect.right - rect.left - 4));
+    // Name, phone number and city in 50, 25 and 25 per cent of the row.
+    const int width = rect.right - rect.left - 4;
+    const struct {
+        std::string text;
+        int from, to;
+    } columns[] = {{name, 0, 50}, {PhoneText(person), 50, 75}, {std::string(person.City()), 75, 100}};
+    for (const auto& column : columns)
+        canvas.TextOut(rect.left + 2 + width * column.from / 100, rect.top + 2,
+                       FitText(canvas, column.text, width * (column.to - column.from) / 100 - 4));
 }
 
 void CPeopleListDlg::DrawDetails(CCanvas& canvas) const {

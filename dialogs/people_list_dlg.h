@@ -72,7 +72,13 @@ public:
     void OnCancel() override { Press(EPeopleButton::Cancel); }
     bool ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result) override;
 
-    // One row of the list in rect; the whole details panel (client width).
+    // Only the people whose name, phone number or city holds text (any
+    // case); empty text shows every row again. The selection goes.
+    void Search(const std::string& text);
+    const std::string& SearchText() const { return m_search; }
+
+    // One row of the list in rect (the name, the phone number and the
+    // city); the whole details panel (client width).
     void DrawRow(CCanvas& canvas, const CRect& rect, int row, bool selected) const;
     void DrawDetails(CCanvas& canvas) const;
 
@@ -84,6 +90,7 @@ public:
 private:
     void Fill();
     bool Admits(const CPerson& person) const;
+    bool Found(const CPerson& person) const;
     void MakeLayout();
     void NewPerson();
     void EditPerson();
@@ -96,6 +103,7 @@ private:
     bool m_master = false;
     std::string m_title;
     std::vector<CPerson*> m_rows;
+    std::string m_search;
     int m_revision = 0;
     int m_selection = -1;
     CPerson* m_chosen = nullptr;

@@ -46,6 +46,29 @@ CEntryFacts FactsOnForm(const CRoskView& view) {
     for (const CItemField& at : kItemFields) facts.filled.Set(at.item, !view.Field(at.field).Text().empty());
     return facts;
 }
+
+// An empty box's message says which box to fill.
+std::string WithRemedy(const char* message, int field) {
+    static const struct {
+        int field;
+        const char* remedy;
+    } kRemedies[] = {
+        {1, "Type the cat's name in NAME OF CAT."},
+        {8, "Type the registration number, or the color class in COLOR CLASS #."},
+        {15, "Type the owner's phone number to look the owner up, or the name in OWNER/LESSEE."},
+        {18, "Type the owner's street in STREET ADDRESS."},
+        {19, "Type the owner's city in CITY."},
+        {21, "Type the owner's postal code in ZIP/POST CODE."},
+        {3, "Type the birth month in MO."},
+        {4, "Type the birth day in DAY."},
+        {5, "Type the birth year in YR."},
+        {11, "Type the sire's name in SIRE."},
+        {12, "Type the dam's name in DAM."},
+    };
+    for (const auto& row : kRemedies)
+        if (row.field == field) return std::string(message) + "\n" + row.remedy;
+    return message;
+}
 }  // namespace
 
 void CRoskView::CountsChanged() {
@@ -60,8 +83,17 @@ bool CRoskView::RequireField(const char* message, int field, EButtons buttons, c
         SetMark(field, value);
         return true;
     }
-    if (m_current != field) GoToField(field);
+    LandOn(field);
     return false;
+}
+
+void CRoskView::LandOn(int field) {
+    if (m_current != field) {
+        GoToField(field);
+        return;
+    }
+    Field(field).Enter();
+    RedrawField(field);
 }
 
 bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
@@ -103,7 +135,8 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     if (problem.missing) {
         // Signing takes the owner's name as the mark.
         const std::string mark = problem.item == EEntryItem::Signed ? Field(15).Text() : std::string();
-        if (!RequireField(problem.message, field, buttons, mark) && problem.stopsOtherwise) return false;
+        const std::string message = WithRemedy(problem.message, field);
+        if (!RequireField(message.c_str(), field, buttons, mark) && problem.stopsOtherwise) return false;
         HideCaret();
         return true;
     }
@@ -112,7 +145,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
         if (problem.check == EEntryCheck::Deleted) m_entry.SetDeleted(false);
         return true;
     }
-    if (field != 0 && m_current != field) GoToField(field);
+    if (field != 0) LandOn(field);
     return question && !problem.stopsOtherwise;
 }
 
@@ -231,6 +264,17 @@ bool CRoskView::SaveEntry() {
     document.SetModified(true);
     PlaceCaret();
     return true;
+}
+
+// Yes saves with every check, and a check that stops keeps the clerk on
+// the form; No leaves the entry to go with the show.
+bool CRoskView::SaveFormFirst() {
+    if (!m_formModified && !Field(m_current).Modified()) return true;
+    HideCaret();
+    const EAnswer answer = m_host.MessageBox(kSaveFormQuestion, EButtons::YesNoCancel, EIcon::Stop);
+    if (answer == EAnswer::Yes) return SaveEntry();
+    PlaceCaret();
+    return answer == EAnswer::No;
 }
 
 void CRoskView::ConfirmEntry() {

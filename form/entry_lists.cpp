@@ -1,5 +1,7 @@
 // The entry lists of the Entries menu: finding a stored entry again and
 // bringing it back onto the form.
+#include <algorithm>
+
 #include "app/confirm_commands.h"
 #include "app/doc_commands.h"
 #include "app/document.h"
@@ -8,6 +10,7 @@
 #include "dialogs/entry_list_dlg.h"
 #include "dialogs/people_list_dlg.h"
 #include "form/form_view.h"
+#include "model/name_order.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -34,7 +37,7 @@ void CRoskView::ShowEntriesInShow() {
     for (std::size_t i = 0; i < all.Size(); ++i) entries.push_back(&all.At(i));
     HideCaret();
     SuppressCaret();
-    CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(m_app.GetScale()));
+    CEntryListDlg dialog("Entries in Show", entries, DialogScaleFor(m_app.GetScale()), Document().People());
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
     if (dialog.Chosen())
@@ -138,7 +141,7 @@ void CRoskView::ShowExhibitorInfo() {
         // The entry on the form joins its exhibitor's group first, so that
         // the dialog shows it with the others; the confirm list is kept.
         ConfirmEntry();
-        if (!m_formModified && !m_confirmList.IsEmpty()) {
+        if (!m_formModified && !m_confirmList.IsEmpty() && AgreesToGroup()) {
             GroupConfirmList(document, m_confirmList, m_host);
             UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
             m_app.DocCommands().Save();
@@ -146,6 +149,22 @@ void CRoskView::ShowExhibitorInfo() {
         if (m_formModified) return;
     }
     ShowExhibitorOf(m_entry.Owner() != 0 ? m_entry.Owner() : m_lastOwnerId);
+}
+
+// Grouping gives every owner waiting in the confirm list the first one's
+// exhibitor number, and is saved at once: with other owners' entries
+// waiting, the clerk is asked first.
+bool CRoskView::AgreesToGroup() {
+    std::vector<std::int32_t> owners;
+    for (const CCat* entry : m_confirmList)
+        if (std::find(owners.begin(), owners.end(), entry->Owner()) == owners.end()) owners.push_back(entry->Owner());
+    if (owners.size() < 2) return true;
+    const CPerson* first = Document().People().FindById(owners.front());
+    const std::string name = first ? ToFirstLast(first->Name()) : Format("owner %d", owners.front());
+    const std::string question =
+        Format("Group %d owners under %s's exhibitor number?", static_cast<int>(owners.size()), name.c_str());
+    HideCaret();
+    return m_host.MessageBox(question, EButtons::YesNo, EIcon::Question) == EAnswer::Yes;
 }
 
 void CRoskView::ShowExhibitors() {

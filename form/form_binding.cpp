@@ -41,6 +41,25 @@ std::string CapitalizedAddress(const std::string& text, bool street) {
     if (street && result.rfind("Po ", 0) == 0) result.replace(0, 3, "PO ");
     return result;
 }
+
+// A master person the show has taken in before is found twice, the show's
+// copy first: the chooser offers each person once. The show's copy has the
+// master's id and name, or (given another id) its name and phone.
+void DropMasterCopies(CPersonRefs& found, std::size_t inShow) {
+    auto copied = [&](const CPerson* master) {
+        for (std::size_t i = 0; i < inShow; ++i) {
+            const CPerson* show = found[i];
+            if (!EqualsNoCase(show->Name(), master->Name())) continue;
+            if (show->Id() == master->Id()) return true;
+            if (show->AreaCode() == master->AreaCode() && EqualsNoCase(show->Phone(), master->Phone())) return true;
+        }
+        return false;
+    };
+    std::size_t kept = inShow;
+    for (std::size_t i = inShow; i < found.size(); ++i)
+        if (!copied(found[i])) found[kept++] = found[i];
+    found.resize(kept);
+}
 }  // namespace
 
 void CRoskView::StatusText(const std::string& text) { m_host.SetStatusText(text); }
@@ -195,7 +214,9 @@ void CRoskView::LoadFoundOwner(const CPerson& person) {
 int CRoskView::LookUpOwnerByPhone() {
     if (!m_owner.Name().empty()) return 15;
     CPersonRefs found = Document().People().FindByPhone(m_owner.AreaCode(), m_owner.Phone());
+    const std::size_t inShow = found.size();
     m_app.MasterPeople().FindByPhone(m_owner.AreaCode(), m_owner.Phone(), found);
+    DropMasterCopies(found, inShow);
     if (found.empty()) return 15;
     CPerson* person = found.front();
     if (found.size() > 1) {
@@ -210,7 +231,9 @@ int CRoskView::LookUpOwnerByPhone() {
 int CRoskView::LookUpOwnerByName(int target) {
     if (!m_owner.Street().empty()) return target;
     CPersonRefs found = Document().People().FindByNames(m_owner.Name(), m_entry.Region());
+    const std::size_t inShow = found.size();
     m_app.MasterPeople().FindByNames(m_owner.Name(), m_entry.Region(), found);
+    DropMasterCopies(found, inShow);
     if (found.empty()) return target;
     HideCaret();
     CPerson* person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));

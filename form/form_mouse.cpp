@@ -34,9 +34,17 @@ void CRoskView::MouseDown(int x, int y, EMouseButton button) {
         RedrawField(field);
     }
     if (!IsEditable(field)) return;
+    const bool entering = m_current != field;
     GoToField(field);
     if (m_current != field) return;  // the commit sent the clerk elsewhere
     HideCaret();
+    m_downX = x;
+    m_clickSelects = entering && pressed.HasSelection();
+    if (m_clickSelects) {
+        m_host.CaptureMouse(true);
+        m_dragging = true;
+        return;
+    }
     pressed.ClearSelection();
     pressed.SetCaretFromX(x);
     pressed.SetAnchor(pressed.Caret());
@@ -49,6 +57,18 @@ void CRoskView::MouseMove(int x, int y) {
     if (m_dragging && IsEditable(m_pressed) && m_pressed == m_current) {
         m_host.SetCursor(ECursor::IBeam);
         CRoskField& field = Field(m_pressed);
+        if (m_clickSelects) {
+            CRoskField trial = field;
+            trial.SetCaretFromX(m_downX);
+            const int from = trial.Caret();
+            trial.SetCaretFromX(x);
+            if (trial.Caret() == from) return;
+            // A drag after all: the selection runs from where the button went down.
+            m_clickSelects = false;
+            field.ClearSelection();
+            field.SetCaretFromX(m_downX);
+            field.SetAnchor(field.Caret());
+        }
         const int caret = field.Caret();
         const int first = field.FirstVisible();
         field.SetCaretFromX(x);
@@ -76,6 +96,7 @@ void CRoskView::MouseUp(int x, int y) {
     }
     if (m_dragging) {
         m_dragging = false;
+        m_clickSelects = false;
         m_host.CaptureMouse(false);
         m_caretSuppressed = false;
         CRoskField& field = Field(m_current);
@@ -91,6 +112,33 @@ void CRoskView::MouseUp(int x, int y) {
         GoToField(m_current);
     } else if (over != pressed) {
         GoToField(m_current);
+    }
+}
+
+// What the buttons do and what the panel's totals count, with their keys.
+std::string CRoskView::ToolTipAt(int x, int y) const {
+    const int field = FieldAt(x, y);
+    if (field >= 69 && field <= 86 && field != 79 && field != 80 && field != 83 && field != 86)
+        return "Entries of the show in this class, as saved";
+    switch (field) {
+        case 63: return "Clear Form (F2): empties the form for the next entry";
+        case 64: return "Save Entry (F3): checks the entry and saves it into the show";
+        case 65: return "Confirm Entry (F4): saves the entry, adds it to the confirm list and clears the form";
+        case 66: return "Print Confirmed (F5): prints the confirmations of the entries waiting";
+        case 67: return "Cats: the list of the show's entries";
+        case 68: return "Owners: the list of the show's owners";
+        case 79: return "All entries of the show; click for the show summary";
+        case 80:
+        case 83:
+        case 86: return "Entries of the show in these classes together, as saved";
+        case 87: return "Paid on all entries of the show; click for the funds report";
+        case 88: return "Due on all entries of the show";
+        case 102: return "Paid on this entry";
+        case 103: return "Due on this entry";
+        case 104: return "Entries waiting in the confirm list (Print Confirmed F5, Email Confirmed F11)";
+        case 105: return "Paid on the entries waiting in the confirm list and on this one";
+        case 106: return "Due on the entries waiting in the confirm list and on this one";
+        default: return {};
     }
 }
 

@@ -37,11 +37,12 @@ void CRoskView::Resized(int width, int height) {
     m_windowHeight = height;
 }
 
-// Boxes for fees the show does not charge stay hidden for the rest of the run.
+// Boxes for fees the show does not charge are hidden; a fee set in Show
+// Info brings its box back at the next whole repaint.
 void CRoskView::HideBoxesWithoutFee() {
     const CShow& show = Document().Show();
-    if (show.Fee(kFeeHhpEntry).IsZero()) Field(92).SetFlag(kFieldHidden, true);
-    if (show.Fee(kFeeSpecialEntry).IsZero()) Field(93).SetFlag(kFieldHidden, true);
+    Field(92).SetFlag(kFieldHidden, show.Fee(kFeeHhpEntry).IsZero());
+    Field(93).SetFlag(kFieldHidden, show.Fee(kFeeSpecialEntry).IsZero());
 }
 
 void CRoskView::OnInitialUpdate() {
@@ -57,7 +58,9 @@ void CRoskView::OnActivateView(bool active) {
         return;
     }
     m_active = true;
-    GoToField(m_current);
+    // Only the caret comes back: a selection the form made on entering the
+    // field (a Save check's landing, say) is what the clerk types over.
+    PlaceCaret();
     m_app.OnActivate();
 }
 
@@ -215,7 +218,7 @@ bool CRoskView::IsCommandEnabled(EFormCommand command) const {
         case EFormCommand::Cut:
         case EFormCommand::Copy: return field.HasSelection();
         case EFormCommand::Paste: return IsEditable(m_current) && m_host.HasClipboardText();
-        case EFormCommand::Undo: return false;
+        case EFormCommand::Undo: return IsEditable(m_current) && field.CanUndo();
         default: return true;
     }
 }
@@ -223,7 +226,9 @@ bool CRoskView::IsCommandEnabled(EFormCommand command) const {
 void CRoskView::RunCommand(EFormCommand command) {
     CRoskField& field = Field(m_current);
     switch (command) {
-        case EFormCommand::Undo: return;
+        case EFormCommand::Undo:
+            if (IsEditable(m_current) && field.Undo()) RedrawCurrentField();
+            return;
         case EFormCommand::Copy: field.Copy(m_host); return;
         case EFormCommand::Cut:
             if (!IsEditable(m_current)) return;

@@ -25,6 +25,7 @@ enum class EPeopleListMode;
 
 inline constexpr int kNoClassField = 108;
 inline constexpr int kFirstCycleField = 2;
+inline constexpr const char* kSaveFormQuestion = "Form has been modified. Save Entry?";
 
 class CRoskView : public CWindowClient, public CDocumentView {
 public:
@@ -47,6 +48,7 @@ public:
     // CDocumentView.
     void BeforeReload() override;
     void DocumentChanged() override;
+    bool SaveFormFirst() override;
 
     // CWindowClient.
     void Paint(CCanvas& canvas) override;
@@ -57,6 +59,7 @@ public:
     void MouseUp(int x, int y) override;
     void Activate(bool active) override { OnActivateView(active); }
     void Resized(int width, int height) override;
+    std::string ToolTipAt(int x, int y) const override;
 
     void RunCommand(EFormCommand command);
     // A command of the table: those of the marks, classes, regions and
@@ -135,6 +138,9 @@ public:
     void ShowEntriesOfPerson();
     void ShowEntriesOfOwner();
     void ShowExhibitorInfo();
+    // Before F6 groups the confirm list: true at once for one owner,
+    // otherwise the clerk's answer.
+    bool AgreesToGroup();
     void ShowExhibitors();
     // Finds the person's entries (the exhibitor's when number is not 0) and
     // shows them in the window chosen, then acts on the clerk's answer.
@@ -157,6 +163,9 @@ public:
     // The clerk told that a field is not filled in: Yes fills it with value,
     // any other answer sends the clerk to it. True when filled.
     bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
+    // Puts the clerk on a field a check found wrong, its text selected to be
+    // typed over, also when it is the current field already.
+    void LandOn(int field);
     // Tells or asks one problem Save Entry found, with what follows the
     // answer; true when the save goes on.
     bool ResolveProblem(const CEntryProblem& problem);
@@ -282,6 +291,10 @@ private:
     bool m_shiftAtKey = false;
     int m_pressed = 0;
     bool m_dragging = false;
+    // A click that entered a field keeps the whole text selected, as Tab
+    // does, until the pointer drags away from where it went down.
+    bool m_clickSelects = false;
+    int m_downX = 0;
     bool m_helpMode = false;
     CConfirmOutput m_confirmOutput;
     CPanelReportOutput m_panelReport;

@@ -22,6 +22,7 @@ void CRoskField::SetFlag(EFieldFlag flag, bool on) {
 }
 
 void CRoskField::SetText(const std::string& text) {
+    ForgetUndo();
     m_previousText = m_text;
     m_text = text.substr(0, kFieldTextLimit);
     m_caret = static_cast<int>(m_text.size());
@@ -31,6 +32,7 @@ void CRoskField::SetText(const std::string& text) {
 }
 
 void CRoskField::Enter() {
+    ForgetUndo();
     m_modified = false;
     m_caret = static_cast<int>(m_text.size());
     m_firstVisible = 0;
@@ -38,6 +40,7 @@ void CRoskField::Enter() {
 }
 
 bool CRoskField::Leave() {
+    ForgetUndo();
     if (m_anchor == -1 && m_firstVisible == 0) return false;
     m_anchor = -1;
     m_caret = 0;
@@ -47,6 +50,7 @@ bool CRoskField::Leave() {
 
 bool CRoskField::RestorePrevious() {
     if (!m_text.empty() || m_previousText.empty()) return false;
+    ForgetUndo();
     m_text = m_previousText;
     m_caret = static_cast<int>(m_text.size());
     m_firstVisible = 0;
@@ -94,12 +98,19 @@ CKeyResult CRoskField::OnChar(int code, bool shift, CHost& host) {
         return {};
     }
     switch (code) {
+        case 1:  // Ctrl+A: the whole text, as entering the field selects it
+            if (m_text.empty()) return {};
+            m_anchor = 0;
+            m_caret = static_cast<int>(m_text.size());
+            m_typingEnd = -1;
+            return {EKeyAction::Repaint};
         case 8:
             if (HasSelection()) {
                 Cut(host);
                 return {EKeyAction::Repaint};
             }
             if (m_caret > 0) {
+                RememberForUndo(false);
                 m_text.erase(static_cast<size_t>(m_caret - 1), 1);
                 --m_caret;
                 m_anchor = -1;
@@ -114,6 +125,7 @@ CKeyResult CRoskField::OnChar(int code, bool shift, CHost& host) {
             return GoNext();
         case 13: return GoNext();
         case 27:
+            RememberForUndo(false);
             m_text.clear();
             m_caret = 0;
             m_firstVisible = 0;
@@ -129,7 +141,10 @@ CKeyResult CRoskField::OnChar(int code, bool shift, CHost& host) {
     // A selection goes before the character is looked at, so even a refused
     // character replaces it.
     bool cut = false;
-    if (HasSelection()) cut = Cut(host);
+    if (HasSelection()) {
+        RememberForUndo(false);
+        cut = CutSelection(host);
+    }
     m_anchor = -1;
     const CKeyResult refused = cut ? CKeyResult{EKeyAction::Repaint} : CKeyResult{};
     const bool digit = code >= '0' && code <= '9';
@@ -138,8 +153,11 @@ CKeyResult CRoskField::OnChar(int code, bool shift, CHost& host) {
     if (static_cast<int>(m_text.size()) >= m_shape.maxLength) return refused;
     char c = static_cast<char>(code);
     if (Is(kFieldUpperCase)) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Typed over a selection, the character belongs to the same edit as the cut.
+    if (!cut) RememberForUndo(true);
     m_text.insert(static_cast<size_t>(m_caret), 1, c);
     ++m_caret;
+    m_typingEnd = m_caret;
     m_modified = true;
     if (Is(kFieldAutoAdvance) && static_cast<int>(m_text.size()) == m_shape.maxLength && m_shape.next)
         return {EKeyAction::GoTo, m_shape.next};
@@ -152,11 +170,15 @@ CKeyResult CRoskField::OnKeyDown(EKey key, bool shift, CHost& host) {
     if (key == EKey::Down) return m_shape.next ? CKeyResult{EKeyAction::GoTo, m_shape.next} : CKeyResult{};
     if (Is(kFieldDisplayOnly)) return {};
     switch (key) {
+        // With Shift they select from the caret to the start or the end;
+        // without, they drop the selection, as every edit box does.
         case EKey::Home:
+            m_anchor = shift ? (m_anchor == -1 ? m_caret : m_anchor) : -1;
             m_caret = 0;
             m_firstVisible = 0;
             return {EKeyAction::Repaint};
         case EKey::End:
+            m_anchor = shift ? (m_anchor == -1 ? m_caret : m_anchor) : -1;
             m_caret = length;
             m_firstVisible = 0;
             return {EKeyAction::Repaint};
@@ -194,6 +216,7 @@ CKeyResult CRoskField::OnKeyDown(EKey key, bool shift, CHost& host) {
             return {EKeyAction::Repaint};
         case EKey::Insert:
             if (m_previousText.empty()) return {};
+            RememberForUndo(false);
             m_text = m_previousText;
             m_caret = static_cast<int>(m_text.size());
             m_firstVisible = 0;
@@ -206,6 +229,7 @@ CKeyResult CRoskField::OnKeyDown(EKey key, bool shift, CHost& host) {
                 return {EKeyAction::Repaint};
             }
             if (m_caret >= length) return {};
+            RememberForUndo(false);
             m_text.erase(static_cast<size_t>(m_caret), 1);
             m_anchor = -1;
             m_modified = true;
@@ -222,6 +246,11 @@ void CRoskField::Copy(CHost& host) const {
 }
 
 bool CRoskField::Cut(CHost& host) {
+    if (HasSelection()) RememberForUndo(false);
+    return CutSelection(host);
+}
+
+bool CRoskField::CutSelection(CHost& host) {
     if (!HasSelection()) {
         m_anchor = -1;
         return false;
@@ -236,7 +265,11 @@ bool CRoskField::Cut(CHost& host) {
 bool CRoskField::Paste(CHost& host) {
     if (!host.HasClipboardText()) return false;
     const std::string taken = host.ClipboardText().substr(0, kFieldTextLimit);
-    if (HasSelection()) Cut(host);
+    const bool cut = HasSelection();
+    if (cut) {
+        RememberForUndo(false);
+        CutSelection(host);
+    }
     m_anchor = -1;
     // Filtered before it is cut to the field's length, so that "12-34"
     // pasted into a four-digit year gives the year.
@@ -251,6 +284,7 @@ bool CRoskField::Paste(CHost& host) {
     }
     filtered.resize(std::min(filtered.size(), static_cast<size_t>(m_shape.maxLength)));
     if (filtered.empty()) return false;
+    if (!cut) RememberForUndo(false);
     const size_t caret = static_cast<size_t>(m_caret);
     std::string text = m_text.substr(0, caret) + filtered + m_text.substr(caret);
     text.resize(std::min(text.size(), static_cast<size_t>(kFieldTextLimit)));
@@ -258,6 +292,32 @@ bool CRoskField::Paste(CHost& host) {
     m_caret = std::min(static_cast<int>(caret + filtered.size()), kFieldTextLimit);
     KeepCaretVisible();
     m_modified = true;
+    return true;
+}
+
+void CRoskField::RememberForUndo(bool typing) {
+    const bool goesOn = typing && m_undo.valid && m_typingEnd == m_caret && m_anchor == -1;
+    m_typingEnd = -1;
+    if (goesOn) return;
+    m_undo = {m_text, m_caret, m_anchor, m_firstVisible, true};
+}
+
+void CRoskField::ForgetUndo() {
+    m_undo.valid = false;
+    m_typingEnd = -1;
+}
+
+bool CRoskField::Undo() {
+    if (!m_undo.valid || Is(kFieldDisplayOnly)) return false;
+    CEditState now{m_text, m_caret, m_anchor, m_firstVisible, true};
+    m_text = m_undo.text;
+    m_caret = m_undo.caret;
+    m_anchor = m_undo.anchor;
+    m_firstVisible = m_undo.firstVisible;
+    m_undo = now;
+    m_typingEnd = -1;
+    m_modified = true;
+    KeepCaretVisible();
     return true;
 }
 

@@ -69,6 +69,11 @@ public:
     void Copy(CHost& host) const;
     bool Cut(CHost& host);
     bool Paste(CHost& host);
+    // Takes back the field's last edit (a run of typing is one edit); a
+    // second Undo brings it again. Entering or leaving the field, or a new
+    // text from the form, forgets it. True when the text changed.
+    bool Undo();
+    bool CanUndo() const { return m_undo.valid; }
 
     // The caret from a device x in the text rectangle; may scroll by one.
     void SetCaretFromX(int x);
@@ -110,6 +115,18 @@ public:
     int VisibleWidth() const { return WidthOf(m_firstVisible, static_cast<int>(m_text.size())); }
 
 private:
+    struct CEditState {
+        std::string text;
+        int caret = 0;
+        int anchor = -1;
+        int firstVisible = 0;
+        bool valid = false;
+    };
+    // Keeps the state before an edit for Undo; typing that goes on where
+    // the last typed character left the caret adds to the same edit.
+    void RememberForUndo(bool typing);
+    void ForgetUndo();
+    bool CutSelection(CHost& host);
     CKeyResult GoNext() const;
     void RemoveSelection();
     void DrawButton(CCanvas& canvas) const;
@@ -124,4 +141,6 @@ private:
     int m_anchor = -1;
     bool m_modified = false;
     bool m_pressed = false;
+    CEditState m_undo;
+    int m_typingEnd = -1;  // the caret after the last typed character, -1 outside a run
 };

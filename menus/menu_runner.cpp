@@ -174,7 +174,8 @@ void CMenuRunner::RunConfirmOutput(EFormCommand command) {
     if (command == EFormCommand::PrintConfirmed) {
         PrintConfirmed(document, view.ConfirmList(), m_host, [this](const CReportRequest& request) {
             const int entries = RunReport(request, m_jobError);
-            return entries < 0 ? 0 : entries;
+            // A script's preview prints nothing: the list waits.
+            return entries < 0 || request.preview ? 0 : entries;
         });
         return;
     }
@@ -185,7 +186,9 @@ void CMenuRunner::RunConfirmOutput(EFormCommand command) {
     CReportFrame frame;
     const CEmailResult result =
         EmailConfirmed(document, view.ConfirmList(), m_host, frame, settings, password,
-                       [this](int entries, std::string& cover) { return AskMailCover(m_host, entries, cover); });
+                       [this](int entries, const std::string& recipient, std::string& cover) {
+                           return AskMailCover(m_host, entries, cover, recipient);
+                       });
     WipeSecret(password);
     // A mail the server did not take is the script's failure too; one sent
     // after it is not.

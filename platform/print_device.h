@@ -13,6 +13,7 @@ struct CDeviceCaps {
     int offsetY = 0;
     int printableHeightMm = 0;
     std::string deviceName;
+    bool file = false;  // the pages go into a file (PDF), not to a printer
 };
 
 class CPrintDevice : public CCanvas {

@@ -76,4 +76,6 @@ public:
     virtual void Activate(bool active) { (void)active; }
     // The size of the window's content changed.
     virtual void Resized(int width, int height) { (void)width, (void)height; }
+    // A short help text for what lies under the pointer, empty for none.
+    virtual std::string ToolTipAt(int x, int y) const { return (void)x, (void)y, std::string(); }
 };

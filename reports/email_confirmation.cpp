@@ -198,7 +198,8 @@ CEmailResult EmailConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host,
     }
 
     std::string cover = destination->Email() ? kEmailEntryNotice : "";
-    if (!askCover(static_cast<int>(list.Size()), cover)) return result;
+    const std::string recipient = ToFirstLast(person->Name()) + " <" + address + ">";
+    if (!askCover(static_cast<int>(list.Size()), recipient, cover)) return result;
 
     host.SetStatusText("Sending email...");
     CSendMail mail(settings);

@@ -25,9 +25,10 @@ inline constexpr const char* kNoClerkAddress = "No email address set for entry c
 inline constexpr const char* kNoDestination = "no destination email address.";
 inline constexpr const char* kNotSent = "The confirmation was not sent.";
 
-// The cover dialog: shown with the number of entries and the text to start
-// from; gives false when the clerk closed it without Send, else the text.
-using CAskCoverText = std::function<bool(int entries, std::string& cover)>;
+// The cover dialog: shown with the number of entries, who the mail goes to
+// ("Jane Smith <jane@example.com>") and the text to start from; gives false
+// when the clerk closed it without Send, else the text.
+using CAskCoverText = std::function<bool(int entries, const std::string& recipient, std::string& cover)>;
 
 // The notice for an entry that came by e-mail.
 extern const char* const kEmailEntryNotice;

@@ -7,7 +7,7 @@
 void PrintConfirmed(CRoskDoc& document, CConfirmList& list, CHost& host, const CConfirmJobRunner& runJob) {
     const CReportRequest request = ReportRequestFor(EReportCommand::PrintConfirmed, host);
     const int printed = runJob(request);
-    if (request.preview || printed < 1) return;
+    if (printed < 1) return;
     ClearConfirmList(list, host);
     host.SetStatusText(EntriesDoneText(printed, "Printed"));
     SaveShow(document);

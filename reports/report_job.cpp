@@ -140,7 +140,8 @@ bool CReportJob::Prepare(const CReportRequest& request) {
     m_device = m_printUi.Device();
     if (!m_device) return false;
 
-    if (request.kind == EReportKind::CatalogMaster && !preview) {
+    // The impact printer's driver matters only on paper, never in a file.
+    if (request.kind == EReportKind::CatalogMaster && !preview && !m_device->Caps().file) {
         const CDeviceCaps& caps = m_device->Caps();
         if (!IsEpsonDriver(caps.deviceName)) {
             if (m_host.MessageBox("Failure to use the 'Epson Compatible...' printer DRIVER could result in "

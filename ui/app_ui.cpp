@@ -10,6 +10,7 @@
 #include "app/email_data.h"
 #include "app/recent_files.h"
 #include "dialogs/mail_settings_command.h"
+#include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
 #include "form/form_view.h"
@@ -30,6 +31,7 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
       m_mainWindow(m_frame, window.Host(), m_app),
       m_view(std::make_unique<CRoskView>(m_app, window.Host())) {
     m_app.SetView(this);
+    m_reports.SetShowPath([this] { return m_app.Document().PathName(); });
     m_view->SetConfirmOutput([this](EFormCommand command) { RunConfirmOutput(command); });
     m_view->SetPanelReportOutput([this](CRoskView::EPanelReport report) {
         if (report == CRoskView::EPanelReport::Summary)
@@ -41,6 +43,7 @@ CAppUi::CAppUi(CMainWindowQt& window, CSettingsStore& settings)
     m_window.Form().SetClient(m_view.get());
     m_mainWindow.SetLayoutHook([this] {
         m_view->LayOut();
+        SetFormSize();
         m_window.Form().InvalidateForm();
     });
     m_window.SetActivationHandler([this] {
@@ -65,6 +68,7 @@ CAppUi::~CAppUi() {
 
 bool CAppUi::Start(const std::string& commandLineFile, EMasterLoad masterLoad) {
     if (!m_app.StartUp(commandLineFile, masterLoad)) return false;
+    SetFormSize();
     m_mainWindow.OnCreate();
     m_view->OnInitialUpdate();
     ShowRecentFiles();
@@ -136,6 +140,8 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
         case EMenuAction::Funds: m_reports.RunFundsCommand(); break;
         case EMenuAction::ShowInfo:
             RunShowInfo(m_app);
+            // New fees show or hide their boxes.
+            m_window.Form().InvalidateForm();
             ShowTitle();
             break;
         case EMenuAction::MailSettings: RunMailSettings(m_app, m_mailPassword); break;
@@ -161,11 +167,18 @@ void CAppUi::ShowRecentFiles() {
     if (m_recentSeparator) m_recentSeparator->setVisible(!recent.Files().empty());
 }
 
+void CAppUi::SetFormSize() {
+    const CSize size = ClientSizeForScale(m_app.GetScale());
+    m_window.SetFormSize(QSize(size.width, size.height));
+}
+
 void CAppUi::ShowTitle() { m_window.setWindowTitle(FromLatin1(m_app.WindowTitle())); }
 
 // A new show gets a report source of its own: the old one's page routines
 // were made from the show that is gone.
 void CAppUi::BeforeReload() { m_view->BeforeReload(); }
+
+bool CAppUi::SaveFormFirst() { return m_view->SaveFormFirst(); }
 
 void CAppUi::DocumentChanged() {
     m_view->DocumentChanged();

@@ -48,10 +48,12 @@ public:
     // core has them now.
     void ShowRecentFiles();
     void ShowTitle();
+    void SetFormSize();
 
     // CDocumentView: the form hears of it first.
     void BeforeReload() override;
     void DocumentChanged() override;
+    bool SaveFormFirst() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

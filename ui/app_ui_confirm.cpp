@@ -18,7 +18,7 @@ void CAppUi::RunConfirmOutput(EFormCommand command) {
     CConfirmList& list = m_view->ConfirmList();
     if (command == EFormCommand::PrintConfirmed) {
         PrintConfirmed(m_app.Document(), list, host, [this](const CReportRequest& request) {
-            if (!m_reports.Run(request)) return 0;
+            if (!m_reports.Run(request) || !m_reports.LastRunPrinted()) return 0;
             return m_reports.Frame().Totals().entries;
         });
         return;
@@ -28,9 +28,10 @@ void CAppUi::RunConfirmOutput(EFormCommand command) {
     // A server without a log-in needs no password; a cancelled question sends nothing.
     if (!settings.user.empty() && !MailPasswordFor(host, m_mailPassword, settings, password)) return;
     CReportFrame frame;
-    const CEmailResult result =
-        EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
-                       [&host](int entries, std::string& cover) { return AskMailCover(host, entries, cover); });
+    const CEmailResult result = EmailConfirmed(m_app.Document(), list, host, frame, settings, password,
+                                               [&host](int entries, const std::string& recipient, std::string& cover) {
+                                                   return AskMailCover(host, entries, cover, recipient);
+                                               });
     WipeSecret(password);
     if (result.failureKind == EMailFailure::kLogIn) OfferNewMailPassword(host, m_mailPassword, settings);
 }

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/paint/qt_canvas.h"
@@ -188,6 +189,17 @@ int CFormWidget::CharOf(const QKeyEvent& event) {
 }
 
 bool CFormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const std::string text = m_client ? m_client->ToolTipAt(help->pos().x(), help->pos().y()) : std::string();
+        if (text.empty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), QString::fromLatin1(text.c_str()), this);
+        }
+        return true;
+    }
     // Qt would turn Tab and Shift+Tab into a focus change: the form wants
     // them as keys.
     if (event->type() == QEvent::KeyPress) {
@@ -244,6 +256,7 @@ void CFormWidget::ShowCaret(int x, int y) {
     m_caretOn = true;
     m_blink.start();
     update(CaretRect());
+    emit CaretMoved(CaretRect());
 }
 
 void CFormWidget::HideCaret() {

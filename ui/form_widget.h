@@ -39,6 +39,11 @@ public:
 
     QSize sizeHint() const override { return QSize(618, 416); }
 
+signals:
+    // Where the caret now stands, for the window to scroll it into view.
+    void CaretMoved(const QRect& caret);
+
+public:
     // What a Qt key press means to the form: the key, and the character it
     // types (0 for none).
     static CKeyPress KeyPressOf(const QKeyEvent& event);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <iterator>
 
@@ -32,8 +33,18 @@ constexpr const char* kIndicatorNames[] = {"CAP", "NUM", "SCRL"};
 
 CMainWindowQt::CMainWindowQt(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Showrite");
-    m_form = new CFormWidget(this);
-    setCentralWidget(m_form);
+    // A window smaller than the form (a small screen, a large scale)
+    // scrolls it rather than cut it off; the keys stay with the form, and
+    // the caret's field is scrolled into view.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_form = new CFormWidget;
+    m_scroll->setWidget(m_form);
+    setCentralWidget(m_scroll);
+    connect(m_form, &CFormWidget::CaretMoved, this,
+            [this](const QRect& caret) { m_scroll->ensureVisible(caret.center().x(), caret.center().y(), 40, 40); });
     m_form->setFocus();
 
     m_message = new QLabel(this);
@@ -114,6 +125,10 @@ QAction* CMainWindowQt::FindCommand(const std::string& text) const {
     }
     return nullptr;
 }
+
+void CMainWindowQt::SetFormSize(const QSize& size) { m_form->setMinimumSize(size); }
+
+QScrollArea& CMainWindowQt::FormArea() { return *m_scroll; }
 
 void CMainWindowQt::SetStatusText(const QString& text) { m_message->setText(text); }
 

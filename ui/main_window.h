@@ -9,6 +9,7 @@
 
 class QLabel;
 class QMenu;
+class QScrollArea;
 class CFormWidget;
 class CQtHost;
 struct CMenu;
@@ -21,6 +22,9 @@ public:
     ~CMainWindowQt() override;
 
     CFormWidget& Form() { return *m_form; }
+    // The form's own size at its scale: a smaller window scrolls it.
+    void SetFormSize(const QSize& size);
+    QScrollArea& FormArea();
     CQtHost& Host() { return *m_host; }
 
     // A command on a menu. `text` is the menu text as the program names it:
@@ -67,6 +71,7 @@ private:
     void UpdateLockIndicators();
     void AddMenuItems(QMenu* menu, const std::vector<CMenuEntry>& items, const CMenuRun& run, const CMenuMade& made);
 
+    QScrollArea* m_scroll;
     CFormWidget* m_form;
     QLabel* m_message;
     QLabel* m_indicators[3];

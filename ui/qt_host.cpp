@@ -69,6 +69,22 @@ std::string PathOf(const QString& name) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// Without a window manager nobody gives the keyboard back when a modal
+// window closes: the window it stood over asks for it again, so that the
+// clerk's next key reaches the form or the dialog underneath.
+void GiveKeyboardBack(QWidget* owner) {
+    if (!owner || !owner->isVisible()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != owner->window()) return;
+    owner->window()->activateWindow();
+}
+
+// The window a modal one stands over: the open dialog, else the main window.
+QWidget* ModalOwner(QWidget& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : &window;
+}
+
 constexpr int kFileDialogWidth = 960;
 constexpr int kFileDialogHeight = 600;
 
@@ -78,8 +94,14 @@ QString NameOf(const std::string& path) {
 }  // namespace
 
 EAnswer CQtHost::MessageBox(const std::string& text, EButtons buttons, EIcon icon) {
-    QMessageBox box(IconOf(icon), "Showrite", FromLatin1(text), ButtonsOf(buttons), &m_window);
-    return AnswerOf(box.exec(), buttons);
+    QWidget* owner = ModalOwner(m_window);
+    EAnswer answer = EAnswer::Cancel;
+    {
+        QMessageBox box(IconOf(icon), "Showrite", FromLatin1(text), ButtonsOf(buttons), owner);
+        answer = AnswerOf(box.exec(), buttons);
+    }
+    GiveKeyboardBack(owner);
+    return answer;
 }
 
 void CQtHost::SetStatusText(const std::string& text) { m_window.SetStatusText(FromLatin1(text)); }
@@ -167,8 +189,10 @@ std::string CQtHost::ChooseOpenFile(const std::string& filter) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     SizeFileDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
-    return PathOf(dialog.selectedFiles().constFirst());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    dialog.hide();
+    GiveKeyboardBack(&m_window);
+    return chosen ? PathOf(dialog.selectedFiles().constFirst()) : std::string();
 }
 
 std::string CQtHost::ChooseSaveFile(const std::string& filter, const std::string& suggested) {
@@ -176,12 +200,16 @@ std::string CQtHost::ChooseSaveFile(const std::string& filter, const std::string
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     SizeFileDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
-    return PathOf(dialog.selectedFiles().constFirst());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    dialog.hide();
+    GiveKeyboardBack(&m_window);
+    return chosen ? PathOf(dialog.selectedFiles().constFirst()) : std::string();
 }
 
 std::string CQtHost::ChooseFolder(const std::string& title, const std::string& start) {
-    return PathOf(QFileDialog::getExistingDirectory(&m_window, FromLatin1(title), NameOf(start)));
+    const QString folder = QFileDialog::getExistingDirectory(&m_window, FromLatin1(title), NameOf(start));
+    GiveKeyboardBack(&m_window);
+    return PathOf(folder);
 }
 
 // A dialog opened from another dialog stands over it. The widget tells the
@@ -195,5 +223,8 @@ EDialogResult CQtHost::RunDialog(CDialog& dialog) {
         return EDialogResult::Cancel;
     }
     widget->exec();
-    return widget->result() == QDialog::Accepted ? EDialogResult::Ok : EDialogResult::Cancel;
+    const bool accepted = widget->result() == QDialog::Accepted;
+    widget.reset();
+    GiveKeyboardBack(parent);
+    return accepted ? EDialogResult::Ok : EDialogResult::Cancel;
 }

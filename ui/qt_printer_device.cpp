@@ -18,5 +18,6 @@ CDeviceCaps CQtPrinterDevice::CapsOf(QPrinter& printer) {
     caps.offsetY = page.top() - paper.top();
     caps.printableHeightMm = static_cast<int>(std::lround(printer.pageRect(QPrinter::Millimeter).height()));
     caps.deviceName = ToLatin1(printer.printerName());
+    caps.file = printer.outputFormat() == QPrinter::PdfFormat;
     return caps;
 }

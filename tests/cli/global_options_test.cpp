@@ -88,22 +88,23 @@ TEST(CliGlobalOptionsTest, DrawingWithoutARuntimeFolderKeepsStandardErrorToTheTo
 TEST(CliGlobalOptionsTest, ARefusedJobLeavesNoOutputAndKeepsAnOlderFile) {
     struct CCase {
         const char* what;
+        const char* kind;  // refused: no confirmed entries, or the printer driver's question answered No
         const char* option;
         const char* existing;  // the file already there, or nullptr
     };
     const CCase cases[] = {
-        {"new pdf", "--pdf", nullptr},
-        {"older pdf", "--pdf", "an older PDF"},
-        {"new text copy", "--text", nullptr},
-        {"older text copy", "--text", "an older copy"},
+        {"new pdf", "confirmation", "--pdf", nullptr},
+        {"older pdf", "confirmation", "--pdf", "an older PDF"},
+        {"new text copy", "catalog-master", "--text", nullptr},
+        {"older text copy", "catalog-master", "--text", "an older copy"},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.what);
         CTempDir dir;
         const std::string out = dir.File("out");
         if (c.existing) CTempDir::WriteFile(out, c.existing);
-        const CCliRun run = RunShowriteCli(
-            {"-C", dir.Path().string(), "--answer", "no", "report", "catalog-master", kShow, c.option, out});
+        const CCliRun run =
+            RunShowriteCli({"-C", dir.Path().string(), "--answer", "no", "report", c.kind, kShow, c.option, out});
         EXPECT_EQ(run.exitCode, 1) << run.err;
         if (c.existing)
             EXPECT_EQ(CTempDir::ReadFile(out), c.existing);

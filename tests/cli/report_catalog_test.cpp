@@ -80,8 +80,8 @@ TEST_F(CliReportCatalogTest, MasterClerkCatalogAsPdf) {
     const CCliRun run = RunShowriteCli({"report", "catalog-master", Show("buckeye.rsk"), "--pdf", pdf});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "pages=4\n");
-    // Not an impact printer's driver: the question takes its default answer.
-    EXPECT_TRUE(Contains(run.err, "message=Failure to use the 'Epson Compatible...' printer DRIVER")) << run.err;
+    // A file is no impact printer: the driver's question is not asked.
+    EXPECT_FALSE(Contains(run.err, "Epson Compatible")) << run.err;
     const std::string text = PdfText(pdf);
     EXPECT_TRUE(Contains(text, "LONGHAIR KITTENS")) << text;
     EXPECT_TRUE(Contains(text, ">> 2 entries")) << text;

@@ -127,6 +127,52 @@ TEST_F(EntryListTest, RowsShowDeletedEntriesInLightRedAndCutLongNamesVisibly) {
 
 namespace {
 
+// The show's cats: each row with its registration number, catalog number
+// and owner, and a search that finds a cat by any of them.
+TEST_F(EntryListTest, TheCatsListShowsDetailsAndSearchesThem) {
+    m_doc.Entries().At(0).SetRegistrationSerial(777001);
+    m_doc.Entries().At(0).SetCatalogNumber(42);
+    CEntryListDlg dialog("Entries in Show", All(), DialogScaleFor(1), m_doc.People());
+    ASSERT_TRUE(dialog.HasSearch());
+    CRecordingDevice device({});
+    const CRect row{0, 0, dialog.ListRect().Width(), dialog.List().ItemHeight()};
+    const int zephyr = 4;  // (no name), Amber, amber, MILO, zephyr: by name, ignoring case
+    ASSERT_EQ(dialog.List().At(zephyr)->Name(), std::string_view("zephyr"));
+    dialog.List().DrawRow(device, row, zephyr, false);
+    const std::string drawn = device.Text();
+    for (const char* shown : {"zephyr", "0181-777001", "42", "Smith, Bob"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << " in " << drawn;
+
+    struct Case {
+        const char* typed;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"AMB", {"Amber", "amber"}},      // the name, any case
+        {"777001", {"zephyr"}},           // the registration number
+        {"42", {"zephyr"}},               // the catalog number
+        {"lee", {"", "Amber", "amber"}},  // the owner
+        {"nobody", {}},
+        {"", {"", "Amber", "amber", "MILO", "zephyr"}},
+    };
+    for (const Case& c : cases) {
+        dialog.Search(c.typed);
+        EXPECT_EQ(Names(dialog.List()), c.found) << c.typed;
+    }
+}
+
+// A script's "{text ...}" searches and chooses the first cat found.
+TEST_F(EntryListTest, AScriptedSearchChoosesTheFirstCatFound) {
+    CEntryListDlg dialog("Entries in Show", All(), DialogScaleFor(1), m_doc.People());
+    m_host.QueueDialogAnswer(CDialogAnswer::Text("smith"));
+    m_host.RunDialog(dialog);
+    ASSERT_NE(dialog.Chosen(), nullptr);
+    EXPECT_EQ(dialog.Chosen()->Name(), std::string_view("zephyr"));
+    // The lists of other windows have no search to type into.
+    CEntryListDlg plain("Entries for", All(), DialogScaleFor(1));
+    EXPECT_FALSE(plain.HasSearch());
+}
+
 // Browsing keys and typing move the cursor row of a long list without
 // choosing; Enter chooses the cursor row.
 TEST(EntryListBrowsing, KeysMoveTheCursorAndEnterChooses) {

@@ -214,3 +214,43 @@ TEST(PeopleChooserTest, ChoosesAmongPeopleOfSeveralLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each row shows the phone and the city beside the name, and the search
+// finds people by any of them; the phone by its digits alone too.
+TEST_F(PeopleListDlgTest, RowsShowPhoneAndCityAndTheSearchFindsByThem) {
+    m_people.FindByNames("Clark, Cy", 0).front()->SetCity("Toledo");
+    CPerson& adams = *m_people.FindByNames("adams, bob", 0).front();
+    adams.SetAreaCode(614);
+    adams.SetPhone("555-7777");
+    CPeopleListDlg dialog(m_host, m_people, EPeopleListMode::People, DialogScaleFor(1));
+    CRecordingDevice device({});
+    dialog.DrawRow(device, {0, 0, 600, 20}, 0, false);
+    const std::string drawn = device.Text();
+    for (const char* shown : {"adams, bob", "614 555-7777", "Dayton"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << " in " << drawn;
+
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* typed;
+        V found;
+    };
+    const Case cases[] = {
+        {"BRO", {"Brown, Ann"}},    // the name, any case
+        {"toledo", {"Clark, Cy"}},  // the city
+        {"dayton", {"adams, bob", "Brown, Ann"}},
+        {"614 555", {"adams, bob"}},     // the phone as written
+        {"6145557777", {"adams, bob"}},  // and by its digits
+        {"555-0100", {"Brown, Ann", "Clark, Cy"}},
+        {"nobody", {}},
+        {"", {"adams, bob", "Brown, Ann", "Clark, Cy"}},
+    };
+    for (const Case& c : cases) {
+        dialog.Search(c.typed);
+        EXPECT_EQ(Names(dialog), c.found) << c.typed;
+        EXPECT_EQ(dialog.Selection(), -1) << c.typed;
+    }
+}
+
+}  // namespace

@@ -95,3 +95,48 @@ TEST_F(CConfirmTwo, PreviewKeepsTheListAndPrintConfirmedEmptiesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// F6 groups the confirm list under its first owner's number before it shows
+// the exhibitor: with two owners waiting and a third on the form it asks,
+// and No leaves every number as it was.
+TEST(F6Grouping, OtherOwnersWaitingAreGroupedOnlyWhenTheClerkSaysSo) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        CFormKeys form;
+        form.Keys(EntryScript("0101-000100", "felix", "555-7777", "ann lee", "First Entry") + "{F4}");
+        form.Keys(EntryScript("0101-000200", "tom", "555-8888", "bob ray", "First Entry") + "{F4}");
+        form.Keys(EntryScript("0101-000300", "max", "555-9999", "cy dee", "First Entry"));
+        const std::vector<std::string> log = form.Keys(std::string(yes ? "{yes}{ok}" : "{no}") + "{button Done}{F6}");
+        EXPECT_TRUE(Logged(log, "message=Group 3 owners under Ann Lee's exhibitor number?"));
+        CCatList& entries = form.View().Document().Entries();
+        const std::size_t n = entries.Size();
+        const int a = entries.At(n - 3).ExhibitorNumber();
+        const int b = entries.At(n - 2).ExhibitorNumber();
+        const int c = entries.At(n - 1).ExhibitorNumber();
+        if (yes) {
+            EXPECT_NE(a, 0);
+            EXPECT_EQ(b, a);
+            EXPECT_EQ(c, a);
+        } else {
+            EXPECT_EQ(a, 0);
+            EXPECT_EQ(b, 0);
+            EXPECT_EQ(c, 0);
+        }
+        // The entries wait for their confirmations either way.
+        EXPECT_EQ(form.View().ConfirmList().Size(), 3u);
+    }
+}
+
+// One owner's entries are grouped as before, without a question.
+TEST(F6Grouping, OneOwnerIsGroupedWithoutAQuestion) {
+    CFormKeys form;
+    form.Keys(EntryScript("0101-000100", "felix", "555-7777", "ann lee", "First Entry") + "{F4}");
+    form.Keys("{click 16}419{click 17}555-7777{Tab}");
+    form.Keys(EntryScript("0101-000200", "tom", "555-7777", "ann lee", "Second Entry"));
+    const std::vector<std::string> log = form.Keys("{button Done}{F6}");
+    for (const std::string& line : log) EXPECT_EQ(line.find("message=Group"), std::string::npos) << line;
+}
+
+}  // namespace

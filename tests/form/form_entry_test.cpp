@@ -92,13 +92,14 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
     };
     const CRow rows[] = {
         {"all there", [](CEntryKeys&) {}, "", "", 62, true},
-        {"no name", [](CEntryKeys& e) { e.name.clear(); }, "", "No Name", 1, false},
+        {"no name", [](CEntryKeys& e) { e.name.clear(); }, "", "No Name\nType the cat's name in NAME OF CAT.", 1,
+         false},
         {"no color class",
          [](CEntryKeys& e) {
              e.reg.clear();
              e.classPath = "Exhibition";
          },
-         "", "No Color Class", 8, false},
+         "", "No Color Class\nType the registration number, or the color class in COLOR CLASS #.", 8, false},
         {"generic color, list cancelled",
          [&](CEntryKeys& e) {
              e.reg.clear();
@@ -110,15 +111,20 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
              e.owner.clear();
              e.phone.clear();
          },
-         "", "No Owner", 15, false},
-        {"no address", [](CEntryKeys& e) { e.street.clear(); }, "", "No Address", 18, false},
-        {"no city", [](CEntryKeys& e) { e.city.clear(); }, "", "No City", 19, false},
-        {"no postal code", [](CEntryKeys& e) { e.zip.clear(); }, "", "No Postal Code", 21, false},
+         "", "No Owner\nType the owner's phone number to look the owner up, or the name in OWNER/LESSEE.", 15, false},
+        {"no address", [](CEntryKeys& e) { e.street.clear(); }, "",
+         "No Address\nType the owner's street in STREET ADDRESS.", 18, false},
+        {"no city", [](CEntryKeys& e) { e.city.clear(); }, "", "No City\nType the owner's city in CITY.", 19, false},
+        {"no postal code", [](CEntryKeys& e) { e.zip.clear(); }, "",
+         "No Postal Code\nType the owner's postal code in ZIP/POST CODE.", 21, false},
         {"no region", [](CEntryKeys& e) { e.area = "999"; }, "{yes}", "No Region. Select one?", 62, false},
         {"no region, go on", [](CEntryKeys& e) { e.area = "999"; }, "{no}", "No Region. Select one?", 62, true},
-        {"no month", [](CEntryKeys& e) { e.month.clear(); }, "", "No Age, Month field empty", 3, false},
-        {"no day", [](CEntryKeys& e) { e.day.clear(); }, "", "No Age, Day field empty", 4, false},
-        {"no year", [](CEntryKeys& e) { e.year.clear(); }, "", "No Age, Year field empty", 5, false},
+        {"no month", [](CEntryKeys& e) { e.month.clear(); }, "",
+         "No Age, Month field empty\nType the birth month in MO.", 3, false},
+        {"no day", [](CEntryKeys& e) { e.day.clear(); }, "", "No Age, Day field empty\nType the birth day in DAY.", 4,
+         false},
+        {"no year", [](CEntryKeys& e) { e.year.clear(); }, "", "No Age, Year field empty\nType the birth year in YR.",
+         5, false},
         {"under four months",
          [](CEntryKeys& e) {
              e.month = "03";
@@ -155,8 +161,8 @@ TEST(FormSave, EveryCheckStopsWithItsMessageInItsField) {
          "{no}", "Novice class is only for Maritime Provinces of Canada. Is this OK?", 62, false},
         {"novice with a registration", [](CEntryKeys& e) { e.classPath = "Novice (champ)"; }, "",
          "Cannot have a registration # for novice class.", 62, false},
-        {"no sire", [](CEntryKeys& e) { e.sire.clear(); }, "", "No Sire", 11, false},
-        {"no dam", [](CEntryKeys& e) { e.dam.clear(); }, "", "No Dam", 12, false},
+        {"no sire", [](CEntryKeys& e) { e.sire.clear(); }, "", "No Sire\nType the sire's name in SIRE.", 11, false},
+        {"no dam", [](CEntryKeys& e) { e.dam.clear(); }, "", "No Dam\nType the dam's name in DAM.", 12, false},
         {"household pet needs no sire",
          [](CEntryKeys& e) {
              e.reg.clear();
@@ -223,8 +229,8 @@ TEST(FormSave, ASavedEntryIsNotSavedAgainUntilItChanges) {
     const size_t entries = form.View().Document().Entries().Size();
     EXPECT_TRUE(form.Keys("{F3}").empty());
     EXPECT_EQ(form.View().Document().Entries().Size(), entries);
-    // A change updates the same entry.
-    form.Keys("{click 1}x{F3}");
+    // A change updates the same entry (End ends the selection the click made).
+    form.Keys("{click 1}{End}x{F3}");
     EXPECT_EQ(form.View().Document().Entries().Size(), entries);
     EXPECT_EQ(std::string(form.View().SavedEntry()->Name()), "FELIXX");
 }
@@ -365,17 +371,14 @@ TEST(FormLookUp, AMasterOwnerWhoseIdTheShowGaveAwayComesInUnderANewId) {
         form.View().SetFormModified(false);
         form.Keys("{F2}");
     }
-    // The phone look-up finds her in both lists now; either row is the
-    // show's one person.
-    for (int row : {1, 2}) {
-        form.Keys(Format("{click 16}860555-0101{pick %d}{Tab}", row));
-        const CPerson* found = people.FindById(form.View().WorkingEntry().Owner());
-        ASSERT_NE(found, nullptr) << row;
-        EXPECT_EQ(found->Name(), "Smith, Mary/Jones, Ann") << row;
-        EXPECT_EQ(people.Size(), before + 1) << row;
-        form.View().SetFormModified(false);
-        form.Keys("{F2}");
-    }
+    // The phone look-up finds her in both lists now, and offers her once:
+    // no chooser, the show's one person on the form.
+    form.Keys("{click 16}860555-0101{Tab}");
+    const CPerson* found = people.FindById(form.View().WorkingEntry().Owner());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name(), "Smith, Mary/Jones, Ann");
+    EXPECT_EQ(found, form.View().OwnerRecord());
+    EXPECT_EQ(people.Size(), before + 1);
 }
 
 TEST(FormLookUp, BirthYearsWidenAndTellTheAge) {
@@ -387,8 +390,7 @@ TEST(FormLookUp, BirthYearsWidenAndTellTheAge) {
     for (const CCase& c : cases) {
         CFormKeys form;
         form.Keys("{click 5}77{Tab}");
-        const std::vector<std::string> log =
-            form.Keys(std::string("{click 5}{Backspace}{Backspace}") + c.typed + "{Tab}");
+        const std::vector<std::string> log = form.Keys(std::string("{click 5}{Backspace}") + c.typed + "{Tab}");
         EXPECT_EQ(form.View().WorkingEntry().BirthYear(), c.year) << c.typed;
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().rfind("status=Age = ", 0), 0u) << c.typed;
@@ -977,6 +979,42 @@ TEST(FormClock, AKeyedEntryItsOwnerAndTheFileAreDatedByTheProgramsClock) {
     EXPECT_EQ(std::string(owner->Name()), "Dated, Dora");
     EXPECT_EQ(std::string(owner->DateChanged()), "04-08-02");
     EXPECT_NE(bytes.find(" | 04-08-02 "), std::string::npos) << "the entry section's trailer";
+}
+
+}  // namespace
+
+namespace {
+
+// A master owner taken into the show is found there and in the master file
+// by the next look-up: offered once, as the show's person; a second person
+// of the same phone still stands beside it, and so does a namesake with
+// another phone.
+TEST(FormLookUp, AMasterOwnerTakenInIsOfferedOnce) {
+    CFormKeys form(0, "older_layout.rsk", "master.cdm");
+    CPeople& people = form.View().Document().People();
+    form.Keys("7722-100594{Tab}");
+    ASSERT_EQ(form.Text(15), "Bob Brown");
+    form.Keys("{F9}{menu Form/Class/Open (champ)}{no}{yes}{F3}{F2}");
+    ASSERT_FALSE(form.View().IsFormModified());
+    const std::size_t before = people.Size();
+
+    // Only the one Bob Brown: no chooser, the show's person on the form.
+    form.Keys("{click 16}617555-0102{Tab}");
+    EXPECT_EQ(form.Text(15), "Bob Brown");
+    EXPECT_EQ(people.Size(), before);
+    ASSERT_NE(form.View().OwnerRecord(), nullptr);
+    EXPECT_EQ(people.FindById(form.View().OwnerRecord()->Id()), form.View().OwnerRecord());
+    form.View().SetFormModified(false);
+    form.Keys("{F2}");
+
+    // With a housemate of the same phone the chooser lists two, the show's first.
+    CPerson& alice = CShowBuilder::AddPerson(people, "Brown, Alice", 0);
+    alice.SetAreaCode(617);
+    alice.SetPhone("555-0102");
+    const std::vector<std::string> log = form.Keys("{pick 2}{click 16}617555-0102{Tab}");
+    EXPECT_EQ(form.Host().UnusedAnswer(), nullptr);
+    EXPECT_EQ(form.Text(15), "Bob Brown");
+    EXPECT_EQ(people.Size(), before + 1);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr const char* kNoColorClass =
+    "No Color Class\nType the registration number, or the color class in COLOR CLASS #.";
+
 // At SXGA the recording's field font advances 12 units a character.
 constexpr int kCharWidth = 12;
 
@@ -22,9 +25,13 @@ TEST(FormMouse, ClickPlacesTheCaretAndADragSelects) {
     CRoskView& view = form.View();
     const CRect& r = view.Field(13).TextRect();
     const int y = r.top + 5;
-    // A click just right of the middle of the third character puts the caret after it.
+    // A click into the field selects its text as Tab does; typing replaces it.
     form.Keys(Format("{click %d,%d}", r.left + 2 * kCharWidth + 7, y));
     EXPECT_EQ(form.Current(), 13);
+    EXPECT_EQ(view.Field(13).Anchor(), 0);
+    EXPECT_EQ(view.Field(13).Caret(), 6);
+    // A click just right of the middle of the third character puts the caret after it.
+    form.Keys(Format("{click %d,%d}", r.left + 2 * kCharWidth + 7, y));
     EXPECT_EQ(view.Field(13).Caret(), 3);
     EXPECT_FALSE(view.Field(13).HasSelection());
 
@@ -170,9 +177,9 @@ TEST(FormMouse, EveryFieldDoesItsActionWhenClicked) {
         {"substitution", 101, "", false, text(101, "x")},
         {"CLEAR", 63, "{click 1}felix", false, text(1, "")},
         {"SAVE", 64, "{click 1}felix", false,
-         [](CFormKeys& form) { EXPECT_EQ(form.Host().Messages().back().text, "No Color Class"); }},
+         [](CFormKeys& form) { EXPECT_EQ(form.Host().Messages().back().text, kNoColorClass); }},
         {"CONFIRM", 65, "{click 1}felix", false,
-         [](CFormKeys& form) { EXPECT_EQ(form.Host().Messages().back().text, "No Color Class"); }},
+         [](CFormKeys& form) { EXPECT_EQ(form.Host().Messages().back().text, kNoColorClass); }},
         {"CATS", 67, "", false, dialog("Entries in Show")},
         {"OWNERS", 68, "", false, dialog("Owners")},
         {"total entries: the summary", 79, "", false,

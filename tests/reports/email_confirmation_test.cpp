@@ -36,8 +36,9 @@ protected:
 
     CEmailResult Send(const std::string& server, const std::string& cover, CMailTimeLimits limits = {}) {
         return EmailConfirmed(m_show.document, m_show.list, m_show.host, m_frame, server, limits,
-                              [&](int entries, std::string& text) {
+                              [&](int entries, const std::string& recipient, std::string& text) {
                                   m_dialogEntries = entries;
+                                  m_recipient = recipient;
                                   text = cover;
                                   return true;
                               });
@@ -50,6 +51,7 @@ protected:
     CConfirmShow m_show{m_clock};
     CReportFrame m_frame;
     int m_dialogEntries = 0;
+    std::string m_recipient;
 };
 
 TEST_F(CEmailConfirmationTest, TheServerReceivesTheConfirmationByteForByte) {
@@ -57,6 +59,8 @@ TEST_F(CEmailConfirmationTest, TheServerReceivesTheConfirmationByteForByte) {
     m_show.host.QueueAnswer(EAnswer::No);
     ASSERT_EQ(Send(peer.Server(), "Dear Bob,\r\n.\r\nSee below.").outcome, EEmailOutcome::Sent);
     EXPECT_EQ(m_dialogEntries, 2);
+    // The cover dialog named the one the mail then went to.
+    EXPECT_EQ(m_recipient, "Bob Smith <bob@home.example>");
     ASSERT_TRUE(peer.HasMessage(1));
     const std::string message = peer.Message(1);
     const std::string id = message.substr(0, message.find("\r\n") + 2);
@@ -280,11 +284,11 @@ TEST_F(CEmailConfirmationTest, WhatTheClerkIsToldAgreesWithWhatTheServerHolds) {
         settings.server = peer ? peer->Server() : "127.0.0.1:" + std::to_string(mailtest::FreePort());
         show.host.QueueAnswer(EAnswer::Yes);
         CReportFrame frame;
-        const CEmailResult result =
-            EmailConfirmed(show.document, show.list, show.host, frame, settings, password, [](int, std::string& text) {
-                text = "Dear Bob,";
-                return true;
-            });
+        const CEmailResult result = EmailConfirmed(show.document, show.list, show.host, frame, settings, password,
+                                                   [](int, const std::string&, std::string& text) {
+                                                       text = "Dear Bob,";
+                                                       return true;
+                                                   });
 
         // The server.
         bool holds = false;

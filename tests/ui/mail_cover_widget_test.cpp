@@ -2,6 +2,7 @@
 // alone closes without sending, Send sends what was typed.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "dialogs/mail_cover_dlg.h"
@@ -34,6 +35,19 @@ TEST(MailCoverWidgetTest, CtrlEnterIsANewLineEnterAloneSendsNothing) {
     EXPECT_EQ(window.Host().RunDialog(closed), EDialogResult::Cancel);
     EXPECT_FALSE(closed.IsSent());
     EXPECT_EQ(closed.CoverText(), "");
+}
+
+// The window says who the confirmation goes to before the clerk writes to them.
+TEST(MailCoverWidgetTest, TheRecipientIsShown) {
+    CMainWindowQt window;
+    CMailCoverDlg dialog(1, "", "Bob Smith <bob@home.example>");
+    QString shown;
+    OnNextModal([&shown](QDialog& widget) {
+        if (auto* label = widget.findChild<QLabel*>("recipient")) shown = label->text();
+        widget.reject();
+    });
+    window.Host().RunDialog(dialog);
+    EXPECT_EQ(shown, "To: Bob Smith <bob@home.example>");
 }
 
 }  // namespace

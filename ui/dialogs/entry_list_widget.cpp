@@ -1,10 +1,13 @@
 #include "ui/dialogs/entry_list_widget.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
+#include "model/cat.h"
 #include "ui/dialogs/dialog_widgets.h"
 #include "ui/dialogs/entry_rows.h"
+#include "ui/paint/qt_canvas.h"
 
 namespace {
 const CDialogWidgetFor<CEntryListDlg, CEntryListWidget> kRegistered;
@@ -30,9 +33,21 @@ bool BrowsingKey(int qtKey, CKeyPress& key) {
 CEntryListWidget::CEntryListWidget(CEntryListDlg& dialog, QWidget* parent)
     : CDialogWidget(dialog, parent), m_dialog(dialog) {
     const CRect r = dialog.ListRect();
-    setFixedSize(r.Width(), r.Height());
+    // The show's cats get a search above the list: what the clerk types
+    // narrows the rows to the cats whose name, registration number,
+    // catalog number or owner holds it.
+    int top = 0;
+    if (dialog.HasSearch()) {
+        m_search = new QLineEdit(this);
+        m_search->setPlaceholderText("Search: name, registration #, catalog #, owner");
+        m_search->setToolTip("Type part of a cat's name, registration number, catalog number or owner");
+        top = m_search->sizeHint().height();
+        m_search->setGeometry(r.left, r.top, r.Width(), top);
+        m_search->installEventFilter(this);
+    }
+    setFixedSize(r.Width(), r.Height() + top);
     m_list = MakeEntryList(dialog.List(), this);
-    m_list->setGeometry(r.left, r.top, r.Width(), r.Height());
+    m_list->setGeometry(r.left, r.top + top, r.Width(), r.Height());
     // The keys go to the dialog, which moves its cursor row; the list shows it.
     m_list->installEventFilter(this);
     ShowCursorRow();
@@ -43,11 +58,46 @@ CEntryListWidget::CEntryListWidget(CEntryListDlg& dialog, QWidget* parent)
     };
     connect(m_list, &QListWidget::itemClicked, this, choose);
     connect(m_list, &QListWidget::itemDoubleClicked, this, choose);
-    m_list->setFocus();
+    if (m_search) {
+        connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+            m_dialog.Search(ToLatin1(text));
+            FillList();
+        });
+        m_search->setFocus();
+    } else {
+        m_list->setFocus();
+    }
     m_typing.start();
 }
 
+// The rows the search found, the cursor on the first.
+void CEntryListWidget::FillList() {
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        for (const CCat* entry : m_dialog.List().Rows()) {
+            auto* item = new QListWidgetItem(FromLatin1(entry->Name()), m_list);
+            item->setToolTip(FromLatin1(entry->Name()));
+        }
+    }
+    ShowCursorRow();
+}
+
 bool CEntryListWidget::eventFilter(QObject* watched, QEvent* event) {
+    // From the search, Down goes on to the rows it found, and Enter chooses
+    // the first of them.
+    if (m_search && watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down) {
+            m_list->setFocus();
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->count() > 0) {
+            accept();
+            return true;
+        }
+        return CDialogWidget::eventFilter(watched, event);
+    }
     if (watched != m_list || event->type() != QEvent::KeyPress) return CDialogWidget::eventFilter(watched, event);
     auto* press = static_cast<QKeyEvent*>(event);
     CKeyPress key;

@@ -38,6 +38,13 @@ CMailCoverWidget::CMailCoverWidget(CMailCoverDlg& dialog, QWidget* parent)
     : CDialogWidget(dialog, parent), m_dialog(dialog) {
     setWindowTitle(FromLatin1(dialog.Title()));
     auto* layout = new QVBoxLayout(this);
+    // Who the confirmation goes to, before the clerk writes to them.
+    if (!dialog.RecipientText().empty()) {
+        auto* recipient = new QLabel(FromLatin1(dialog.RecipientText()), this);
+        recipient->setTextFormat(Qt::PlainText);
+        recipient->setObjectName("recipient");
+        layout->addWidget(recipient);
+    }
     auto* group = new QGroupBox(FromLatin1(CMailCoverDlg::kGroupTitle), this);
     auto* groupLayout = new QVBoxLayout(group);
     m_edit = new QPlainTextEdit(EditText(dialog.EditText()), group);

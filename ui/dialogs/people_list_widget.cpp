@@ -1,5 +1,7 @@
 #include "ui/dialogs/people_list_widget.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -41,8 +43,24 @@ CPeopleListWidget::CPeopleListWidget(CPeopleListDlg& dialog, QWidget* parent)
     setFixedSize(layout.clientWidth, layout.clientHeight);
     setFont(QFontOf(dialog.Scale().font, *this));
 
+    // The search takes the top of the list's place: what the clerk types
+    // narrows the rows to the people whose name, phone or city holds it.
+    m_search = new QLineEdit(this);
+    m_search->setPlaceholderText("Search: name, phone, city");
+    m_search->setToolTip("Type part of a name, a phone number or a city");
+    const int searchHeight = m_search->sizeHint().height();
+    QRect listRect = QRectOf(layout.list);
+    m_search->setGeometry(listRect.left(), listRect.top(), listRect.width(), searchHeight);
+    listRect.setTop(listRect.top() + searchHeight + 2);
+    m_search->installEventFilter(this);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_dialog.Search(ToLatin1(text));
+        FillList();
+        update();
+    });
+
     m_list = new QListWidget(this);
-    m_list->setGeometry(QRectOf(layout.list));
+    m_list->setGeometry(listRect);
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,7 +88,8 @@ CPeopleListWidget::CPeopleListWidget(CPeopleListDlg& dialog, QWidget* parent)
         });
         m_buttons[id] = button;
     }
-    // Tab goes from the list through the buttons left to right.
+    // Tab goes from the search to the list and through the buttons left to right.
+    setTabOrder(m_search, m_list);
     QWidget* previous = m_list;
     for (auto it = layout.buttons.rbegin(); it != layout.buttons.rend(); ++it) {
         setTabOrder(previous, m_buttons[it->id]);
@@ -96,6 +115,25 @@ void CPeopleListWidget::FillList() {
 void CPeopleListWidget::Refresh() {
     if (m_revision != m_dialog.Revision()) FillList();
     update();
+}
+
+// From the search, Down goes on to the rows it found; Enter there chooses
+// the row under the cursor (the first found), as Select does.
+bool CPeopleListWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down) {
+            m_list->setFocus();
+            if (m_list->currentRow() < 0 && m_list->count() > 0) m_list->setCurrentRow(0);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->count() > 0) {
+            if (m_list->currentRow() < 0) m_list->setCurrentRow(0);
+            accept();
+            return true;
+        }
+    }
+    return CDialogWidget::eventFilter(watched, event);
 }
 
 void CPeopleListWidget::paintEvent(QPaintEvent*) {

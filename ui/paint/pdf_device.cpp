@@ -28,6 +28,7 @@ void KeepRoomForPages() {
 CDeviceCaps PdfCaps(int dpi, EPaper paper) {
     CDeviceCaps caps = PaperCaps(paper, dpi > 0 ? dpi : 1200);
     caps.deviceName = "PDF";
+    caps.file = true;
     return caps;
 }
 }  // namespace

@@ -16,7 +16,12 @@ class CPrintDialog : public QPrintDialog {
 public:
     CPrintDialog(QPrinter* printer, QWidget* parent);
 
+    // The file offered when the dialog shows "print to file", rather than
+    // the last job's (which a report would otherwise overwrite).
+    void SetSuggestedFile(const QString& path) { m_suggestedFile = path; }
+
     void setVisible(bool visible) override;
+    void accept() override;
     void done(int result) override;
 
 private:
@@ -33,5 +38,6 @@ private:
     bool ToFileBefore() const { return m_before.format == QPrinter::PdfFormat && !m_before.fileName.isEmpty(); }
 
     CChoice m_before;
+    QString m_suggestedFile;
     bool m_propertiesOpened = false;
 };

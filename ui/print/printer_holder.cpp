@@ -33,12 +33,14 @@ void CPrinterHolder::PrintToFile(const std::string& pdfPath) {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(QFile::decodeName(QByteArray(pdfPath.data(), static_cast<qsizetype>(pdfPath.size()))));
     m_chosen = true;
+    m_fileFromDialog = false;
 }
 
 bool CPrinterHolder::RunPrintSetup(QWidget* parent) {
     CPrintSetupDialog dialog(*m_printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     const bool printer = dialog.ApplyTo(*m_printer);
+    m_fileFromDialog = false;
     // PDF output without the name of its file leaves the name to the print
     // dialog of a job.
     m_chosen = printer || !m_printer->outputFileName().isEmpty();

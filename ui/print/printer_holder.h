@@ -31,7 +31,14 @@ public:
     // file is not written.
     bool RunPrintSetup(QWidget* parent);
 
+    // A file a job's print dialog named is that job's: the next report is
+    // offered a name of its own. A file named by PrintToFile or Print Setup
+    // stays the output until another is chosen.
+    bool FileIsLastJobs() const { return m_fileFromDialog; }
+    void SetFileFromDialog(bool fromDialog) { m_fileFromDialog = fromDialog; }
+
 private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_chosen = false;
+    bool m_fileFromDialog = false;
 };

@@ -29,6 +29,7 @@ CPrinterJobDevice::CPrinterJobDevice(QPrinter& printer) : m_printer(printer), m_
     if (m_pdfPaper) {
         m_caps = PaperCaps(*m_pdfPaper, printer.resolution());
         m_caps.deviceName = "PDF";
+        m_caps.file = true;
     } else {
         m_caps = CQtPrinterDevice::CapsOf(printer);
     }

@@ -1,5 +1,6 @@
 #include "ui/print/qt_print_ui.h"
 
+#include <QFile>
 #include <algorithm>
 
 #include "reports/report_job.h"
@@ -14,12 +15,15 @@ std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered)
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
     CPrintDialog dialog(&printer, m_parent);
+    if (printer.outputFileName().isEmpty() || m_printers.FileIsLastJobs())
+        dialog.SetSuggestedFile(QFile::decodeName(QByteArray::fromStdString(m_suggestedFile)));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     // The dialog offers a bounded range to choose from; "All" still means
     // the whole document, however long.
     dialog.setMinMax(offered.from, std::min(offered.to, kHighestReportPage));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (printer.outputFormat() == QPrinter::PdfFormat) m_printers.SetFileFromDialog(true);
     return ChosenPageRange(printer, offered);
 }
 

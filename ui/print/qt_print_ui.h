@@ -2,6 +2,7 @@
 // The print side of a job with Qt: the print dialog with its page range on
 // the current printer, and that printer's page device for the job.
 #include <memory>
+#include <string>
 
 #include "reports/print_ui.h"
 #include "ui/print/printer_job_device.h"
@@ -22,6 +23,9 @@ public:
     std::optional<CPageRange> ShowPrintDialog(const CPageRange& offered) override;
     CPrintDevice* Device() override;
 
+    // The file a print into a file is offered under, in place of the last one.
+    void SuggestFile(const std::string& path) { m_suggestedFile = path; }
+
     // The job's device once Device() made it, else nullptr.
     CPrinterJobDevice* JobDevice() { return m_device.get(); }
 
@@ -29,6 +33,7 @@ private:
     CPrinterHolder& m_printers;
     QWidget* m_parent;
     EUse m_use;
+    std::string m_suggestedFile;
     std::unique_ptr<CPrinterJobDevice> m_device;
 };
 

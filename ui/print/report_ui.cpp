@@ -1,6 +1,7 @@
 #include "ui/print/report_ui.h"
 
 #include <QAction>
+#include <filesystem>
 
 #include "menus/menu_tree.h"
 #include "platform/host.h"
@@ -25,6 +26,7 @@ void CReportUi::RunFundsCommand() {
 }
 
 bool CReportUi::Run(const CReportRequest& request) {
+    m_printed = false;
     CReportSource* source = m_source ? m_source() : nullptr;
     if (!source) return false;
     return request.preview ? Preview(*source, request) : Print(*source, request);
@@ -32,6 +34,7 @@ bool CReportUi::Run(const CReportRequest& request) {
 
 bool CReportUi::Print(CReportSource& source, const CReportRequest& request) {
     CQtPrintUi printUi(m_printers, m_parent);
+    printUi.SuggestFile(SuggestedOutputFile(request));
     CReportJob job(m_frame, source, printUi, m_host, &m_textCopy);
     if (!job.Begin(request)) return false;
     CPrintProgress progress(m_parent, job.Pages());
@@ -41,8 +44,9 @@ bool CReportUi::Print(CReportSource& source, const CReportRequest& request) {
     });
     if (progress.Stopped() && printUi.JobDevice()) printUi.JobDevice()->Abort();
     job.End();
-    if (printUi.JobDevice() && !printUi.JobDevice()->Finish())
-        m_host.MessageBox("The report could not be sent to the printer.", EButtons::Ok, EIcon::Exclamation);
+    const bool finished = !printUi.JobDevice() || printUi.JobDevice()->Finish();
+    if (!finished) m_host.MessageBox("The report could not be sent to the printer.", EButtons::Ok, EIcon::Exclamation);
+    m_printed = finished && !progress.Stopped();
     return true;
 }
 
@@ -63,6 +67,22 @@ bool CReportUi::Preview(CReportSource& source, const CReportRequest& request) {
         Print(source, print);
     }
     return true;
+}
+
+std::string CReportUi::SuggestedOutputFile(const CReportRequest& request) const {
+    const std::filesystem::path show = m_showPath ? std::filesystem::path(m_showPath()) : std::filesystem::path();
+    const std::string stem = show.empty() ? std::string("Untitled") : show.stem().string();
+    // The kind's name as the command line knows it; a list's variant picks
+    // its own name.
+    std::string kind;
+    for (int i = 0; i <= static_cast<int>(EReportCommand::PrintForm); ++i) {
+        const CReportCommandInfo& info = ReportCommandInfo(static_cast<EReportCommand>(i));
+        if (info.kind != request.kind || !*info.cliName) continue;
+        if (kind.empty() || info.variant == request.variant) kind = info.cliName;
+    }
+    if (kind.empty()) kind = "report";
+    const std::filesystem::path folder = show.has_parent_path() ? show.parent_path() : std::filesystem::current_path();
+    return (folder / (stem + "-" + kind + ".pdf")).string();
 }
 
 void AddReportCommands(CMainWindowQt& window, CReportUi& reports) {

@@ -4,6 +4,7 @@
 // printer, with the print dialog, the preview window and the progress of
 // long jobs. Whatever stops a job after it started, the job's end steps run.
 #include <functional>
+#include <string>
 
 #include "reports/report_command.h"
 #include "reports/report_frame.h"
@@ -35,6 +36,15 @@ public:
     // stopped the job.
     bool Run(const CReportRequest& request);
 
+    // Whether the last Run printed (a preview printed from counts; a job the
+    // clerk stopped does not).
+    bool LastRunPrinted() const { return m_printed; }
+    // The open show's file, for the name a report printed into a file is
+    // offered under: "winter27-benching.pdf" beside "winter27.rsk".
+    void SetShowPath(std::function<std::string()> path) { m_showPath = std::move(path); }
+    // That name for a request; in the current folder for a show not saved yet.
+    std::string SuggestedOutputFile(const CReportRequest& request) const;
+
     // Called before each printed page with the job's progress dialog (the
     // tests stop jobs through it).
     void SetPageHook(std::function<void(int page, class CPrintProgress&)> hook) { m_pageHook = std::move(hook); }
@@ -52,6 +62,8 @@ private:
     // the program's notes.
     CTextCopyFile m_textCopy{kDefaultLogName};
     std::function<void(int, CPrintProgress&)> m_pageHook;
+    std::function<std::string()> m_showPath;
+    bool m_printed = false;
 };
 
 // The "&Reports" menu of the menu tree alone, for a window without the
