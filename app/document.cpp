@@ -174,6 +174,8 @@ ESaveStatus CRoskDoc::SaveQuietly(const std::string& path, std::string& message)
 
 ESaveStatus CRoskDoc::WriteDocument(const std::string& path, bool makeItMine, std::string& message) {
     const auto fail = [&](ESaveStatus status, const std::string& text) {
+        // The log keeps what the clerk was told, for whoever looks into it later.
+        Log("%s\n", text.c_str());
         m_saveFailure = text;
         message = text;
         return status;

@@ -3,7 +3,8 @@
 // and warns on standard error, where the tool's own message= and error=
 // lines go, when the session has none (cron, ssh, containers). Without
 // one, the tool makes a private folder of its own for the run and removes
-// it at the end.
+// it at the end. A lock held inside it for the run tells a later run that
+// a folder left by a killed run is nobody's, and that run removes it.
 #include <string>
 
 class CPrivateRuntimeDir {
@@ -15,4 +16,10 @@ public:
 
 private:
     std::string m_made;  // the folder made for this run, or empty
+    std::string m_lockPath;
+    int m_lockFd = -1;
 };
+
+// Removes from base the folders of the tool's runtime pattern that are this
+// user's and that no running copy holds: left by runs that were killed.
+void RemoveStaleRuntimeFolders(const std::string& base);

@@ -17,13 +17,11 @@ struct CSlot {
 CSlot g_slots[kSlots];
 
 void RemoveAndEnd(int signal) {
-    for (CSlot& slot : g_slots) {
-        if (!slot.used) continue;
-        if (slot.folder)
-            ::rmdir(slot.path);
-        else
-            ::unlink(slot.path);
-    }
+    // Files first: a folder goes only once it is empty.
+    for (CSlot& slot : g_slots)
+        if (slot.used && !slot.folder) ::unlink(slot.path);
+    for (CSlot& slot : g_slots)
+        if (slot.used && slot.folder) ::rmdir(slot.path);
     // The handler was reset on entry: the signal now ends the tool as it would have.
     ::raise(signal);
 }

@@ -10,8 +10,9 @@
 // Starts removing on those signals; the signal then ends the tool as before.
 void InstallSignalCleanup();
 
-// path is removed (a folder with rmdir, so only when empty) if a signal
-// ends the tool before ForgetOnSignal(path). False when the list is full.
+// path is removed (a folder with rmdir, so only when empty, after the
+// files) if a signal ends the tool before ForgetOnSignal(path). False when
+// the list is full.
 bool RemoveOnSignal(const std::string& path, bool folder);
 void ForgetOnSignal(const std::string& path);
 

@@ -185,6 +185,19 @@ void CRoskView::ClearForm() {
         StatusText("1 Entry Confirmed waiting to be printed.");
     else
         StatusText(Format("%d Entries Confirmed waiting to be printed.", waiting));
+    m_toldShowFull = false;
+    TellIfShowFull();
+}
+
+void CRoskView::TellIfShowFull() {
+    if (m_toldShowFull || m_savedEntry || m_formModified) return;
+    const char* notice = ShowFullNotice(Document().Counter(kTotalEntries));
+    if (!notice) return;
+    m_toldShowFull = true;
+    const bool caret = m_caretShown;
+    HideCaret();
+    m_host.MessageBox(notice, EButtons::Ok, EIcon::Stop);
+    if (caret) PlaceCaret();
 }
 
 void CRoskView::ClearOwner() {

@@ -149,6 +149,9 @@ void CRoskView::Char(int code) {
         PlaceCaret();
         return;
     }
+    // The first key of a new entry; the key still goes in, for a clerk who
+    // calls up an entry of the show by its number.
+    TellIfShowFull();
     const CKeyResult result = Field(m_current).OnChar(code, m_shiftAtKey, m_host);
     m_shiftAtKey = false;
     m_caretSuppressed = false;

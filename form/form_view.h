@@ -88,6 +88,9 @@ public:
     // buttons, the mark boxes, the classes and regions.
     virtual void RunFieldAction(int field);
     virtual void ClearForm();
+    // Before a new entry is keyed into a show that is full: told once for
+    // each empty form, so the clerk does not key what cannot be saved.
+    void TellIfShowFull();
     // The owner with that person id on the form; the field to go to after
     // a phone number.
     virtual void LoadOwner(int personId);
@@ -276,6 +279,9 @@ private:
     int m_regionField = 0;
     int m_regionDrawn = 0;
     bool m_formModified = false;
+    // The clerk was told, for the empty form shown now, that the show holds
+    // no more entries.
+    bool m_toldShowFull = false;
     // Set when the typing in the current field alone made the form
     // modified; any other change, and every commit, clears it.
     bool m_modifiedByTypingOnly = false;

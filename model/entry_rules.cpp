@@ -132,6 +132,13 @@ CEntryFacts FactsOf(const CCat& entry, const CPerson& owner) {
     return facts;
 }
 
+const char* ShowFullNotice(int liveEntries) {
+    static_assert(kMaxLiveEntries == 32767, "the notice names the limit");
+    if (liveEntries < kMaxLiveEntries) return nullptr;
+    return "This show has 32767 entries, the most a show data file can hold; no new entry can be saved. An entry "
+           "already in the show can still be called up, changed and saved.";
+}
+
 std::vector<CEntryProblem> CheckEntry(const CCat& entry, const CPerson& owner, const CShow& show,
                                       const CEntryFacts& facts) {
     std::vector<CEntryProblem> problems;

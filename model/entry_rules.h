@@ -124,6 +124,10 @@ inline std::vector<CEntryProblem> CheckEntry(const CCat& entry, const CPerson& o
     return CheckEntry(entry, owner, show, FactsOf(entry, owner));
 }
 
+// What the clerk is told before keying a new entry into a show that holds
+// liveEntries: nullptr while one more fits in the show data file.
+const char* ShowFullNotice(int liveEntries);
+
 // While the entry's color is one that stands for a group of colors, the
 // clerk is to choose again.
 bool HasGenericColor(const CCat& entry);

@@ -179,24 +179,39 @@ void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
     const bool second = host.IsShiftDown();
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
+    // Both files are made now but written only once the clerk has answered,
+    // as a pair: a program stopped at the question or in the folder choice
+    // leaves the old pair, never a new "showrite.txt" beside an old "OSR.txt".
+    const std::string showrite = ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock());
     std::string reason;
-    WriteFile(kShowriteTxtName, ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock()), reason);
+    // Without an "OSR.txt" the copy is still wanted, or skipped silently.
+    const auto showriteAlone = [&] { WriteFile(kShowriteTxtName, showrite, reason); };
 
     const char* question = second ? "Preparing to write data files, insert formatted disk into drive B:"
                                   : "Preparing to write data files, insert formatted disk into drive A:";
-    if (host.MessageBox(question, EButtons::OkCancel, EIcon::Stop) == EAnswer::Cancel) return;
+    if (host.MessageBox(question, EButtons::OkCancel, EIcon::Stop) == EAnswer::Cancel) return showriteAlone();
 
     const char* key = second ? kSecondOsrFolderKey : kOsrFolderKey;
     const std::string folder = host.ChooseFolder(second ? "Second folder for OSR.txt" : "Folder for OSR.txt",
                                                  settings.GetText(kExportSection, key, std::string()));
-    if (folder.empty()) return;
+    if (folder.empty()) return showriteAlone();
     settings.SetText(kExportSection, key, folder);
     const std::string osr = FolderFile(folder, kOsrTxtName);
-    // A folder that cannot be written ends the command quietly, as a missing
-    // diskette did; a link planted in the file's place is refused aloud.
-    if (!WriteFile(
-            osr, OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, ImplementerText(settings, kForwardingNote)),
-            reason) &&
-        reason == kLinkRefusedReason)
-        host.MessageBox(Format("Could not write %s: %s.", osr.c_str(), reason.c_str()), EButtons::Ok, EIcon::Stop);
+    const std::string records =
+        OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, ImplementerText(settings, kForwardingNote));
+    if (ReplaceFilePair(kShowriteTxtName, showrite, osr, records, reason)) return;
+    // The pair could not be written, and each file is then as before: the
+    // one that can be written is, as when they were written one by one. A
+    // folder that cannot be written ends quietly, as a missing diskette
+    // did; a link planted in the file's place is refused aloud.
+    const auto tellLink = [&] {
+        host.MessageBox(Format("Could not write %s: %s.", osr.c_str(), kLinkRefusedReason), EButtons::Ok, EIcon::Stop);
+    };
+    if (reason.rfind(osr + ": ", 0) == 0) {
+        const bool link = reason.ends_with(kLinkRefusedReason);
+        showriteAlone();
+        if (link) tellLink();
+    } else if (!WriteFile(osr, records, reason) && reason == kLinkRefusedReason) {
+        tellLink();
+    }
 }

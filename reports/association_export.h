@@ -57,8 +57,9 @@ bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, con
 bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, const std::string& osrFolder,
                            const std::string& forwardingNote);
 
-// The menu command: numbers the catalog, writes "showrite.txt" in the work
-// folder (silently skipped when it cannot be), asks for the disk, lets the
-// clerk choose the folder for "OSR.txt" and writes it there. Cancel at the
-// question or at the folder choice ends the command.
+// The menu command: numbers the catalog, asks for the disk, lets the clerk
+// choose the folder for "OSR.txt", and then writes it there and
+// "showrite.txt" in the work folder as a pair. Cancel at the question or at
+// the folder choice, or a folder that cannot be written, writes
+// "showrite.txt" alone (silently skipped when it cannot be).
 void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host);

@@ -100,6 +100,61 @@ TEST_F(CliFormatLimits, AShowPastTheLimitOpensReadOnlyAndIsNeverWritten) {
     EXPECT_EQ(order.out.find("\n32768|"), std::string::npos);
 }
 
+// What the clerk is told on each empty form of a full show, before keying.
+const std::string kFullNotice =
+    "message=This show has 32767 entries, the most a show data file can hold; no new entry can be saved. An entry "
+    "already in the show can still be called up, changed and saved.\n";
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST_F(CliFormatLimits, AFullShowTellsTheClerkOnEachEmptyFormBeforeAnEntryIsKeyed) {
+    struct CRun {
+        const char* what;
+        int live;
+        std::string script;
+        std::size_t notices;
+        bool refusedAtSave;
+    } runs[] = {
+        // The start's notice comes before the script: the script sees none.
+        {"told at start, not again while the new entry is typed", kMaxLiveEntries, kNewEntry, 0, true},
+        {"each Clear Form gives a new empty form", kMaxLiveEntries, "{F2}{F2}", 2, false},
+        {"past the limit (read-only) as well", kMaxLiveEntries + 1, "{F2}", 1, false},
+        {"one entry short: nothing is said, and the new entry saves", kMaxLiveEntries - 1, kNewEntry, 0, false},
+        {"the entry that fills the show saves; the next empty form tells", kMaxLiveEntries - 1,
+         std::string(kNewEntry) + "{F2}", 1, false},
+        {"Confirm of the entry that fills the show tells the form it clears to", kMaxLiveEntries - 1,
+         std::string(kNewEntry).substr(0, std::string(kNewEntry).size() - 4) + "{F4}", 1, false},
+    };
+    for (const CRun& run : runs) {
+        SCOPED_TRACE(run.what);
+        const std::string show = MakeShow(run.live);
+        const CCliRun keyed = Keys(show, run.script);
+        EXPECT_EQ(Count(keyed.out, kFullNotice), run.notices) << keyed.out.substr(0, 600) << keyed.err;
+        EXPECT_EQ(keyed.out.find("message=This show has 32767 entries, the most a show data file can hold; no more "
+                                 "can be entered.") != std::string::npos,
+                  run.refusedAtSave)
+            << keyed.out.substr(0, 600);
+        // Told before the first key: nothing the clerk typed comes before it.
+        if (run.notices > 0) {
+            EXPECT_EQ(keyed.out.find("message="), keyed.out.find(kFullNotice));
+        }
+    }
+}
+
+TEST_F(CliFormatLimits, AnEntryOfAFullShowIsStillCalledUpChangedAndSaved) {
+    const std::string show = MakeShow(kMaxLiveEntries);
+    const CCliRun keyed = Keys(show, "0180-012345{Tab}{click 1}{End} junior{F3}", {"--save"});
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.out.substr(0, 600) << keyed.err;
+    EXPECT_EQ(keyed.out.find("message="), std::string::npos) << keyed.out.substr(0, 600);
+    EXPECT_NE(CTempDir::ReadFile(show).find("|Sunny Boy JUNIOR|"), std::string::npos);
+    const CCliRun check = RunShowriteCli({"check", show});
+    EXPECT_NE(check.out.find("\nlive=32767\n"), std::string::npos) << check.out;
+}
+
 TEST(FormatLimits, ExhibitorNumbersStopAtTheLastOneTheFileHolds) {
     CCatList entries;
     CCat entry;

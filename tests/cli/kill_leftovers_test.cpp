@@ -1,7 +1,9 @@
 // What a run of the tool that is killed or stopped leaves behind, and that
 // the next run cleans it up: the real tool, ended by real signals.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +119,42 @@ TEST(CliKills, ADeadRunsPartialFilesGoAtTheNextRunForTheSameOutput) {
     for (const std::string& name : Names(dir.Path()))
         if (name.find(".part") != std::string::npos) left.push_back(name);
     EXPECT_EQ(left, std::vector<std::string>{"out.txt.partABCDEF"});
+}
+
+TEST(CliKills, AKilledRunsRuntimeFolderGoesAtTheNextRunAndARunningCopysStays) {
+    CTempDir dir;
+    const std::string tmp = dir.File("tmp");
+    std::filesystem::create_directory(tmp);
+    const std::string show = MakeShow(dir, "big.rsk", 20000, "Big Club");
+    const pid_t pid =
+        StartCli({"-C", dir.Path().string(), "report", "catalog-full", show, "--text", dir.File("out.txt")}, tmp);
+    for (int i = 0; i < 5000 && !AnyNameHas(dir.Path(), ".part"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status)) GTEST_SKIP() << "the report ended before the signal";
+    const std::vector<std::string> killed = Names(tmp);
+    ASSERT_EQ(killed.size(), 1u) << "a SIGKILLed run leaves its folder";
+
+    // Beside it: a running copy's (its lock held), one just made and not
+    // yet locked, one of an older copy that kept no lock, and other names.
+    const std::filesystem::path base(tmp);
+    for (const char* name : {"showrite-cli-HELD01", "showrite-cli-FRESH1", "showrite-cli-OLD001",
+                             "showrite-cli-longer-name", "other-XXXXXX"})
+        std::filesystem::create_directory(base / name);
+    const int held = open((base / "showrite-cli-HELD01" / "owner.lock").c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::filesystem::last_write_time(base / "showrite-cli-OLD001",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+
+    const pid_t next = StartCli({"check", show}, tmp);
+    ASSERT_EQ(waitpid(next, &status, 0), next);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(held);
+    EXPECT_EQ(Names(tmp), (std::vector<std::string>{"other-XXXXXX", "showrite-cli-FRESH1", "showrite-cli-HELD01",
+                                                    "showrite-cli-longer-name"}));
 }
 
 TEST(CliKills, AnExportKilledAtAnyMomentNeverLeavesAMixedPair) {

@@ -409,3 +409,82 @@ TEST_F(AssociationExportTest, MenuCommandAsksAndWritesIntoTheChosenFolder) {
     }
 }
 }  // namespace
+
+namespace {
+// What "showrite.txt" and "disk/OSR.txt" held whenever the clerk was asked
+// something: a program stopped there leaves what these say.
+class CWatchingHost : public CScriptedHost {
+public:
+    EAnswer MessageBox(const std::string& text, EButtons buttons, EIcon icon) override {
+        Look();
+        return CScriptedHost::MessageBox(text, buttons, icon);
+    }
+    std::string ChooseFolder(const std::string& title, const std::string& start) override {
+        Look();
+        return CScriptedHost::ChooseFolder(title, start);
+    }
+    std::vector<std::string> seen;
+
+private:
+    void Look() { seen.push_back(CTempDir::ReadFile("showrite.txt") + "|" + CTempDir::ReadFile("disk/OSR.txt")); }
+};
+
+TEST_F(AssociationExportTest, TheMenuCommandReplacesThePairOnlyOnceTheClerkHasAnswered) {
+    AddEntry("Silverlake Misty");
+    CTempDir work;
+    work.WorkIn();
+    std::filesystem::create_directory(work.File("disk"));
+    struct CRun {
+        const char* what;
+        bool cancel;
+        std::string folder;
+        bool newShowrite;  // afterwards
+        bool newOsr;
+    } runs[] = {
+        {"OK and a folder: both new", false, "disk", true, true},
+        {"Cancel: the copy alone, as before the question", true, "disk", true, false},
+        {"no folder: the copy alone", false, "", true, false},
+        {"a folder that cannot be written: the copy alone", false, "missing/folder", true, false},
+    };
+    for (const CRun& run : runs) {
+        SCOPED_TRACE(run.what);
+        CTempDir::WriteFile("showrite.txt", "old copy");
+        CTempDir::WriteFile("disk/OSR.txt", "old records");
+        CWatchingHost host;
+        CMemorySettingsStore settings;
+        if (run.cancel) host.QueueAnswer(EAnswer::Cancel);
+        if (!run.folder.empty()) host.QueueFile(run.folder);
+        SaveAssociationDisk(m_doc, settings, host);
+        for (const std::string& seen : host.seen) EXPECT_EQ(seen, "old copy|old records");
+        EXPECT_EQ(CTempDir::ReadFile("showrite.txt") != "old copy", run.newShowrite);
+        EXPECT_EQ(CTempDir::ReadFile("disk/OSR.txt") != "old records", run.newOsr);
+        EXPECT_TRUE(CTempDir::ReadFile("showrite.txt").starts_with("// "));
+        if (run.newOsr) {
+            EXPECT_TRUE(CTempDir::ReadFile("disk/OSR.txt").starts_with("1\r\nSilverlake Misty\r\n"));
+        }
+        // Nothing of the pair's making is left beside either file.
+        for (const char* folder : {".", "disk"})
+            for (const auto& file : std::filesystem::directory_iterator(folder))
+                EXPECT_TRUE(file.path().filename() == "showrite.txt" || file.path().filename() == "OSR.txt" ||
+                            file.is_directory())
+                    << file.path();
+    }
+}
+
+TEST_F(AssociationExportTest, TheMenuCommandRefusesALinkInOsrTxtsPlaceAloudAndKeepsTheCopy) {
+    AddEntry("Silverlake Misty");
+    CTempDir work;
+    work.WorkIn();
+    std::filesystem::create_directory(work.File("disk"));
+    CTempDir::WriteFile("target.txt", "not ours");
+    std::filesystem::create_symlink(work.File("target.txt"), "disk/OSR.txt");
+    CScriptedHost host;
+    CMemorySettingsStore settings;
+    host.QueueFile("disk");
+    SaveAssociationDisk(m_doc, settings, host);
+    EXPECT_EQ(CTempDir::ReadFile("target.txt"), "not ours");
+    EXPECT_TRUE(CTempDir::ReadFile("showrite.txt").starts_with("// "));
+    ASSERT_EQ(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages()[1].text, std::string("Could not write disk/OSR.txt: ") + kLinkRefusedReason + ".");
+}
+}  // namespace
