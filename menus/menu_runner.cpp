@@ -184,11 +184,10 @@ void CMenuRunner::RunConfirmOutput(EFormCommand command) {
     // A server without a log-in needs no password; a cancelled question sends nothing.
     if (!settings.user.empty() && !MailPasswordFor(m_host, m_passwords, settings, password)) return;
     CReportFrame frame;
-    const CEmailResult result =
-        EmailConfirmed(document, view.ConfirmList(), m_host, frame, settings, password,
-                       [this](int entries, const std::string& recipient, std::string& cover) {
-                           return AskMailCover(m_host, entries, cover, recipient);
-                       });
+    const CEmailResult result = EmailConfirmed(document, view.ConfirmList(), m_host, frame, settings, password,
+                                               [this](int entries, const std::string& recipient, std::string& cover) {
+                                                   return AskMailCover(m_host, entries, cover, recipient);
+                                               });
     WipeSecret(password);
     // A mail the server did not take is the script's failure too; one sent
     // after it is not.
