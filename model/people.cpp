@@ -1,6 +1,7 @@
 #include "model/people.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -13,6 +14,16 @@ namespace {
 template <class Refs>
 bool Contains(const Refs& refs, const CPerson* person) {
     return std::find(refs.begin(), refs.end(), person) != refs.end();
+}
+
+// A number as a clerk may type it: "555-0101", "5550101", "555 0101" and
+// "555.0101" are one number. Letters count, ignoring case.
+std::string PhoneKey(std::string_view phone) {
+    std::string key;
+    for (const char c : phone)
+        if (c != '-' && c != ' ' && c != '.' && c != '(' && c != ')')
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
 }
 
 bool HasNamePart(std::string_view name, std::string_view wanted) {
@@ -121,8 +132,9 @@ CPerson* CPeople::FindById(std::int32_t id) { return const_cast<CPerson*>(std::a
 template <class Refs>
 Refs& CPeople::CollectByPhone(int areaCode, const std::string& number, Refs& into) const {
     Settle();
+    const std::string wanted = PhoneKey(number);
     for (const auto& person : m_people)
-        if (person->AreaCode() == areaCode && EqualsNoCase(person->Phone(), number) && !Contains(into, person.get()))
+        if (person->AreaCode() == areaCode && PhoneKey(person->Phone()) == wanted && !Contains(into, person.get()))
             into.push_back(person.get());
     return into;
 }

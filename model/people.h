@@ -73,7 +73,8 @@ public:
     CPerson* FindById(std::int32_t id);
     const CPerson* FindById(std::int32_t id) const;
 
-    // Everybody with the area code and the number (ignoring case). The second
+    // Everybody with the area code and the number (ignoring case, and the
+    // dashes, blanks, dots and brackets a number may be typed with). The second
     // form adds to the caller's list whoever is not in it yet.
     CPersonRefs FindByPhone(int areaCode, const std::string& number);
     CPersonRefs& FindByPhone(int areaCode, const std::string& number, CPersonRefs& into);

@@ -1017,4 +1017,17 @@ TEST(FormLookUp, AMasterOwnerTakenInIsOfferedOnce) {
     EXPECT_EQ(people.Size(), before + 1);
 }
 
+// However the clerk types a known owner's number, the look-up finds them:
+// the master data file's "555-0101" typed with a blank, a dot or no dash.
+TEST(FormLookUp, AKnownOwnersNumberIsFoundHoweverItIsTyped) {
+    for (const char* typed : {"555-0101", "5550101", "555 0101", "555.0101"}) {
+        SCOPED_TRACE(typed);
+        CFormKeys form(0, "buckeye.rsk", "master.cdm");
+        form.Keys(std::string("{click 16}860{click 17}") + typed + "{Tab}");
+        EXPECT_FALSE(form.Text(15).empty()) << "no owner found";
+        EXPECT_FALSE(form.Text(18).empty());
+        EXPECT_EQ(form.Text(16), "860");
+    }
+}
+
 }  // namespace
