@@ -67,6 +67,9 @@ void CRoskField::DrawButton(CCanvas& canvas) const {
         canvas.Line(l, b, r + 1, b, ESysColor::ButtonHighlight, 1);
         canvas.Line(r, t, r, b + 1, ESysColor::ButtonHighlight, 1);
     } else {
+        // Takes away the frame a press drew outside the button; the panel is
+        // button face there.
+        canvas.Rectangle({f.left - 1, f.top - 1, f.right + 1, f.bottom + 1}, ESysColor::ButtonFace, 1);
         canvas.Line(l, t, r, t, ESysColor::ButtonHighlight, 1);
         canvas.Line(l, t, l, b, ESysColor::ButtonHighlight, 1);
         canvas.Line(l, b, r + 1, b, ESysColor::ButtonShadow, 1);

@@ -321,8 +321,10 @@ void CRoskView::RedrawFields(int first, int last) {
     CommitField(0);
     HideCaret();
     WithCanvas([&](CCanvas& canvas) {
+        // In the colors of the full repaint: the window-text pen would leave
+        // a black box around white fields and whiten the gray ones.
         for (int field = std::max(first, kFirstField); field <= std::min(last, kLastField); ++field)
-            if (IsDefined(field)) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
+            if (IsDefined(field)) DrawField(canvas, field);
     });
     PlaceCaret();
 }

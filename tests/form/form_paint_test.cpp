@@ -147,4 +147,27 @@ TEST(FormPaint, SelectionIsDrawnInHighlightColors) {
     EXPECT_TRUE(Has(lines, Format("textrect %d %d %d %d 8 CD", r.left + 24, r.top, r.left + 48, r.bottom)));
 }
 
+// The fields a look-up fills are outlined as a full repaint outlines them:
+// white fields with no black box, at every scale.
+TEST(FormPaint, ALookUpDrawsItsFieldsAsAFullRepaint) {
+    for (const CScaleRow& s : kScales) {
+        CFormKeys form(s.scale);
+        form.Session().Recording().Clear();
+        form.Keys("0101{Tab}");
+        std::vector<std::string> outlines;
+        for (const std::string& line : form.Session().Recording().Device().Lines())
+            if (line.rfind("rect ", 0) == 0) outlines.push_back(line);
+        form.Session().Recording().Clear();
+        form.View().Repaint();
+        const std::vector<std::string>& whole = form.Session().Recording().Device().Lines();
+        for (int field = 8; field <= 10; ++field) {
+            const CRect& r = form.View().Field(field).TextRect();
+            const std::string outline = Format("rect %d %d %d %d window 1", r.left, r.top, r.right, r.bottom);
+            EXPECT_TRUE(Has(whole, outline)) << "field " << field << " at scale " << s.scale;
+            EXPECT_TRUE(Has(outlines, outline)) << "field " << field << " at scale " << s.scale;
+        }
+        for (const std::string& line : outlines) EXPECT_TRUE(Has(whole, line)) << line << " at scale " << s.scale;
+    }
+}
+
 }  // namespace

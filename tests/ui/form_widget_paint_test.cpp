@@ -167,7 +167,45 @@ TEST_P(FormWidgetPaintTest, APressedButtonPaintsItsFrame) {
     ExpectAsAWholeRepaint(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FormWidgetPaintTest, testing::Values(1, 4),
-                         [](const testing::TestParamInfo<int>& scale) { return scale.param == 1 ? "VGA" : "SXGA"; });
+// What a key or a click drew on its own is what the form draws when it
+// paints itself anew, so the window never waits for a full repaint to be
+// right.
+TEST_P(FormWidgetPaintTest, WhatTheFormDrewIsWhatItDrawsAnew) {
+    struct CCase {
+        const char* what;
+        std::vector<CStep> steps;
+    };
+    const std::vector<CCase> cases = {
+        {"a number looks up color class, breed and color",
+         {{"a number and a tab",
+           [](auto& t) {
+               QTest::keyClicks(&t.Form(), "0101");
+               QTest::keyClick(&t.Form(), Qt::Key_Tab);
+           }}}},
+        {"a button let go outside",
+         {{"a button held", [](auto& t) { QTest::mousePress(&t.Form(), Qt::LeftButton, {}, t.Centre(63)); }},
+          {"and let go outside",
+           [](auto& t) {
+               QTest::mouseMove(&t.Form(), t.Centre(13));
+               QTest::mouseRelease(&t.Form(), Qt::LeftButton, {}, t.Centre(13));
+           }}}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Press(c.steps);
+        ExpectAsAWholeRepaint(true);
+    }
+}
+
+std::string ScaleName(const testing::TestParamInfo<int>& scale) {
+    switch (scale.param) {
+        case 1: return "VGA";
+        case 2: return "SVGA";
+        case 3: return "XGA";
+        default: return "SXGA";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FormWidgetPaintTest, testing::Values(1, 2, 3, 4), ScaleName);
 
 }  // namespace
