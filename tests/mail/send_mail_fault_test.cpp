@@ -129,6 +129,10 @@ TEST_F(SendMailFaultTest, SilenceAndHangUpsClearOkAndAreLogged) {
 // mail; a QUIT that fails after that is a line in the log, no failure, for
 // a confirmation and for the test mail alike.
 TEST_F(SendMailFaultTest, AnAcceptedMessageIsDeliveredWhateverQuitBrings) {
+    // Every reply but QUIT's comes at once; the limit is long enough that a
+    // loaded machine's slow server still answers them, and only the silent
+    // QUIT meets it.
+    constexpr std::chrono::milliseconds kPatience = 2s;
     struct CCase {
         const char* name;
         const char* rule;
@@ -140,7 +144,7 @@ TEST_F(SendMailFaultTest, AnAcceptedMessageIsDeliveredWhateverQuitBrings) {
         {"421 to QUIT", "QUIT=reply:421 4.3.2 closing",
          "QUIT: 421 4.3.2 closing; the message was delivered all the same\n"},
         {"QUIT unanswered", "QUIT=silent",
-         "timeout: no reply from '{server}' within 0.3 seconds\nQUIT: no reply within 0.3 seconds; the message was "
+         "timeout: no reply from '{server}' within 2 seconds\nQUIT: no reply within 2 seconds; the message was "
          "delivered all the same\n"},
     };
     for (const CCase& c : cases) {
@@ -151,13 +155,13 @@ TEST_F(SendMailFaultTest, AnAcceptedMessageIsDeliveredWhateverQuitBrings) {
             if (testMail) {
                 CMailSettings settings;
                 settings.server = peer.Server();
-                settings.limits = {5s, kSilence};
+                settings.limits = {5s, kPatience};
                 const CTestMailResult result = SendTestMail(settings, "", "clerk@club.example", "clerk@club.example");
                 EXPECT_TRUE(result.ok) << result.failure;
                 EXPECT_EQ(result.failure, "");
                 EXPECT_EQ(result.lastReply, "250 queued");
             } else {
-                CSendMail mail(peer.Server(), {5s, kSilence});
+                CSendMail mail(peer.Server(), {5s, kPatience});
                 Address(mail);
                 ASSERT_TRUE(mail.Open(false));
                 mail.AddLine("Dear Ann,");
@@ -332,17 +336,20 @@ TEST_F(SendMailFaultTest, NoServerToTalkTo) {
     struct CCase {
         std::string server;
         std::string log;
+        // Only the unanswered connection is to meet its limit; the name
+        // look-up of a loaded machine may take longer than that.
+        std::chrono::milliseconds connectLimit = 5s;
     };
     const CCase cases[] = {
         {"", "no mail server: the \"SMTP\" setting is empty\n"},
         {"no-such-host.invalid", "no host for: 'no-such-host.invalid'\n"},
         {refused, "connect failed: '" + refused + "': Connection refused\ncmd: \nrslt: \n"},
-        {unanswered, "timeout: no connection to '" + unanswered + "' within 0.3 seconds\ncmd: \nrslt: \n"},
+        {unanswered, "timeout: no connection to '" + unanswered + "' within 0.3 seconds\ncmd: \nrslt: \n", kSilence},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.server);
         LogStart("trace.txt");
-        CSendMail mail(c.server, {kSilence, kSilence});
+        CSendMail mail(c.server, {c.connectLimit, kSilence});
         EXPECT_FALSE(mail.Open(false));
         mail.AddLine("Dear Ann,");
         mail.Close();
