@@ -1,11 +1,12 @@
 #pragma once
 // The printer side of a job that the window system provides: the print
-// dialog with its page range, whether a default printer exists, and the
-// drawing context of the chosen printer. The Qt print code implements it;
-// CFixedPrintUi serves the command-line tool and the tests.
+// dialog with its page range, whether a default printer exists, whether
+// the pages go into a file, and the drawing context of the chosen printer.
+// The Qt print code implements it; CFixedPrintUi serves the command-line
+// tool and the tests.
 #include <optional>
 
-class CPrintDevice;
+#include "platform/print_device.h"
 
 struct CPageRange {
     int from = 1;
@@ -23,6 +24,9 @@ public:
     // The chosen printer's drawing context (the dialog's, or one made from
     // the default printer); nullptr when there is none.
     virtual CPrintDevice* Device() = 0;
+    // Whether the pages are known, before the print dialog, to go into a
+    // file rather than onto paper.
+    virtual bool PrintsIntoFile() = 0;
 };
 
 // A printer fixed in advance: no window, the dialog answers at once.
@@ -33,6 +37,7 @@ public:
     bool HasDefaultPrinter() override { return m_device != nullptr && m_hasDefault; }
     std::optional<CPageRange> ShowPrintDialog(const CPageRange& offered) override;
     CPrintDevice* Device() override { return m_device; }
+    bool PrintsIntoFile() override { return m_device != nullptr && m_device->Caps().file; }
 
     // Script: the range the dialog answers with (else the range offered), a
     // cancelled dialog, a machine without a default printer.

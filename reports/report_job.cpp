@@ -90,8 +90,12 @@ bool CReportJob::Prepare(const CReportRequest& request) {
             break;
         case EReportKind::CheckinLabels:
         case EReportKind::BenchingLabels:
-            // The paper is checked once the printer is known (Start), with
-            // one message at most.
+            // The clerk loads the label paper before choosing it in the print
+            // dialog; a file has no paper to load. Start checks the paper
+            // chosen.
+            if (!preview && !m_printUi.PrintsIntoFile())
+                m_host.MessageBox("Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.",
+                                  EButtons::Ok, EIcon::Exclamation);
             [[fallthrough]];
         case EReportKind::Lists:
             // The lists continue the page numbering of the last catalog.

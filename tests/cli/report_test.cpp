@@ -205,4 +205,40 @@ TEST(CliReportTest, HelpNamesTheKindsThatExist) {
     EXPECT_NE(text.find("(kinds: " + kinds + ")"), std::string::npos) << run.out;
 }
 
+// The reminder to load the label paper is for paper only: a PDF has none to
+// load, though a PDF page too short for the labels is still told. Each
+// message stands on its own line of the error output, the reminder first.
+TEST(CliReportTest, TheLabelPaperReminderIsForPaperOnly) {
+    const std::string reminder =
+        "message=Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.\n";
+    const std::string notFanfold =
+        "message=12\" Fanfold paper should be selected but doesn't appear to be.\\nLabels will most likely not "
+        "print correctly.\n";
+    struct Case {
+        const char* kind;
+        bool pdf;
+        const char* paper;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"benching-labels", true, "fanfold12", ""},
+        {"checkin-labels", true, "fanfold12", ""},
+        {"benching-labels", true, "letter", notFanfold},
+        {"benching-labels", false, "fanfold12", reminder},
+        {"checkin-labels", false, "letter", reminder + notFanfold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.pdf ? " as PDF on " : " recorded on ") + c.paper);
+        CTempDir dir;
+        const std::string out = dir.File(c.pdf ? "labels.pdf" : "labels.rec");
+        const CCliRun run =
+            RunShowriteCli({"report", c.kind, kShow, c.pdf ? "--pdf" : "--record", out, "--paper", c.paper});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "pages=1\n");
+        EXPECT_EQ(run.err, c.err);
+        const std::string printed = c.pdf ? PdfText(out) : CTempDir::ReadFile(out);
+        EXPECT_NE(printed.find("Sunny Boy"), std::string::npos) << printed;
+    }
+}
+
 }  // namespace

@@ -77,16 +77,20 @@ TEST(BenchingLabelsTest, AnUnknownOwnerIsAskedAbout) {
         for (int n = 1; n <= 25; ++n) show.AddNext(CEntrySpec{.owner = n == c.unknownEntry ? 77 : 1});
         show.Number();
         CBenchingLabelsPage labels(show.entries, show.people, show.catalog, show.host);
-        // On 12" fanfold nothing is said about the paper: the question alone.
+        // On 12" fanfold only the reminder to load the paper comes before
+        // the question, and the question is asked once.
+        show.host.QueueAnswer(EAnswer::Ok);
         show.host.QueueAnswer(c.answer);
         const CPrintedReport printed = PrintReport(labels, EReportKind::BenchingLabels, show.host, LabelCaps());
         ASSERT_EQ(printed.pages.size(), c.pages);
 
+        ASSERT_EQ(show.host.Messages().size(), 2u) << "the reminder, then the question once";
+        EXPECT_EQ(show.host.Messages().front().text,
+                  "Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.");
         const CRecordedMessage& question = show.host.Messages().back();
         EXPECT_EQ(question.text, "Warning: No owner was found for 'CAT " + std::to_string(c.unknownEntry) + "'!");
         EXPECT_EQ(question.buttons, EButtons::OkCancel);
         EXPECT_EQ(question.icon, EIcon::Stop);
-        EXPECT_EQ(show.host.Messages().size(), 1u) << "asked once";
 
         // The label keeps its place: number, empty owner line, class and name.
         const std::size_t page = (c.unknownEntry - 1) / 12;

@@ -23,9 +23,15 @@ const char* const kResolutionQuestion =
 const char* const kLabelOutside =
     "The last label of each page lies partly outside the printer's printable area.\nCheck the paper and the "
     "printer's margins.";
+const char* const kLoadFanfold = "Please make sure to select 12\" Fanfold paper for 3 1/2\" x 15/16\" labels.";
 const char* const kNotFanfold =
     "12\" Fanfold paper should be selected but doesn't appear to be.\nLabels will most likely not print "
     "correctly.";
+
+CDeviceCaps FileCaps(CDeviceCaps caps) {
+    caps.file = true;
+    return caps;
+}
 
 // The letter page's offsets unless given.
 CDeviceCaps FanfoldCaps(int dpi, int printableHeightMm = 292, int offsetY = -1) {
@@ -363,6 +369,21 @@ TEST_F(ReportJobTest, MasterClerkCatalogAsksAboutTheImpactPrinter) {
     }
 }
 
+// The print dialog that notes how many messages the clerk had seen when it opened.
+class CWatchedPrintUi : public CFixedPrintUi {
+public:
+    CWatchedPrintUi(CPrintDevice* device, const CScriptedHost& host) : CFixedPrintUi(device), m_host(host) {}
+    std::optional<CPageRange> ShowPrintDialog(const CPageRange& offered) override {
+        m_messagesBefore = m_host.Messages().size();
+        return CFixedPrintUi::ShowPrintDialog(offered);
+    }
+    std::size_t MessagesBeforeDialog() const { return m_messagesBefore; }
+
+private:
+    const CScriptedHost& m_host;
+    std::size_t m_messagesBefore = 0;
+};
+
 TEST_F(ReportJobTest, LabelPaperChecks) {
     struct Case {
         const char* name;
@@ -372,42 +393,65 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
         std::vector<std::string> messages;
         int bottom;
         bool shortPage;
+        bool hasDefaultPrinter = true;
     };
     // Letter bottoms: 6284 at 600 dpi, 1885 at 180 dpi; 900/1200 inch is 135 dots at 180.
-    // One message at most per job, once the printer is known. On fanfold the
-    // labels go down to 12.5 inches: a printable height of 11.5 inches (or a
-    // top offset) cuts off the twelfth label of each page.
+    // Printing on paper, the reminder to load the fanfold comes first, before
+    // the print dialog; the paper chosen is checked once the printer is
+    // known. On fanfold the labels go down to 12.5 inches: a printable height
+    // of 11.5 inches (or a top offset) cuts off the twelfth label of each
+    // page. A file has no paper to load, but its page may still be short.
     const Case cases[] = {
         {"letter, 600 dpi",
          EReportKind::CheckinLabels,
          false,
          CRecordingDevice::LetterCaps(600),
-         {kNotFanfold},
+         {kLoadFanfold, kNotFanfold},
          6284,
          true},
         {"letter, 180 dpi",
          EReportKind::BenchingLabels,
          false,
          CRecordingDevice::LetterCaps(180),
-         {kNotFanfold},
+         {kLoadFanfold, kNotFanfold},
          1885 + 135,
          true},
-        {"fanfold, 600 dpi", EReportKind::CheckinLabels, false, FanfoldCaps(600), {kLabelOutside}, -150 + 7500, false},
-        {"fanfold, 180 dpi", EReportKind::BenchingLabels, false, FanfoldCaps(180), {kLabelOutside}, -45 + 2250, false},
+        {"fanfold, 600 dpi",
+         EReportKind::CheckinLabels,
+         false,
+         FanfoldCaps(600),
+         {kLoadFanfold, kLabelOutside},
+         -150 + 7500,
+         false},
+        {"fanfold, 180 dpi",
+         EReportKind::BenchingLabels,
+         false,
+         FanfoldCaps(180),
+         {kLoadFanfold, kLabelOutside},
+         -45 + 2250,
+         false},
         {"fanfold printable to its foot",
          EReportKind::BenchingLabels,
          false,
          FanfoldCaps(600, 305, 0),
-         {},
+         {kLoadFanfold},
          7500,
          false},
         {"fanfold, no top offset",
          EReportKind::CheckinLabels,
          false,
          FanfoldCaps(600, 298, 0),
-         {kLabelOutside},
+         {kLoadFanfold, kLabelOutside},
          7500,
          false},
+        {"file, fanfold", EReportKind::BenchingLabels, false, FileCaps(FanfoldCaps(600, 305, 0)), {}, 7500, false},
+        {"file, letter",
+         EReportKind::CheckinLabels,
+         false,
+         FileCaps(CRecordingDevice::LetterCaps(600)),
+         {kNotFanfold},
+         6284,
+         true},
         {"preview, letter, 180 dpi",
          EReportKind::CheckinLabels,
          true,
@@ -422,11 +466,20 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
          {},
          6284,
          true},
+        {"preview without a default printer",
+         EReportKind::BenchingLabels,
+         true,
+         FanfoldCaps(600, 305, 0),
+         {},
+         7050,  // a preview keeps the page's own bottom
+         false,
+         false},
     };
     for (const Case& c : cases) {
         CRecordingDevice device(c.caps);
-        CFixedPrintUi ui(&device);
         CScriptedHost host;
+        CWatchedPrintUi ui(&device, host);
+        ui.SetHasDefaultPrinter(c.hasDefaultPrinter);
         CReportFrame frame;
         CReportJob job(frame, m_source, ui, host);
         ASSERT_TRUE(job.Begin(Request(c.kind, c.preview))) << c.name;
@@ -437,6 +490,11 @@ TEST_F(ReportJobTest, LabelPaperChecks) {
             EXPECT_EQ(message.icon, EIcon::Exclamation) << c.name;
         }
         EXPECT_EQ(messages, c.messages) << c.name;
+        EXPECT_EQ(ui.DialogShown(), !c.preview || !c.hasDefaultPrinter) << c.name;
+        const bool reminded = !messages.empty() && messages.front() == kLoadFanfold;
+        if (ui.DialogShown()) {
+            EXPECT_EQ(ui.MessagesBeforeDialog(), reminded ? 1u : 0u) << c.name;
+        }
         EXPECT_EQ(frame.Bottom(), c.bottom) << c.name;
         EXPECT_EQ(frame.IsShortPage(), c.shortPage) << c.name;
     }

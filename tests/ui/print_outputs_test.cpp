@@ -1,10 +1,13 @@
 // Printing from the window into files: each report is offered a name of its
 // own in the show's folder, a file there is replaced only after Qt's own
 // question, the master clerk's catalog in a file asks nothing of an impact
-// printer, and a confirmation printed from its preview ends as F5 ends.
+// printer, labels in a file are not reminded of the fanfold, and a
+// confirmation printed from its preview ends as F5 ends.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrinter>
 #include <filesystem>
 #include <functional>
 
@@ -116,6 +119,46 @@ TEST_F(PrintOutputsTest, TheMasterCatalogInAFileAsksNothingOfAnImpactPrinter) {
     ASSERT_TRUE(m_ui.Reports().Run(Printing(EReportCommand::CatalogMaster)));
     EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
     EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// Labels into a file on 12" fanfold: no paper to load, so nothing is said;
+// on a letter page only the short page is told.
+TEST_F(PrintOutputsTest, LabelsInAFileAreNotRemindedOfThePaper) {
+    struct Case {
+        EReportCommand command;
+        bool fanfold;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {EReportCommand::BenchingLabels, true, {}},
+        {EReportCommand::CheckinLabels, true, {}},
+        {EReportCommand::BenchingLabels,
+         false,
+         {"12\" Fanfold paper should be selected but doesn't appear to be.\nLabels will most likely not print "
+          "correctly."}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ReportCommandInfo(c.command).menuText);
+        // A file of its own each time: replacing one would ask first.
+        const std::string pdf = m_dir.File("labels-" + std::to_string(++run) + ".pdf");
+        m_ui.Reports().Printers().PrintToFile(pdf);
+        QPrinter& printer = m_ui.Reports().Printers().Printer();
+        printer.setPageSize(c.fanfold ? QPageSize(QSizeF(8.5, 12), QPageSize::Inch) : QPageSize(QPageSize::Letter));
+        QStringList asked;
+        CEachModal watch([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked << box->text();
+                box->buttons().first()->click();
+            } else {
+                QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+            }
+            return true;
+        });
+        ASSERT_TRUE(m_ui.Reports().Run(Printing(c.command)));
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+    }
 }
 
 // Sunny Boy confirmed, then Shift+F5's preview and its Print button: the

@@ -27,6 +27,10 @@ std::optional<CPageRange> CQtPrintUi::ShowPrintDialog(const CPageRange& offered)
     return ChosenPageRange(printer, offered);
 }
 
+// The dialog opens on the current output: a file named by Print Setup, a
+// script or the last job, or the PDF output of a machine without a printer.
+bool CQtPrintUi::PrintsIntoFile() { return m_printers.Printer().outputFormat() == QPrinter::PdfFormat; }
+
 CPrintDevice* CQtPrintUi::Device() {
     if (!m_device) m_device = std::make_unique<CPrinterJobDevice>(m_printers.Printer());
     return m_device.get();

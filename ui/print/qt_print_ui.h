@@ -22,6 +22,7 @@ public:
     bool HasDefaultPrinter() override;
     std::optional<CPageRange> ShowPrintDialog(const CPageRange& offered) override;
     CPrintDevice* Device() override;
+    bool PrintsIntoFile() override;
 
     // The file a print into a file is offered under, in place of the last one.
     void SuggestFile(const std::string& path) { m_suggestedFile = path; }
