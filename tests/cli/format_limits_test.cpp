@@ -11,6 +11,7 @@
 #include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/run_cli.h"
+#include "support/show_of_size.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,25 +24,9 @@ const char* const kNewEntry =
 
 class CliFormatLimits : public testing::Test {
 protected:
-    // The fixture show with its first live entry copied until the show
-    // holds live entries, written as the program writes a show.
     std::string MakeShow(int live) {
-        CScriptedHost host;
-        CMemorySettingsStore store;
-        CStoreDocSettings settings(store, m_dir.File("BACKUP00.rsk"));
-        CRoskDoc doc(host, settings);
-        EXPECT_TRUE(doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
-        const CCat* model = nullptr;
-        int count = 0;
-        for (const CCat* entry : doc.Entries()) {
-            if (entry->Deleted()) continue;
-            if (!model) model = entry;
-            ++count;
-        }
-        const CCat copy = *model;
-        for (; count < live; ++count) doc.Entries().AppendCopy(copy);
-        const std::string path = m_dir.File("show.rsk");
-        CTempDir::WriteFile(path, doc.Store());
+        const std::string path = WriteShowOfSize(m_dir, "show.rsk", live);
+        EXPECT_FALSE(path.empty());
         return path;
     }
 

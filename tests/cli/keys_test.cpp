@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "mail/config_home.h"
 #include "mail/smtp_peer.h"
 #include "mail/test_certificates.h"
 #include "support/pdf_text.h"
@@ -200,23 +201,7 @@ TEST_F(CliKeysTest, TextCopiesGoToTraceTxtAndTheSummarysToSummaryTxt) {
     EXPECT_NE(summary.find("Show Totals"), std::string::npos);
 }
 
-// XDG_CONFIG_HOME for one test; the old value comes back at the end.
-class CConfigHome {
-public:
-    explicit CConfigHome(const std::string& path) {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_old = old;
-        setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-    }
-    ~CConfigHome() {
-        if (m_old)
-            setenv("XDG_CONFIG_HOME", m_old->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
+using mailtest::CConfigHome;
 
 // F11 in a script mails the confirmation through the settings file's server.
 TEST_F(CliKeysTest, EmailConfirmedUsesTheSettingsMailServer) {

@@ -13,33 +13,14 @@
 #include "model/entry_rules.h"
 #include "platform/scripted_host.h"
 #include "support/form_keys.h"
+#include "support/show_of_size.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 const std::string kNotice = std::string("message=") + ShowFullNotice(kMaxLiveEntries);
 
-// The fixture show with its first live entry copied until it holds live
-// entries, written as the program writes a show.
-std::string MakeShow(const CTempDir& dir, int live) {
-    CScriptedHost host;
-    CMemorySettingsStore store;
-    CStoreDocSettings settings(store, dir.File("BACKUP00.rsk"));
-    CRoskDoc doc(host, settings);
-    EXPECT_TRUE(doc.Open(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
-    const CCat* model = nullptr;
-    int count = 0;
-    for (const CCat* entry : doc.Entries()) {
-        if (entry->Deleted()) continue;
-        if (!model) model = entry;
-        ++count;
-    }
-    const CCat copy = *model;
-    for (; count < live; ++count) doc.Entries().AppendCopy(copy);
-    const std::string path = dir.File("full.rsk");
-    CTempDir::WriteFile(path, doc.Store());
-    return path;
-}
+std::string MakeShow(const CTempDir& dir, int live) { return WriteShowOfSize(dir, "full.rsk", live); }
 
 TEST(FormShowFull, TheClerkIsToldOnceAtStartWhenTheShowIsFull) {
     for (const int live : {kMaxLiveEntries - 1, kMaxLiveEntries}) {
