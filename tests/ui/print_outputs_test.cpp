@@ -16,27 +16,9 @@
 #include "reports/report_command.h"
 #include "ui/print/preview_window.h"
 #include "ui/print/report_ui.h"
+#include "ui/when_modal_opens.h"
 
 namespace {
-
-// Acts on each modal window as it opens until act gives false.
-class CEachModal {
-public:
-    explicit CEachModal(std::function<bool(QWidget*)> act) : m_act(std::move(act)) {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->property("seen").toBool()) return;
-            modal->setProperty("seen", true);
-            if (!m_act(modal)) m_timer.stop();
-        });
-        m_timer.start();
-    }
-
-private:
-    std::function<bool(QWidget*)> m_act;
-    QTimer m_timer;
-};
 
 using PrintOutputsTest = AppWindowTest;
 
@@ -70,7 +52,7 @@ TEST_F(PrintOutputsTest, EachReportIsOfferedItsOwnFileInTheShowsFolder) {
         return true;
     };
     {
-        CEachModal watch(printToFile);
+        CModalWatch watch(printToFile);
         ASSERT_TRUE(reports.Run(Printing(EReportCommand::Benching)));
         ASSERT_TRUE(reports.Run(Printing(EReportCommand::AddressList)));
     }
@@ -85,7 +67,7 @@ TEST_F(PrintOutputsTest, EachReportIsOfferedItsOwnFileInTheShowsFolder) {
     offered.clear();
     {
         // No to the question keeps the dialog open; it is cancelled then.
-        CEachModal watch([&](QWidget* modal) {
+        CModalWatch watch([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 QWidget* dialog = box->parentWidget();
                 printToFile(box);
@@ -106,7 +88,7 @@ TEST_F(PrintOutputsTest, TheMasterCatalogInAFileAsksNothingOfAnImpactPrinter) {
     const std::string pdf = m_dir.File("master.pdf");
     m_ui.Reports().Printers().PrintToFile(pdf);
     QStringList asked;
-    CEachModal watch([&](QWidget* modal) {
+    CModalWatch watch([&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             asked << box->text();
             box->button(box->buttons().first() == box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)
@@ -146,7 +128,7 @@ TEST_F(PrintOutputsTest, LabelsInAFileAreNotRemindedOfThePaper) {
         QPrinter& printer = m_ui.Reports().Printers().Printer();
         printer.setPageSize(c.fanfold ? QPageSize(QSizeF(8.5, 12), QPageSize::Inch) : QPageSize(QPageSize::Letter));
         QStringList asked;
-        CEachModal watch([&](QWidget* modal) {
+        CModalWatch watch([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 asked << box->text();
                 box->buttons().first()->click();
@@ -171,7 +153,7 @@ TEST_F(PrintOutputsTest, PrintingFromTheConfirmationPreviewClearsTheListAndSaves
     KeyOnForm(Qt::Key_F4);
     ASSERT_EQ(view.ConfirmList().Size(), 1u);
     bool previewed = false;
-    CEachModal watch([&](QWidget* modal) {
+    CModalWatch watch([&](QWidget* modal) {
         if (auto* preview = qobject_cast<CPreviewWindow*>(modal)) {
             previewed = true;
             preview->done(CPreviewWindow::kPrintResult);

@@ -34,28 +34,9 @@
 #include "ui/print/print_setup_dialog.h"
 #include "ui/print/qt_print_ui.h"
 #include "ui/print/report_ui.h"
+#include "ui/when_modal_opens.h"
 
 namespace {
-
-// Runs `act` on each modal window that opens, once per window, until it
-// gives false or the watch goes out of scope.
-class CModalWatch {
-public:
-    explicit CModalWatch(std::function<bool(QWidget*)> act) : m_act(std::move(act)) {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->property("seen").toBool()) return;
-            modal->setProperty("seen", true);
-            if (!m_act(modal)) m_timer.stop();
-        });
-        m_timer.start();
-    }
-
-private:
-    std::function<bool(QWidget*)> m_act;
-    QTimer m_timer;
-};
 
 int PageCount(const std::string& pdf) {
     const std::string text = PdfText(pdf);

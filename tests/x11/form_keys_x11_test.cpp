@@ -23,17 +23,10 @@
 #include "ui/main_window.h"
 #include "ui/print/preview_window.h"
 #include "ui/qt_settings_store.h"
+#include "x11/x11_window.h"
 
 namespace {
-
-// Runs xdotool on the display; its events are handled once the loop runs.
-void XdoTool(const QStringList& args) {
-    QProcess tool;
-    tool.start("xdotool", args);
-    ASSERT_TRUE(tool.waitForFinished(10000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    QTest::qWait(100);
-}
+using namespace x11;
 
 // Runs keys once the modal window of that title is open and active (the
 // keys then go to it), looking every 50 ms for at most 10 s.
@@ -47,37 +40,8 @@ void WhenOpen(const QString& title, std::function<void()> keys, int tries = 200)
     });
 }
 
-// The program started on a copy of the tests' show in a folder of its own,
-// its window shown and active with the form in focus.
-class FormX11 : public testing::Test {
-protected:
-    void SetUp() override {
-        m_dir.WorkIn();
-        const std::string show = m_dir.File("show.rsk");
-        CTempDir::WriteFile(show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
-        m_settings = std::make_unique<CQtSettingsStore>(m_dir.File("Showrite.ini"));
-        m_window = std::make_unique<CMainWindowQt>();
-        m_ui = std::make_unique<CAppUi>(*m_window, *m_settings);
-        // No master data file: its message box is answered at start-up.
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
-        ASSERT_TRUE(m_ui->Start(show));
-        m_window->show();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        m_window->Form().setFocus();
-        QTest::qWait(100);
-    }
-
-    CRoskView& View() { return m_ui->View(); }
-
-    CTempDir m_dir;
-    std::unique_ptr<CQtSettingsStore> m_settings;
-    std::unique_ptr<CMainWindowQt> m_window;
-    std::unique_ptr<CAppUi> m_ui;
-};
+// The program started on a copy of the tests' show, its window active.
+using FormX11 = WindowX11;
 
 TEST_F(FormX11, RealKeysTypeANameAndTabRoundTheCycle) {
     CRoskView& view = View();
