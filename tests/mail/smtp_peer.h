@@ -151,11 +151,17 @@ private:
         m_pid = -1;
     }
 
+    // Listening on the port is not enough: a server of a test running beside
+    // this one may have taken the same free port first, and this one then
+    // failed to bind. Only a listener of our own process counts.
     bool WaitUntilListening() {
         std::string needle = "127.0.0.1:" + std::to_string(m_port);
-        std::string command = "ss -Hltn 'sport = :" + std::to_string(m_port) + "'";
+        std::string owner = "pid=" + std::to_string(m_pid) + ",";
+        std::string command = "ss -Hltnp 'sport = :" + std::to_string(m_port) + "'";
         for (int wait = 0; wait < 300; ++wait) {
-            if (Output(command).find(needle) != std::string::npos) return true;
+            std::string listening = Output(command);
+            if (listening.find(needle) != std::string::npos && listening.find(owner) != std::string::npos)
+                return true;
             int status = 0;
             if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
                 m_pid = -1;
