@@ -160,8 +160,7 @@ private:
         std::string command = "ss -Hltnp 'sport = :" + std::to_string(m_port) + "'";
         for (int wait = 0; wait < 300; ++wait) {
             std::string listening = Output(command);
-            if (listening.find(needle) != std::string::npos && listening.find(owner) != std::string::npos)
-                return true;
+            if (listening.find(needle) != std::string::npos && listening.find(owner) != std::string::npos) return true;
             int status = 0;
             if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
                 m_pid = -1;
