@@ -11,6 +11,7 @@
 #include "model/catalog_order.h"
 #include "model/people.h"
 #include "model/show.h"
+#include "model/show_day.h"
 #include "platform/clock.h"
 
 class CCat;
@@ -118,6 +119,9 @@ public:
     const CShow& Show() const { return m_show; }
     const CPeople& People() const { return m_people; }
     const CCatList& Entries() const { return m_entries; }
+    // What the show day's journal says of the entries; empty before the day.
+    const CShowDay& ShowDay() const { return m_showDay; }
+    CShowDay& ShowDay() { return m_showDay; }
 
     const std::string& PathName() const { return m_path; }
     void SetPathName(const std::string& path) { m_path = path; }
@@ -135,6 +139,7 @@ private:
     CShow m_show;
     CPeople m_people;
     CCatList m_entries;
+    CShowDay m_showDay;
     bool m_locked = false;
     CShowCounters m_counters;
     std::string m_path;
