@@ -35,7 +35,7 @@ void CRoskDoc::Empty() {
     m_entries.SetFileChecks(0, 0);
     m_entries.SetFormat(ECatFormat::Show);
     m_entries.SetHighestExhibitorNumber(0);
-    m_showDay = CShowDay();
+    m_dayState = CDayState();
 }
 
 void CRoskDoc::New() {

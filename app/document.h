@@ -9,9 +9,9 @@
 #include "app/whole_file.h"
 #include "model/cat_list.h"
 #include "model/catalog_order.h"
+#include "model/day_state.h"
 #include "model/people.h"
 #include "model/show.h"
-#include "model/show_day.h"
 #include "platform/clock.h"
 
 class CCat;
@@ -120,8 +120,8 @@ public:
     const CPeople& People() const { return m_people; }
     const CCatList& Entries() const { return m_entries; }
     // What the show day's journal says of the entries; empty before the day.
-    const CShowDay& ShowDay() const { return m_showDay; }
-    CShowDay& ShowDay() { return m_showDay; }
+    const CDayState& DayState() const { return m_dayState; }
+    CDayState& DayState() { return m_dayState; }
 
     const std::string& PathName() const { return m_path; }
     void SetPathName(const std::string& path) { m_path = path; }
@@ -139,7 +139,7 @@ private:
     CShow m_show;
     CPeople m_people;
     CCatList m_entries;
-    CShowDay m_showDay;
+    CDayState m_dayState;
     bool m_locked = false;
     CShowCounters m_counters;
     std::string m_path;

@@ -31,7 +31,7 @@ struct CDayStamp {
     std::time_t time = 0;
 };
 
-struct CShowDay {
+struct CDayState {
     bool frozen = false;
     CDayStamp stamp;
     // By catalog number; an entry the day has not touched is not here.
