@@ -7,8 +7,8 @@
 #include "cli/command.h"
 #include "cli/pending_file.h"
 #include "dialogs/main_window.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
 #include "menus/menu_runner.h"
 #include "platform/settings_store.h"
 #if SHOWRITE_CLI_DRAWS

@@ -9,7 +9,7 @@
 #include "dialogs/password_dlg.h"
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
-#include "form/form_replay.h"
+#include "headless/form_replay.h"
 #include "mail/mail_settings.h"
 #include "platform/format.h"
 #include "platform/paper.h"

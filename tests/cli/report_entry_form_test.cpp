@@ -12,8 +12,8 @@
 
 #include "form/entry_form_fields.h"
 #include "form/entry_number.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
 #include "persistence/line_writer.h"
 #include "persistence/show_file.h"
 #include "platform/format.h"

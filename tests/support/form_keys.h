@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
 #include "menus/menu_runner.h"
 #include "platform/recording_device.h"
 #include "platform/settings_store.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form_script.h"
+#include "headless/form_script.h"
 #include "platform/scripted_host.h"
 
 class CFormSession;

@@ -1,4 +1,4 @@
-#include "form/form_script.h"
+#include "headless/form_script.h"
 
 #include <string_view>
 
