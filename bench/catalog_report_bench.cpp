@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/show.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "reports/catalog.h"
 #include "reports/print_ui.h"
 #include "reports/report_job.h"

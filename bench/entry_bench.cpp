@@ -13,7 +13,7 @@
 #include "app/master_data.h"
 #include "headless/form_replay.h"
 #include "headless/form_session.h"
-#include "menus/menu_runner.h"
+#include "headless/menu_runner.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"

@@ -9,7 +9,7 @@
 #include "dialogs/main_window.h"
 #include "headless/form_replay.h"
 #include "headless/form_session.h"
-#include "menus/menu_runner.h"
+#include "headless/menu_runner.h"
 #include "platform/settings_store.h"
 #if SHOWRITE_CLI_DRAWS
 #include "ui/paint/image_surface.h"

@@ -14,8 +14,8 @@
 #include "cli/command.h"
 #include "headless/form_replay.h"
 #include "headless/form_session.h"
+#include "headless/menu_runner.h"
 #include "mail/mail_settings.h"
-#include "menus/menu_runner.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
 #if SHOWRITE_CLI_DRAWS

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "headless/form_script.h"
-#include "platform/scripted_host.h"
+#include "headless/scripted_host.h"
 
 class CFormSession;
 class CRoskView;

@@ -8,8 +8,8 @@
 
 #include "headless/form_replay.h"
 #include "headless/form_session.h"
-#include "menus/menu_runner.h"
-#include "platform/recording_device.h"
+#include "headless/menu_runner.h"
+#include "headless/recording_device.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 
