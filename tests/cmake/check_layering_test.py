@@ -52,6 +52,23 @@ PROBES = [
     # an exception holds for its own file only
     ('app/app_settings.h', '"mail/mail_time_limits.h"', True),
     ('app/app_settings.cpp', '"mail/mail_time_limits.h"', False),
+    # the headless driver is the top of the core: nothing below it reaches
+    # it, nor does the window
+    ('menus/probe.cpp', '"headless/form_session.h"', False),
+    ('form/probe.cpp', '"headless/scripted_host.h"', False),
+    ('platform/probe.cpp', '"headless/recording_device.h"', False),
+    ('ui/probe.cpp', '"headless/scripted_host.h"', False),
+    ('headless/probe.cpp', '"menus/menu_tree.h"', True),
+    ('headless/probe.cpp', '"reports/report_job.h"', True),
+    ('cli/probe.cpp', '"headless/form_replay.h"', True),
+    # the readers' opener and limits are the bottom's; the logo's exception
+    # holds for the decoder's header alone
+    ('model/probe.cpp', '"platform/regular_file.h"', True),
+    ('persistence/probe.cpp', '"platform/regular_file.h"', True),
+    ('platform/whole_file.cpp', '"persistence/read_limits.h"', True),
+    ('platform/probe.cpp', '"persistence/line_reader.h"', False),
+    ('persistence/dib.h', '"platform/canvas.h"', True),
+    ('persistence/dib.cpp', '"platform/canvas.h"', False),
     # Qt in the core
     ('model/probe.cpp', '<QString>', False),
     ('reports/probe.h', '<QtGui/QPainter>', False),

@@ -1,4 +1,4 @@
-#include "app/dib.h"
+#include "persistence/dib.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
