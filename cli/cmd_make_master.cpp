@@ -170,7 +170,9 @@ private:
     }
 };
 
-CMakeMasterCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliMakeMasterCommand() {
+    static CMakeMasterCommand command;
+    return command;
+}
