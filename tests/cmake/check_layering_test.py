@@ -125,7 +125,7 @@ PROBES = [
     ('reports/probe.cpp', '"ui/paint/pdf_device.h"', False),
     ('app/probe.cpp', '"cli/command.h"', False),
     ('model/probe.cpp', '"tools/generator.h"', False),
-    ('tools/probe.cpp', '"app/whole_file.h"', True),
+    ('tools/probe.cpp', '"app/document.h"', True),
     ('tools/probe.cpp', '"form/form_view.h"', False),
     ('tools/probe.cpp', '<QString>', False),
 ]
