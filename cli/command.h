@@ -11,6 +11,10 @@
 
 class CCliQt;
 
+// The commands are built once, without Qt: what a run needs of Qt is said
+// by QtNeed and given through the context, never chosen when compiling.
+#pragma GCC poison SHOWRITE_CLI_DRAWS
+
 enum EExit { kExitOk = 0, kExitRefused = 1, kExitUsage = 2 };
 
 struct CCliContext {
