@@ -40,9 +40,6 @@ void StoreEntries(CLineWriter& out, CCatList& list, const CClock& clock) {
 
 void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     in.StartFileCheck();
-    // A large section of a show read from memory: its lines are found and
-    // checked on a second thread while this one fills the entries.
-    const bool aheadHere = !in.ReadsAhead() && in.ReadAheadOnThread();
     const bool showFormat = list.IsShowFormat();
     int highest = 0;
     // Each entry is read into a fresh record, so that a line that does not
@@ -60,8 +57,6 @@ void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
         list.AppendCopy(scratch);
     }
     std::uint32_t computed = in.FileCheck();
-    // The trailer is one line: not worth a thread of its own.
-    if (aheadHere) in.ReadAlone();
     in.ScramblerOff();
     list.SetFileChecks(computed, ReadTrailer(in));
     if (showFormat) list.SetHighestExhibitorNumber(highest);

@@ -65,9 +65,6 @@ struct CAheadChunk {
 class CReadAhead {
 public:
     CReadAhead(std::FILE* file, std::uint64_t position) : m_file(file), m_position(position) {}
-    // Bytes in memory, from position on.
-    CReadAhead(std::string_view bytes, std::uint64_t position)
-        : m_file(nullptr), m_bytes(bytes), m_position(position) {}
     ~CReadAhead() { Join(); }
 
     bool Running() const { return m_thread.joinable(); }
@@ -114,10 +111,6 @@ public:
                 m_scrambler->Apply(scratch.data(), piece);
                 left -= piece;
             }
-        }
-        if (!m_file) {
-            reader.m_pos = m_bytes.data() + m_position;
-            return;
         }
         // A regular file always goes back; should it not, the input ends
         // there and the section reads as damaged rather than wrongly.
@@ -200,9 +193,7 @@ private:
 
     void Run(std::uint64_t bytesLeft, std::uint32_t fileCheck) {
         try {
-            std::unique_ptr<CLineReader> reader = m_file ? std::make_unique<CLineReader>(m_file, bytesLeft)
-                                                         : std::make_unique<CLineReader>(m_bytes.substr(m_position));
-            CLineReader& in = *reader;
+            CLineReader in(m_file, bytesLeft);
             in.m_scrambler = m_scrambler;
             in.m_fileCheck = fileCheck;
             std::size_t budget = kFirstChunkBytes;
@@ -238,11 +229,10 @@ private:
         }
     }
 
-    std::FILE* const m_file;         // or nullptr, and the bytes:
-    const std::string_view m_bytes;  // all the reader has
-    std::uint64_t m_position;        // of the file or the bytes where the thread started
-    std::uint64_t m_taken = 0;       // since then, to the end of the last line handed over
-    std::uint64_t m_applied = 0;     // bytes unscrambled since then, to the same end
+    std::FILE* const m_file;
+    std::uint64_t m_position;     // of the file where the thread started
+    std::uint64_t m_taken = 0;    // since then, to the end of the last line handed over
+    std::uint64_t m_applied = 0;  // bytes unscrambled since then, to the same end
     // The scrambler the thread uses, and its key when the thread started
     // (none when it was off).
     CScramblerHook* m_scrambler = nullptr;
@@ -259,8 +249,7 @@ private:
     std::size_t m_next = 0;
 };
 
-CLineReader::CLineReader(std::string_view bytes)
-    : m_begin(bytes.data()), m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+CLineReader::CLineReader(std::string_view bytes) : m_pos(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
 CLineReader::CLineReader(std::FILE* file, std::uint64_t maxBytes)
     : m_file(file), m_bytesLeft(maxBytes), m_block(kBlockSize) {}
@@ -270,15 +259,8 @@ CLineReader::~CLineReader() = default;
 
 bool CLineReader::ReadAheadOnThread() {
     if (m_ahead) return true;
-    if (!m_file) {
-        // Bytes in memory are all there: the thread may start anywhere.
-        if (static_cast<std::size_t>(m_end - m_pos) < kWorthReadingAhead) return false;
-        m_ahead = std::make_unique<CReadAhead>(std::string_view(m_begin, static_cast<std::size_t>(m_end - m_begin)),
-                                               static_cast<std::uint64_t>(m_pos - m_begin));
-        return true;
-    }
     // Only before the first line: what the reader holds stays its own.
-    if (m_taken != 0) return false;
+    if (!m_file || m_taken != 0) return false;
     const long position = std::ftell(m_file);
     if (position < 0) return false;
     m_ahead = std::make_unique<CReadAhead>(m_file, static_cast<std::uint64_t>(position));
@@ -287,14 +269,6 @@ bool CLineReader::ReadAheadOnThread() {
 
 void CLineReader::StopAhead(bool keepKey) {
     if (m_ahead) m_ahead->Stop(*this, keepKey);
-}
-
-void CLineReader::ReadAlone() {
-    if (!m_ahead) return;
-    StopAhead();
-    m_ahead.reset();
-    // A file's own block starts afresh where the thread left the file.
-    if (m_file) m_pos = m_end = m_block.data();
 }
 
 void CLineReader::SetScrambler(CScramblerHook* scrambler) {

@@ -4,7 +4,6 @@
 // the start, after unscrambling) are skipped, and every other line feeds the
 // running file check of the section being read. A line keeps its first
 // kMaxLineBytes bytes; the rest of a longer one is skipped.
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -34,15 +33,7 @@ public:
     // the file must stay open until the reader goes, which joins the thread.
     // False, and the reader reads on alone, when the file cannot tell its
     // position.
-    // A reader of bytes in memory may read ahead from any line on, when at
-    // least kWorthReadingAhead bytes are left: for less, starting the
-    // thread costs more than it saves.
     bool ReadAheadOnThread();
-    static constexpr std::size_t kWorthReadingAhead = std::size_t{1} << 18;
-    bool ReadsAhead() const { return m_ahead != nullptr; }
-    // Stops reading ahead for good: the reader reads on alone from just
-    // after the last line taken.
-    void ReadAlone();
 
     // nullptr: lines are plain text. Otherwise each line is unscrambled
     // while the scrambler is on.
@@ -68,12 +59,8 @@ public:
 
 private:
     friend class CReadAhead;
-    // The bytes of the file, or in memory, taken up to the end of the last
-    // line read.
-    std::uint64_t Consumed() const {
-        if (!m_file) return static_cast<std::uint64_t>(m_pos - m_begin);
-        return m_taken - static_cast<std::uint64_t>(m_end - m_pos);
-    }
+    // The bytes of the file taken up to the end of the last line read.
+    std::uint64_t Consumed() const { return m_taken - static_cast<std::uint64_t>(m_end - m_pos); }
     // Stops the thread reading ahead and puts the file back after the last
     // line taken, and the scrambler's key with it unless it is to be set up
     // afresh.
@@ -89,7 +76,6 @@ private:
     std::uint64_t m_applied = 0;             // bytes unscrambled so far
     std::unique_ptr<CReadAhead> m_ahead;
     std::vector<char> m_block;
-    const char* m_begin = nullptr;  // of the bytes in memory
     const char* m_pos = nullptr;
     const char* m_end = nullptr;
     std::string m_line;  // a line that spans blocks, or one being unscrambled

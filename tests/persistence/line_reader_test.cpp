@@ -117,19 +117,15 @@ struct CSeen {
     bool operator==(const CSeen&) const = default;
 };
 
-// aheadFrom: the line before which the thread starts; -1 for none.
-// The reader reads alone again a few thousand lines later.
-std::vector<CSeen> ReadSwitching(CLineReader& in, CLineScrambler& scrambler, int aheadFrom) {
+std::vector<CSeen> ReadSwitching(CLineReader& in, CLineScrambler& scrambler, bool ahead) {
     in.SetScrambler(&scrambler);
     in.SetUpScrambler(true);
+    if (ahead) {
+        EXPECT_TRUE(in.ReadAheadOnThread());
+    }
     std::vector<CSeen> seen;
     std::string_view line;
     for (int i = 0;; ++i) {
-        if (i == aheadFrom) {
-            EXPECT_TRUE(in.ReadAheadOnThread());
-        }
-        // And from some line on alone again.
-        if (aheadFrom >= 0 && i == aheadFrom + 7777) in.ReadAlone();
         if (i % 997 == 500) in.StartFileCheck();
         if (i % 1500 == 1499) in.ScramblerOff();
         if (i % 1500 == 3) in.SetUpScrambler(true);
@@ -160,39 +156,23 @@ TEST(LineReader, ReadingAheadOnAThreadSeesWhatOneThreadSees) {
     {
         CLineScrambler alone("A key for the test", 43);
         CLineReader one(file);
-        expected = ReadSwitching(one, alone, -1);
+        expected = ReadSwitching(one, alone, false);
     }
     ASSERT_GT(expected.size(), 20000u);
     std::rewind(file);
     {
         CLineScrambler beside("A key for the test", 43);
         CLineReader two(file);
-        seen = ReadSwitching(two, beside, 0);
+        seen = ReadSwitching(two, beside, true);
     }
     std::fclose(file);
-    // The same bytes in memory, alone and with the thread: a reader of
-    // memory may start reading ahead at any line, so it starts after some.
-    std::vector<CSeen> fromMemory, aheadInMemory;
-    {
-        CLineScrambler alone("A key for the test", 43);
-        CLineReader one(bytes);
-        fromMemory = ReadSwitching(one, alone, -1);
-    }
-    {
-        CLineScrambler beside("A key for the test", 43);
-        CLineReader two(bytes);
-        aheadInMemory = ReadSwitching(two, beside, 2345);
-    }
-    for (const std::vector<CSeen>* other : {&seen, &fromMemory, &aheadInMemory}) {
-        ASSERT_EQ(other->size(), expected.size());
-        for (std::size_t i = 0; i < other->size(); ++i) {
-            ASSERT_TRUE((*other)[i] == expected[i]) << "line " << i << ": " << (*other)[i].line.substr(0, 40)
-                                                    << " against " << expected[i].line.substr(0, 40);
-        }
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        ASSERT_TRUE(seen[i] == expected[i])
+            << "line " << i << ": " << seen[i].line.substr(0, 40) << " against " << expected[i].line.substr(0, 40);
     }
 
-    // Only a reader of a file, before its first line, or of enough bytes
-    // in memory, reads ahead.
+    // Only a reader of a file, before its first line, reads ahead.
     CLineReader memory(std::string_view("a\n"));
     EXPECT_FALSE(memory.ReadAheadOnThread());
 }

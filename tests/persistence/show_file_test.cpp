@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "entry_compare.h"
 #include "model/cat.h"
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
@@ -162,69 +161,6 @@ TEST(ShowFile, ReadsAHandWrittenFileOfOlderLayouts) {
     EXPECT_EQ(moon.CustomColor(), "");
     EXPECT_EQ(moon.FeeKind(), EFeeKind::Second);
     EXPECT_EQ(moon.DateChanged(), "12-01-02");
-}
-
-// A show large enough that its entry section, read from memory, is read
-// ahead on a second thread, and read from a file by one thread alone: both
-// must read every entry and both checks alike, whole and damaged anywhere.
-TEST(ShowFile, ALargeShowReadsAlikeFromMemoryAndFromAFile) {
-    CShowData written;
-    FillShow(written);
-    for (int i = 0; i < 8000; ++i) {
-        auto cat = std::make_unique<CCat>();
-        CCat::CLoadScope loading(*cat);
-        cat->SetName("Cat " + std::to_string(i) + std::string(i % 40, 'n'));
-        cat->SetOwner(1 + i % 3);
-        cat->SetCatalogNumber(static_cast<std::int16_t>(i % 900));
-        cat->SetNote(i % 7 == 0 ? "" : "note " + std::to_string(i * 13));
-        cat->SetAgentName(i % 5 == 0 ? "Agent, " : "Agent Name");
-        cat->SetPaid(CMoney::FromAmount(static_cast<float>(i % 100) + 0.25f));
-        written.entries.Append(std::move(cat));
-    }
-    const std::string bytes = StoreAll(written);
-    const std::size_t entriesAt = bytes.find("Cat 0|");
-    ASSERT_NE(entriesAt, std::string::npos);
-    ASSERT_GT(bytes.size() - entriesAt, 2 * CLineReader::kWorthReadingAhead);
-
-    CTempDir dir;
-    // Damage anywhere: a byte changed inside a line, a line end taken out,
-    // a line cut, an empty and a comment line put in, the file cut short,
-    // the closing line and the trailer spoilt.
-    std::vector<std::string> shows = {bytes};
-    for (const std::size_t at :
-         {entriesAt + 5, entriesAt + 70000, entriesAt + 300000, bytes.size() / 2, bytes.size() - 5000}) {
-        std::string changed = bytes;
-        changed[at] = changed[at] == 'x' ? 'y' : 'x';
-        shows.push_back(changed);
-        const std::size_t end = bytes.find('\n', at);
-        shows.push_back(std::string(bytes).erase(end, 1));
-        shows.push_back(std::string(bytes).insert(end + 1, "\n// a comment\n\r\n"));
-        shows.push_back(bytes.substr(0, at));
-    }
-    const std::size_t closing = bytes.rfind("\n-1");
-    shows.push_back(std::string(bytes).replace(closing + 1, 2, "-2"));
-    shows.push_back(std::string(bytes).replace(bytes.rfind("#$") + 3, 1, "G"));
-
-    for (std::size_t n = 0; n < shows.size(); ++n) {
-        const std::string& show = shows[n];
-        CShowData fromMemory, fromFile;
-        CLineReader memory(show);
-        LoadShowFile(memory, fromMemory.show, fromMemory.people, fromMemory.entries, SystemClock());
-        const std::string path = dir.File("show" + std::to_string(n) + ".rsk");
-        CTempDir::WriteFile(path, show);
-        LoadFromFile(path, fromFile);
-        ASSERT_EQ(fromMemory.entries.Size(), fromFile.entries.Size()) << "show " << n;
-        EXPECT_EQ(fromMemory.entries.ComputedCheck(), fromFile.entries.ComputedCheck()) << "show " << n;
-        EXPECT_EQ(fromMemory.entries.StoredCheck(), fromFile.entries.StoredCheck()) << "show " << n;
-        for (std::size_t i = 0; i < fromFile.entries.Size(); ++i)
-            ExpectSameEntry(fromMemory.entries.At(i), fromFile.entries.At(i));
-    }
-    // The whole show reads whole.
-    CShowData whole;
-    CLineReader in(bytes);
-    LoadShowFile(in, whole.show, whole.people, whole.entries, SystemClock());
-    EXPECT_EQ(whole.entries.Size(), written.entries.Size());
-    EXPECT_TRUE(SectionChecksAgree(whole.entries.ComputedCheck(), whole.entries.StoredCheck()));
 }
 
 }  // namespace
