@@ -147,6 +147,15 @@ TEST_F(DayCliTest, FreezeKeepsTheNumbersAndLateEntriesTakeTheNextOnesNeverTwice)
         ASSERT_EQ(print.exitCode, 0) << print.err;
     }
     EXPECT_EQ(CTempDir::ReadFile(m_dir.File("first.txt")), CTempDir::ReadFile(m_dir.File("second.txt")));
+    // The printed catalog carries the frozen numbers: the late entries'
+    // numbers after their names, wherever they sort in.
+    const std::string catalog = CTempDir::ReadFile(m_dir.File("first.txt"));
+    for (const auto& [name, number] : {std::pair<const char*, int>{"ABEL", 39}, {"BAKER", 40}, {"DUNN", 42}}) {
+        const std::size_t at = catalog.find(std::string("\n") + name + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string line = catalog.substr(at + 1, catalog.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(" " + std::to_string(number) + " "), std::string::npos) << line;
+    }
     const std::vector<COrderRow> after = Order();
     ASSERT_EQ(after.size(), frozen.size());
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].number, frozen[i].number) << after[i].name;
