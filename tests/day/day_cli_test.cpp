@@ -229,3 +229,28 @@ TEST_F(DayCliTest, CheckInMarksACorrectedMarkAndATransferWithItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DayCliTest, TheShowSavedUnderAnotherNameTakesItsDayAlong) {
+    ASSERT_EQ(Day({"freeze"}).exitCode, 0);
+    ASSERT_EQ(Day({"absent", "3"}).exitCode, 0);
+    const std::string renamed = m_dir.File("sunday.rsk");
+    const CCliRun keyed = Keys("{file " + renamed +
+                               "}{menu File/Save As...}{into Catalog Number: 4}{button Absent}{button Close}"
+                               "{menu Show Day/Check-In...}" +
+                               NewEntry("000101", "abel"));
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+    const CCliRun log = RunShowriteCli({"day", renamed, "log"});
+    EXPECT_EQ(log.exitCode, 0) << log.err;
+    EXPECT_NE(log.out.find("|absent|3|"), std::string::npos) << log.out;
+    EXPECT_NE(log.out.find("|absent|4|"), std::string::npos);
+    EXPECT_NE(log.out.find("|late entry|39|"), std::string::npos);
+    EXPECT_NE(log.out.find("\nevents=4\nfrozen=yes\n"), std::string::npos);
+    const CCliRun order = RunShowriteCli({"order", renamed});
+    EXPECT_NE(order.out.find("\n39|0101-000101|ABEL|"), std::string::npos) << order.out;
+    // The first name's journal stays as it was.
+    EXPECT_NE(Day({"log"}).out.find("\nevents=2\n"), std::string::npos);
+}
+
+}  // namespace
