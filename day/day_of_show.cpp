@@ -142,8 +142,13 @@ bool CDayOfShow::Freeze(std::string& message) {
     event.newValue = std::to_string(highest);
     if (!Append(event, message)) return false;
     entries.FreezeNumbers(m_highestGiven);
-    message =
-        Format("The catalog numbers are frozen: 1 to %d. A new entry now gets the next number after them.", highest);
+    message = highest > 0 ? Format(
+                                "The catalog numbers are frozen: 1 to %d. A new entry now gets the next number "
+                                "after them.",
+                                highest)
+                          : std::string(
+                                "The catalog numbers are frozen; the show has no entries yet, so the first "
+                                "entry keyed gets number 1.");
     return true;
 }
 

@@ -187,6 +187,15 @@ TEST_F(DayJournalTest, BadInputIsToldAndWritesNothing) {
     }
 }
 
+TEST_F(DayJournalTest, AShowThatIsNotThereIsToldAsSuch) {
+    const std::string missing = m_dir.File("missing.rsk");
+    const CCliRun run = RunShowriteCli({"-C", m_dir.Path().string(), "day", missing, "freeze"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("error="), std::string::npos);
+    EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("missing.day")));
+}
+
 TEST_F(DayJournalTest, OnlyTheCopyHoldingTheShowsLockWritesTheJournal) {
     ASSERT_EQ(Day({"freeze"}).exitCode, 0);
     const std::string journal = CTempDir::ReadFile(Journal());

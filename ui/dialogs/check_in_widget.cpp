@@ -123,6 +123,9 @@ void CCheckInWidget::Refresh() {
     m_mark->setText(FromLatin1(desk.IsCorrecting() ? desk.MarkText() + " (correcting)" : desk.MarkText()));
     m_message->setText(FromLatin1(desk.Message()));
     m_counts->setText(FromLatin1(desk.CountsText()));
+    // The list changes only with a mark, not with each digit typed.
+    if (m_listed && m_notSeen->count() == desk.NotSeenCount()) return;
+    m_listed = true;
     m_notSeen->clear();
     QStringList rows;
     for (int seen : desk.NotSeen()) rows << QString::number(seen);

@@ -32,4 +32,5 @@ private:
     QLabel* m_message;
     QLabel* m_counts;
     QListWidget* m_notSeen;
+    bool m_listed = false;
 };
