@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct COrderRow {
     int number = 0;
     std::string registration;
     std::string name;
+    std::string classCode;
     int competitiveClass = 0;
 };
 
@@ -67,7 +69,7 @@ protected:
             std::istringstream parts(line);
             for (std::string field; std::getline(parts, field, '|');) fields.push_back(field);
             if (fields.size() != 7) continue;
-            rows.push_back({std::stoi(fields[0]), fields[1], fields[2], std::stoi(fields[6])});
+            rows.push_back({std::stoi(fields[0]), fields[1], fields[2], fields[5], std::stoi(fields[6])});
         }
         return rows;
     }
@@ -231,6 +233,37 @@ TEST_F(DayCliTest, CheckInMarksACorrectedMarkAndATransferWithItsReason) {
 }  // namespace
 
 namespace {
+
+TEST_F(DayCliTest, AColorClassCorrectedOnTheFormIsACorrectionThatKeepsTheNumber) {
+    ASSERT_EQ(Day({"freeze"}).exitCode, 0);
+    // A female of a plain four-digit class entered as the male: the judge's
+    // correction.
+    std::optional<COrderRow> female;
+    for (const COrderRow& row : Order())
+        if (!female && row.competitiveClass == 6 && row.classCode.size() == 4 && (row.classCode[3] - '0') % 2 == 1)
+            female = row;
+    ASSERT_TRUE(female.has_value());
+    std::string male = female->classCode;
+    --male[3];
+    const CCliRun keyed =
+        Keys("{click 2}" + female->registration + "{Tab}{click 8}" + male + "{Tab}{text Corrected by the judge}{F3}");
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+    EXPECT_NE(keyed.out.find(Format("status=Entry %d: correction.", female->number)), std::string::npos) << keyed.out;
+    const std::vector<std::string> events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].rfind(Format("2|correction|%d|%s|6/%s/", female->number, female->registration.c_str(),
+                                     female->classCode.c_str()),
+                              0),
+              0u)
+        << events[1];
+    EXPECT_NE(events[1].find("|6/" + male + "/"), std::string::npos) << events[1];
+    EXPECT_EQ(events[1].substr(events[1].rfind('|')), "|Corrected by the judge");
+    for (const COrderRow& row : Order()) {
+        if (row.name == female->name) {
+            EXPECT_EQ(row.number, female->number);
+        }
+    }
+}
 
 TEST_F(DayCliTest, TheShowSavedUnderAnotherNameTakesItsDayAlong) {
     ASSERT_EQ(Day({"freeze"}).exitCode, 0);
