@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "day/day_event.h"
+#include "day/day_journal.h"
 #include "model/cat_list.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
@@ -254,6 +255,31 @@ TEST(DayReadOnlyShow, AShowOpenedReadOnlyTakesNoShowDayCommand) {
         << freeze.err;
     EXPECT_NE(freeze.err.find("It is open read-only"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("big.day")));
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs that found faults in the journal's reader and writer, read again
+// as the fuzz target reads them: each event written reads back to the line
+// it was written as.
+TEST(DayJournalRegressions, EventsReadWriteBackToTheSameLines) {
+    const std::filesystem::path folder = std::filesystem::path(SHOWRITE_TEST_DATA) / "fuzz-regressions" / "day_journal";
+    const CFixedClock clock(1'802'000'000);
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(file.path().filename().string());
+        ++files;
+        const CJournalContents contents = ParseDayJournal(CTempDir::ReadFile(file.path().string()));
+        for (const CDayEvent& event : contents.events) {
+            const std::string line = DayEventLine(event, clock);
+            CDayEvent again;
+            ASSERT_TRUE(ParseDayEventLine(line, again)) << line;
+            EXPECT_EQ(DayEventLine(again, clock), line);
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace
