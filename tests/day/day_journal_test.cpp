@@ -112,6 +112,44 @@ TEST_F(DayJournalTest, ACrashAtAnyByteOfAnAppendLosesOnlyThatEvent) {
     }
 }
 
+// A write the disk stops at each byte of an append (the file size limit,
+// ulimit -f, as a full disk would): the program says the change was not
+// kept, and the journal ends on its last whole event, so the next open has
+// nothing to drop.
+TEST_F(DayJournalTest, AnAppendStoppedAtAnyByteIsToldAndTakenBack) {
+    ASSERT_EQ(Day({"freeze"}).exitCode, 0);
+    ASSERT_EQ(Day({"absent", "3"}).exitCode, 0);
+    const std::string before = CTempDir::ReadFile(Journal());
+    bool whole = false;
+    std::size_t stops = 0;
+    for (std::size_t room = 0; room < 512 && !whole; ++room) {
+        SCOPED_TRACE(room);
+        CChildLimits limits;
+        limits.fileBytes = before.size() + room;
+        const CCliRun mark = RunShowriteCli({"-C", m_dir.Path().string(), "day", Show(), "present", "4"}, limits);
+        whole = mark.exitCode == 0;
+        const CCliRun log = Day({"log"});
+        EXPECT_EQ(log.exitCode, 0) << log.err;
+        EXPECT_EQ(log.err, "");
+        if (whole) {
+            EXPECT_EQ(mark.out, "catalog=4\nmark=present\nevent=3\n");
+            EXPECT_EQ(EventCount(log), 3);
+            continue;
+        }
+        ++stops;
+        EXPECT_EQ(mark.exitCode, 1);
+        EXPECT_EQ(mark.out.find("event="), std::string::npos) << mark.out;
+        EXPECT_NE(mark.err.find("error=The show-day journal " + Journal() + " could not be written (write: "),
+                  std::string::npos)
+            << mark.err;
+        EXPECT_EQ(CTempDir::ReadFile(Journal()), before);
+        EXPECT_EQ(EventCount(log), 2);
+    }
+    EXPECT_TRUE(whole);
+    // Every length of the line short of the whole of it was tried.
+    EXPECT_GT(stops, 40u);
+}
+
 TEST_F(DayJournalTest, ADamagedLineBeforeTheLastIsRefusedAndNothingIsWritten) {
     ASSERT_EQ(Day({"freeze"}).exitCode, 0);
     ASSERT_EQ(Day({"absent", "3"}).exitCode, 0);
