@@ -4,6 +4,7 @@
 // --help lists them by name, whatever the order here.
 SHOWRITE_CLI_COMMAND(CliCheckCommand)
 SHOWRITE_CLI_COMMAND(CliClassCommand)
+SHOWRITE_CLI_COMMAND(CliDayCommand)
 SHOWRITE_CLI_COMMAND(CliExportCommand)
 SHOWRITE_CLI_COMMAND(CliFormImageCommand)
 SHOWRITE_CLI_COMMAND(CliKeysCommand)
