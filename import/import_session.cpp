@@ -83,6 +83,12 @@ std::string IsoDate(const std::string& text, EDateOrder order, bool withTime) {
     return Format("%4.4d-%2.2d-%2.2d", date.year, date.month, date.day);
 }
 
+// What the journal says of a saved row, and checks again when the staging
+// file is next opened.
+std::string SavedText(int number, const CCat& entry) {
+    return StagingText(Format("entry #%d %s", number, std::string(entry.Name()).c_str()));
+}
+
 int EntryNumberOf(const CCatList& entries, const CCat* entry) {
     for (std::size_t i = 0; i < entries.Size(); ++i)
         if (&entries.At(i) == entry) return static_cast<int>(i) + 1;
@@ -118,6 +124,7 @@ CMatchIndex& CImportSession::Index() {
 }
 
 bool CImportSession::Open(std::string& error) {
+    m_showPath = m_doc.PathName();
     m_path = StagingPathFor(m_doc.PathName().empty() ? std::string("untitled.rsk") : m_doc.PathName());
     m_staging = CStaging();
     if (!FileExists(m_path)) return true;
@@ -132,6 +139,22 @@ bool CImportSession::Open(std::string& error) {
                        m_path.c_str(), reason.c_str());
         return false;
     }
+    // A row saved into a show that was then closed without saving is not
+    // in the show file: it is accepted again, to be keyed anew.
+    bool reopened = false;
+    for (CStagedRow& row : m_staging.rows) {
+        if (row.state != ERowState::Done) continue;
+        std::string saved;
+        for (const CJournalLine& line : row.journal)
+            if (line.action == "saved") saved = line.reason;
+        const bool there = row.savedEntry >= 1 && static_cast<std::size_t>(row.savedEntry) <= m_doc.Entries().Size() &&
+                           saved == SavedText(row.savedEntry, m_doc.Entries().At(row.savedEntry - 1U));
+        if (there) continue;
+        row.state = ERowState::Accepted;
+        Journal(row, "accepted", "its saved entry is not in the show data file");
+        reopened = true;
+    }
+    if (reopened) WriteQuietly();
     return true;
 }
 
@@ -374,6 +397,7 @@ bool CImportSession::KeyRow(CRoskView& view, CStagedRow& row) {
     view.LoadImportedEntry(built.entry, records.showEntry, built.owner, records.ownerId, records.showOwner,
                            built.colorStated);
     m_onForm = row.number;
+    m_lastKeyed = row.number;
     if (m_hooked != &view) {
         if (m_hooked) m_hooked->SetEntrySavedHook(nullptr);
         m_hooked = &view;
@@ -394,7 +418,7 @@ void CImportSession::EntrySaved(CRoskView& view) {
     if (!row) return;
     row->state = ERowState::Done;
     row->savedEntry = EntryNumberOf(m_doc.Entries(), view.SavedEntry());
-    Journal(*row, "saved", Format("entry #%d", row->savedEntry));
+    Journal(*row, "saved", view.SavedEntry() ? SavedText(row->savedEntry, *view.SavedEntry()) : std::string());
     WriteQuietly();
 }
 

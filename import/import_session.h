@@ -81,8 +81,11 @@ public:
     // Puts an accepted row on the form with the status "Imported row N of
     // M: check and Save". The row becomes done when Save Entry saves it.
     bool KeyRow(CRoskView& view, CStagedRow& row);
-    // The row on the form, 0 when none.
+    // The row on the form, 0 when none; the row last put on it.
     int RowOnForm() const { return m_onForm; }
+    int LastKeyed() const { return m_lastKeyed; }
+    // The show this session stages for.
+    const std::string& ShowPath() const { return m_showPath; }
     // Saves each accepted row that passes every check of Save without a
     // question, in row order; stops at the first that needs the clerk,
     // which stays on the form.
@@ -111,6 +114,8 @@ private:
     CStaging m_staging;
     std::unique_ptr<CMatchIndex> m_index;
     int m_onForm = 0;
+    int m_lastKeyed = 0;
+    std::string m_showPath;
     CRoskView* m_hooked = nullptr;
     bool m_dryRun = false;
 };

@@ -120,6 +120,7 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
                 m_host.SetStatusText("The show data file could not be handed to the mail program.");
             return true;
         }
+        case EMenuAction::ImportEntries: m_import.Run(app, view, m_host); return true;
         case EMenuAction::Scale: m_session.MainWindow().OnScaleCommand(item.scale); return true;
         // The status bar is the window's own; without a window there is none to hide.
         case EMenuAction::StatusBar: return true;

@@ -151,6 +151,7 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
                 m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
             break;
         }
+        case EMenuAction::ImportEntries: m_import.Run(m_app, *m_view, m_window.Host()); break;
         case EMenuAction::Scale: m_mainWindow.OnScaleCommand(item.scale); break;
         default: break;
     }
