@@ -57,7 +57,7 @@ public:
             if (c == '"' && field.empty() && !fieldQuoted) {
                 const std::size_t close = ClosingQuote(m_pos + 1);
                 if (close == std::string_view::npos) {
-                    record.problem = "a quoted field is never closed";
+                    record.problem = "a quoted field is never closed on its row";
                     SkipToLineEnd();
                     record.end = m_pos;
                     EndLine();
@@ -179,18 +179,18 @@ CSourceTable ReadCsv(std::string_view bytes) {
     int number = 0;
     while (!scanner.AtEnd()) {
         CRecord record = scanner.Next();
-        if (IsBlank(record)) continue;
+        if (record.problem.empty() && IsBlank(record)) continue;
         ++number;
-        if (!record.problem.empty()) {
-            table.problems.push_back({number, record.firstLine, record.problem});
-            continue;
-        }
-        if (record.fields.size() != table.header.size() && record.spansLines) {
+        if (record.spansLines && (!record.problem.empty() || record.fields.size() != table.header.size())) {
             // A quote opened on this line and closed lines further on, in
             // what were other rows: the quote is the fault, and the rows
             // after this line are read as rows of their own.
             table.problems.push_back({number, record.firstLine, "a quoted field is never closed on its row"});
             scanner.ResumeAfterFirstLine(record);
+            continue;
+        }
+        if (!record.problem.empty()) {
+            table.problems.push_back({number, record.firstLine, record.problem});
             continue;
         }
         if (record.fields.size() != table.header.size()) {

@@ -324,7 +324,9 @@ std::vector<CFieldComparison> CompareRow(const CStagedRow& row, EDateOrder order
         CFieldComparison comparison{info.field, SourceText(row, info.field, order),
                                     ExistingText(info.field, entry, owner), EChoice::Source, false};
         if (comparison.source.empty() && comparison.existing.empty()) continue;
-        comparison.differs = Upper(comparison.source) != Upper(comparison.existing);
+        // A field the source leaves empty keeps the record's value and is no
+        // difference to review.
+        comparison.differs = !comparison.source.empty() && Upper(comparison.source) != Upper(comparison.existing);
         if (row.chosen)
             comparison.choice = row.Choice(info.field);
         else

@@ -32,8 +32,16 @@ char PlainLetter(unsigned char c) {
 
 CRegistration ParseRegistrationText(std::string_view text) {
     CRegistration out;
+    // Without a dash, blanks or dots part the prefix from the serial: the
+    // last group is the serial ("0101 123456", "101 s 200003").
+    std::string spaced(text);
+    if (spaced.find_first_of("-/") == std::string::npos) {
+        const std::size_t end = spaced.find_last_not_of(" .\t");
+        const std::size_t gap = end == std::string::npos ? end : spaced.find_last_of(" .\t", end);
+        if (gap != std::string::npos && spaced.find_first_not_of(" .\t") < gap) spaced[gap] = '-';
+    }
     std::string compact;
-    for (const char c : text)
+    for (const char c : spaced)
         if (c != ' ' && c != '.' && c != '\t')
             compact += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (compact.empty()) return out;
@@ -90,7 +98,8 @@ CPhone ParsePhone(std::string_view text) {
         if (digits == "x") break;
     }
     if (digits.size() == 11 && digits[0] == '1') digits.erase(0, 1);
-    if (digits.size() == 10) {
+    // A North American number: its area code never starts with 0 or 1.
+    if (digits.size() == 10 && digits[0] >= '2') {
         out.ok = true;
         out.areaCode = std::stoi(digits.substr(0, 3));
         out.number = digits.substr(3, 3) + "-" + digits.substr(6);
