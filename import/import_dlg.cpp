@@ -175,9 +175,23 @@ bool CImportDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& result)
             Choose(answer.row - 1);
             break;
         case CDialogAnswer::EKind::Text:
-            if (answer.field != kReasonLabel) return false;
-            m_reason = answer.text;
-            break;
+            if (answer.field == kReasonLabel) {
+                m_reason = answer.text;
+                break;
+            }
+            // "{into Take Source: Birth date}": a field's choice by its caption.
+            if (answer.field == Plain(kTakeSourceButton) || answer.field == Plain(kKeepRecordButton)) {
+                bool found = false;
+                for (std::size_t i = 0; i < m_fields.size(); ++i) {
+                    if (answer.text != ImportFieldInfo(m_fields[i].field).caption) continue;
+                    SetChoice(static_cast<int>(i),
+                              answer.field == Plain(kTakeSourceButton) ? EChoice::Source : EChoice::Existing);
+                    found = true;
+                }
+                if (!found) return false;
+                break;
+            }
+            return false;
         case CDialogAnswer::EKind::Button: {
             std::string button = answer.text;
             while (!button.empty() && button.back() == '.') button.pop_back();
@@ -234,11 +248,11 @@ void RunImportEntries(CImportSession& session, CRoskView& view, CHost& host) {
             for (const CRowOutcome& outcome : outcomes) saved += outcome.saved;
             if (!outcomes.empty() && !outcomes.back().saved) {
                 const CRowOutcome& last = outcomes.back();
-                host.MessageBox(
-                    last.row ? Format("%d imported entries saved. Row %d %s: it is on the form; check it and Save.",
-                                      saved, last.row, last.text.c_str())
-                             : Format("Nothing saved: %s.", last.text.c_str()),
-                    EButtons::Ok, EIcon::Stop);
+                host.MessageBox(last.row ? Format("%d imported entries saved. Row %d is on the form for you to check "
+                                                  "and save:\n%s",
+                                                  saved, last.row, last.reason.c_str())
+                                         : Format("Nothing saved: %s.", last.text.c_str()),
+                                EButtons::Ok, EIcon::Stop);
             } else {
                 host.SetStatusText(Format("%d imported entries saved.", saved));
             }

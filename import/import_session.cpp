@@ -1,5 +1,6 @@
 #include "import/import_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <unordered_set>
@@ -367,6 +368,9 @@ void CImportSession::Skip(CStagedRow& row) {
 
 void CImportSession::Reject(CStagedRow& row, const std::string& reason) {
     row.state = ERowState::Rejected;
+    // A rejected row on the form is no longer the import's: its Save is
+    // the clerk's own.
+    if (row.number == m_onForm) m_onForm = 0;
     Journal(row, "rejected", reason);
     WriteQuietly();
 }
@@ -403,11 +407,11 @@ bool CImportSession::KeyRow(CRoskView& view, CStagedRow& row) {
         m_hooked = &view;
         view.SetEntrySavedHook([this, &view] { EntrySaved(view); });
     }
-    int index = 0;
-    for (std::size_t i = 0; i < m_staging.rows.size(); ++i)
-        if (&m_staging.rows[i] == &row) index = static_cast<int>(i) + 1;
-    m_app.Host().SetStatusText(
-        Format("Imported row %d of %d: check and Save", index, static_cast<int>(m_staging.rows.size())));
+    // Rows by their number in the source, of all the source's rows.
+    int last = 0;
+    for (const CStagedRow& staged : m_staging.rows) last = std::max(last, staged.number);
+    for (const CRowProblem& bad : m_staging.refused) last = std::max(last, bad.row);
+    m_app.Host().SetStatusText(Format("Imported row %d of %d: check and Save", row.number, last));
     return true;
 }
 
@@ -427,27 +431,34 @@ std::vector<CRowOutcome> CImportSession::SaveAllClean(CRoskView& view) {
     const auto tryToSave = [&](CStagedRow& row) {
         const std::vector<CEntryProblem> problems = view.ProblemsOnForm();
         if (!problems.empty()) {
-            outcomes.push_back({row.number, false, Format("needs the clerk: %s", problems.front().message)});
+            outcomes.push_back(
+                {row.number, false, Format("needs the clerk: %s", problems.front().message), problems.front().message});
             return false;
         }
         if (!view.SaveEntry()) {
-            outcomes.push_back({row.number, false, "needs the clerk: the entry was not saved"});
+            outcomes.push_back(
+                {row.number, false, "needs the clerk: the entry was not saved", "the entry was not saved"});
             return false;
         }
-        outcomes.push_back({row.number, true, Format("saved as entry #%d", row.savedEntry)});
+        outcomes.push_back({row.number, true, Format("saved as entry #%d", row.savedEntry), ""});
         return true;
     };
     // A row the clerk was working on goes first, as it stands on the form.
     if (m_onForm != 0 && view.IsFormModified()) {
         if (CStagedRow* row = m_staging.FindRow(m_onForm); row && !tryToSave(*row)) return outcomes;
     } else if (view.IsFormModified()) {
-        outcomes.push_back({0, false, "the form holds an entry that is not saved: save or clear it first"});
-        return outcomes;
+        // Something else is on the form: the clerk is asked, as Clear Form asks.
+        view.ClearForm();
+        if (view.IsFormModified()) {
+            outcomes.push_back({0, false, "the form holds an entry that is not saved: save or clear it first", ""});
+            return outcomes;
+        }
     }
     for (CStagedRow& row : m_staging.rows) {
         if (row.state != ERowState::Accepted) continue;
         if (!KeyRow(view, row)) {
-            outcomes.push_back({row.number, false, "needs the clerk: the row could not be put on the form"});
+            outcomes.push_back({row.number, false, "needs the clerk: the row could not be put on the form",
+                                "it could not be put on the form"});
             break;
         }
         if (!tryToSave(row)) break;
