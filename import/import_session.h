@@ -33,7 +33,7 @@ struct CStageResult {
 struct CRowOutcome {
     int row = 0;
     bool saved = false;
-    std::string text;  // "saved as entry #12", or the check that needs the clerk
+    std::string text;    // "saved as entry #12", or the check that needs the clerk
     std::string reason;  // what needs the clerk, as the form says it
 };
 
