@@ -1,6 +1,9 @@
 // The CSV and JSON Lines readers: what an online form tool's export holds.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "import/column_map.h"
 #include "import/csv_reader.h"
 #include "import/jsonl_reader.h"
@@ -89,6 +92,30 @@ TEST(ImportColumnMap, CommonHeadersAreKnownAndAMapFileReadsBack) {
     changed[2] = 'X';
     EXPECT_FALSE(ReadMapFile(changed, header, read, error));
     EXPECT_NE(MapFileName(header), MapFileName({"Name"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadDoc(const char* name) {
+    std::ifstream in(std::string(SHOWRITE_SOURCE_DIR) + "/docs/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(ImportTemplate, TheShippedTemplateAndSchemaNameEveryFieldOfAnImport) {
+    const CSourceTable table = ReadCsv(ReadDoc("entry_template.csv"));
+    ASSERT_EQ(table.error, "");
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_TRUE(table.problems.empty());
+    const CColumnMap map = AutoMap(table.header);
+    EXPECT_EQ(map.MappedCount(), kImportFieldCount);
+    EXPECT_TRUE(UnmappedHeaders(table.header, map).empty());
+    const std::string schema = ReadDoc("entry_schema.json");
+    for (const CImportFieldInfo& info : ImportFields())
+        EXPECT_NE(schema.find("\"" + std::string(info.name) + "\": {"), std::string::npos) << info.name;
 }
 
 }  // namespace
