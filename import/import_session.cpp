@@ -270,6 +270,9 @@ CStageResult CImportSession::Stage(const std::string& sourcePath, const std::str
         for (const CImportFieldInfo& info : ImportFields()) {
             CShowText text = ToShowText(column(source, info.field), table.encoding);
             if (text.replaced) changed += (changed.empty() ? "" : ", ") + std::string(info.caption);
+            if (text.cut)
+                row.problems.push_back(Format("the %s was longer than %d characters and was cut", info.caption,
+                                              static_cast<int>(kMaxImportedText)));
             if (info.field == EImportField::BirthDate) text.text = IsoDate(text.text, order, false);
             if (info.field == EImportField::Submitted) text.text = IsoDate(text.text, order, true);
             row.values[static_cast<std::size_t>(info.field)] = std::move(text.text);

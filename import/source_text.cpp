@@ -142,6 +142,10 @@ CShowText ToShowText(std::string_view text, ESourceEncoding encoding) {
         PutLatin1(code, out);
         i += length;
     }
+    if (out.text.size() > kMaxImportedText) {
+        out.text.resize(kMaxImportedText);
+        out.cut = true;
+    }
     // Texts are trimmed as the form trims what is typed.
     while (!out.text.empty() && out.text.back() == ' ') out.text.pop_back();
     std::size_t lead = 0;

@@ -20,9 +20,14 @@ ESourceEncoding DetectEncoding(std::string_view bytes);
 // characters other than tab, carriage return and line feed.
 bool LooksBinary(std::string_view bytes);
 
+// The longest text a field of an imported entry keeps: longer than any box
+// of the form, so only a text that is not an answer to the form is cut.
+inline constexpr std::size_t kMaxImportedText = 200;
+
 struct CShowText {
     std::string text;       // Latin-1, control characters turned into blanks
     bool replaced = false;  // a character was changed to its nearest plain letter
+    bool cut = false;       // the text was longer than kMaxImportedText
 };
 
 // A field's text in the show file's character set.
