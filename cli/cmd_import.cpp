@@ -142,6 +142,7 @@ public:
         PrintValue(context.out, "already", static_cast<long>(staged.already));
         PrintValue(context.out, "refused", static_cast<long>(staged.refused));
         if (!dryRun) PrintValue(context.out, "staging", import.StagingPath());
+        for (const std::string& column : staged.unmapped) PrintValue(context.out, "unmapped", column);
         PrintTable(import, context.out);
         if (!saveClean) {
             for (const std::string& line : host.Log()) context.err << line << '\n';

@@ -151,6 +151,10 @@ CSourceTable ReadCsv(std::string_view bytes) {
             static_cast<unsigned long long>(kMaxSourceBytes >> 20));
         return table;
     }
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        table.error = "The file is written in UTF-16. Export it again as CSV in UTF-8 (or Latin-1).";
+        return table;
+    }
     bytes = WithoutByteOrderMark(bytes);
     if (LooksBinary(bytes)) {
         table.error =

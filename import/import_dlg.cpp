@@ -95,6 +95,11 @@ void CImportDlg::ImportFile() {
     }
     m_note =
         Format("%d rows staged, %d staged before, %d could not be read.", result.added, result.already, result.refused);
+    if (!result.unmapped.empty()) {
+        std::string columns;
+        for (const std::string& column : result.unmapped) columns += (columns.empty() ? "" : ", ") + column;
+        m_note += Format(" Columns not read: %s (name them in %s).", columns.c_str(), result.mapFile.c_str());
+    }
     m_host.SetStatusText(m_note);
     if (m_chosen < 0 && !m_session.Staging().rows.empty()) Choose(0);
     Refresh();

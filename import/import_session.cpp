@@ -225,6 +225,7 @@ CStageResult CImportSession::Stage(const std::string& sourcePath, const std::str
                 Format("The column map could not be kept in %s: %s", keptMap.c_str(), reason.c_str()));
     }
     result.mapFile = keptMap;
+    result.unmapped = UnmappedHeaders(table.header, map);
 
     const auto column = [&](const CSourceRow& row, EImportField field) -> std::string {
         const int at = map.ColumnOf(field);

@@ -24,6 +24,9 @@ struct CStageResult {
     int already = 0;      // rows staged by an earlier import of the same rows
     int refused = 0;      // rows that could not be read
     std::string mapFile;  // the map file written or used
+    // The source's columns no field takes: the clerk names them in the map
+    // file, or they stay unread.
+    std::vector<std::string> unmapped;
     // The dates do not tell month/day from day/month: the caller asks the
     // clerk and stages again with the order.
     bool needsDateOrder = false;

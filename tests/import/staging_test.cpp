@@ -55,6 +55,7 @@ TEST_F(ImportStaging, BadInputIsRefusedOrStagedWithItsProblemNamed) {
         {"empty", "", "no header row"},
         {"blank lines only", "\n\n  \n", "no header row"},
         {"no column known", "Colour of the sky,Favourite food\nblue,fish\n", "names no column the program knows"},
+        {"utf-16", std::string("\xFF\xFEN\0a\0m\0e\0\n\0", 12), "UTF-16"},
         {"binary",
          std::string("\x7F"
                      "ELF\x02\x01\x01\0\0\0\0\0",
@@ -70,6 +71,12 @@ TEST_F(ImportStaging, BadInputIsRefusedOrStagedWithItsProblemNamed) {
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": " << result.error;
     }
+    // A column no field takes is named, the rest read.
+    const CStageResult extra = Stage("Cat Name,Favourite food\nFelix,fish\n", EDateOrder::Unknown, "extra.csv");
+    ASSERT_TRUE(extra.ok) << extra.error;
+    EXPECT_EQ(extra.unmapped, (std::vector<std::string>{"Favourite food"}));
+    m_import.Staging().rows.clear();
+
     // An order the dates cannot tell is asked, and nothing staged until told.
     const std::string ambiguous = std::string(kHeader) + ",Ann,,03/04/2000,F,,,,,,,,,,,,,,,,\n";
     const CStageResult asked = Stage(ambiguous);
