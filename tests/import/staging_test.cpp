@@ -208,3 +208,31 @@ TEST_F(ImportStaging, TheStagingFileIsResumedAndTheSameRowsStageNothingNew) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportStaging, ARowSavedIntoAShowClosedWithoutSavingIsAcceptedAgain) {
+    const std::string rows =
+        std::string(kHeader) +
+        "2001-04-01 10:00,Good Row,0106-200001,2000-01-05,M,Solid Color Persian,Blue,0106,Open,S,D,"
+        "Ann Ray,5 Lake Rd,Toledo,OH,43601,(419) 555-0001,ann@example.net,First,$50,yes\n";
+    ASSERT_TRUE(Stage(rows).ok);
+    CStagedRow& row = m_import.Staging().rows[0];
+    m_import.Accept(row, m_import.Compare(row));
+    ASSERT_TRUE(m_import.KeyRow(m_keys.View(), row));
+    EXPECT_EQ(m_keys.Text(1), "Good Row");
+    m_keys.Keys("{F3}");
+    EXPECT_EQ(row.state, ERowState::Done);
+    EXPECT_EQ(row.savedEntry, 9);
+
+    // The show is opened again without saving: the entry is not in it.
+    m_keys.Keys("{no}{file show.rsk}{menu File/Open...}");
+    EXPECT_EQ(m_keys.Session().App().Document().Entries().Size(), 8u);
+    CImportSession again(m_keys.Session().App());
+    std::string error;
+    ASSERT_TRUE(again.Open(error)) << error;
+    EXPECT_EQ(again.Staging().rows[0].state, ERowState::Accepted);
+    EXPECT_EQ(again.Staging().rows[0].journal.back().reason, "its saved entry is not in the show data file");
+}
+
+}  // namespace
