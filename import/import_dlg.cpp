@@ -3,6 +3,7 @@
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "form/form_view.h"
+#include "import/column_map_dlg.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
@@ -83,11 +84,19 @@ std::string CImportDlg::ProblemText() const {
 void CImportDlg::ImportFile() {
     const std::string path = m_host.ChooseOpenFile("Entries (*.csv *.jsonl *.txt)|*.csv;*.jsonl;*.txt|All files|*");
     if (path.empty()) return;
+    // Columns the program does not know are mapped by the clerk once.
+    m_session.SetMapAsker([this](const std::vector<std::string>& header, CColumnMap& map) {
+        CColumnMapDlg dialog(header, map);
+        if (m_host.RunDialog(dialog) != EDialogResult::Ok) return false;
+        map = dialog.Map();
+        return true;
+    });
     CStageResult result = m_session.Stage(path, "", EDateOrder::Unknown);
     if (!result.ok && result.needsDateOrder) {
         const EAnswer answer = m_host.MessageBox(kDateOrderQuestion, EButtons::YesNo, EIcon::Question);
         result = m_session.Stage(path, "", answer == EAnswer::Yes ? EDateOrder::MonthDay : EDateOrder::DayMonth);
     }
+    m_session.SetMapAsker(nullptr);
     if (!result.ok) {
         m_note = result.error;
         m_host.MessageBox(result.error, EButtons::Ok, EIcon::Stop);

@@ -212,6 +212,10 @@ CStageResult CImportSession::Stage(const std::string& sourcePath, const std::str
             return result;
         }
     }
+    if (usedMap.empty() && m_askMap && !UnmappedHeaders(table.header, map).empty() && !m_askMap(table.header, map)) {
+        result.error = "Nothing was imported: the columns were not mapped.";
+        return result;
+    }
     if (map.MappedCount() == 0) {
         result.error = NoKnownColumnMessage(table.header);
         return result;

@@ -4,6 +4,7 @@
 // accepted rows through the form. The window, the menu runner of a script
 // and showrite-cli all work through this object, so they stage, match and
 // key alike.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,11 @@ public:
     // when known, is the clerk's answer for the dates. Nothing of the show
     // changes.
     CStageResult Stage(const std::string& sourcePath, const std::string& mapPath, EDateOrder order);
+    // Asked, the first time a header row comes with columns no field takes
+    // (no map given, none kept), to complete the map; false imports
+    // nothing. Without one the columns stay unread.
+    using CMapAsker = std::function<bool(const std::vector<std::string>& header, CColumnMap& map)>;
+    void SetMapAsker(CMapAsker asker) { m_askMap = std::move(asker); }
 
     CStaging& Staging() { return m_staging; }
     const CStaging& Staging() const { return m_staging; }
@@ -122,6 +128,7 @@ private:
     std::string m_showPath;
     CRoskView* m_hooked = nullptr;
     bool m_dryRun = false;
+    CMapAsker m_askMap;
 };
 
 // A header set with no column the program knows: the message, naming the

@@ -30,6 +30,7 @@ constexpr CDialogSection kDialogSections[] = {
     {"CMailCoverWidget", "dialog-mail-cover"},
     {"CInputDlgWidget", "dialog-input"},
     {"CImportDlgWidget", "dialog-import"},
+    {"CColumnMapWidget", "dialog-import"},
     {"Colors", "dialog-colors"},
     {"Breeds", "dialog-breeds"},
     {"Mail Password", "dialog-mail-password"},

@@ -10,9 +10,12 @@
 
 #include "app/document.h"
 #include "app_window.h"
+#include "import/column_map_dlg.h"
 #include "import/import_session.h"
 #include "modal_dialogs.h"
+#include "ui/dialogs/column_map_widget.h"
 #include "ui/dialogs/import_dlg_widget.h"
+#include "ui/qt_host.h"
 
 namespace {
 
@@ -69,6 +72,27 @@ TEST_F(ImportDlgWidgetTest, TheClerkTakesTheFormsClassAndKeysTheRowOntoTheForm) 
     EXPECT_EQ(m_window.StatusText(), "Imported row 1 of 2: check and Save");
     // Nothing reached the show before Save Entry.
     EXPECT_EQ(m_ui.App().Document().Entries().At(2).CompetitiveClass(), EClass::Champion);
+}
+
+TEST_F(ImportDlgWidgetTest, MapColumnsGivesEachColumnOneField) {
+    const std::vector<std::string> header = {"Kitty", "Zip", "Favourite food"};
+    CColumnMapDlg dialog(header, AutoMap(header));
+    OnNextModal([](QDialog& widget) {
+        EXPECT_EQ(widget.windowTitle(), "Map Columns");
+        auto* map = qobject_cast<CColumnMapWidget*>(&widget);
+        ASSERT_NE(map, nullptr);
+        const auto field = [map](int row) { return qobject_cast<QComboBox*>(map->Columns()->cellWidget(row, 1)); };
+        EXPECT_EQ(field(0)->currentText(), "(not read)");
+        EXPECT_EQ(field(1)->currentText(), "Postal code");
+        field(0)->setCurrentText("Name of cat");
+        // The postal code given to another column leaves the one that held it.
+        field(2)->setCurrentText("Postal code");
+        EXPECT_EQ(field(1)->currentText(), "(not read)");
+        widget.accept();
+    });
+    EXPECT_EQ(m_window.Host().RunDialog(dialog), EDialogResult::Ok);
+    EXPECT_EQ(dialog.Map().ColumnOf(EImportField::CatName), 0);
+    EXPECT_EQ(dialog.Map().ColumnOf(EImportField::PostalCode), 2);
 }
 
 }  // namespace
