@@ -410,6 +410,9 @@ bool CImportSession::KeyRow(CRoskView& view, CStagedRow& row) {
                            built.colorStated);
     m_onForm = row.number;
     m_lastKeyed = row.number;
+    m_keyedName = NameKey(built.entry.Name(), false);
+    m_keyedSerial = built.entry.RegistrationSerial();
+    m_keyedShowEntry = records.showEntry;
     if (m_hooked != &view) {
         if (m_hooked) m_hooked->SetEntrySavedHook(nullptr);
         m_hooked = &view;
@@ -423,8 +426,20 @@ bool CImportSession::KeyRow(CRoskView& view, CStagedRow& row) {
     return true;
 }
 
+bool CImportSession::IsKeyedRow(const CCat& entry, const CCat* saved) const {
+    if (m_keyedShowEntry) return saved == m_keyedShowEntry;
+    // A new entry: the clerk may correct its name or its number, not both.
+    return NameKey(entry.Name(), false) == m_keyedName ||
+           (m_keyedSerial != 0 && entry.RegistrationSerial() == m_keyedSerial);
+}
+
 void CImportSession::EntrySaved(CRoskView& view) {
     if (m_onForm == 0) return;
+    if (!view.SavedEntry() || !IsKeyedRow(*view.SavedEntry(), view.SavedEntry())) {
+        // Another entry was saved: the row is no longer on the form.
+        m_onForm = 0;
+        return;
+    }
     CStagedRow* row = m_staging.FindRow(m_onForm);
     m_onForm = 0;
     if (!row) return;
@@ -452,6 +467,7 @@ std::vector<CRowOutcome> CImportSession::SaveAllClean(CRoskView& view) {
         return true;
     };
     // A row the clerk was working on goes first, as it stands on the form.
+    if (m_onForm != 0 && !IsKeyedRow(view.WorkingEntry(), view.SavedEntry())) m_onForm = 0;
     if (m_onForm != 0 && view.IsFormModified()) {
         if (CStagedRow* row = m_staging.FindRow(m_onForm); row && !tryToSave(*row)) return outcomes;
     } else if (view.IsFormModified()) {

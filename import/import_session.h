@@ -115,6 +115,9 @@ private:
     CRecords RecordsOf(const CStagedRow& row);
     void Journal(CStagedRow& row, const char* action, const std::string& reason);
     void EntrySaved(CRoskView& view);
+    // Whether the entry on the form (or the one just saved) is still the
+    // row put on it: the clerk may have cleared it and keyed another.
+    bool IsKeyedRow(const CCat& entry, const CCat* saved) const;
     CMatchIndex& Index();
     void WriteQuietly();
 
@@ -125,6 +128,9 @@ private:
     std::unique_ptr<CMatchIndex> m_index;
     int m_onForm = 0;
     int m_lastKeyed = 0;
+    std::string m_keyedName;
+    std::int32_t m_keyedSerial = 0;
+    const CCat* m_keyedShowEntry = nullptr;
     std::string m_showPath;
     CRoskView* m_hooked = nullptr;
     bool m_dryRun = false;

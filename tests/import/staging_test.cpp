@@ -236,3 +236,28 @@ TEST_F(ImportStaging, ARowSavedIntoAShowClosedWithoutSavingIsAcceptedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportStaging, AnEntryTheClerkKeysInsteadDoesNotMakeTheRowDone) {
+    const std::string rows =
+        std::string(kHeader) +
+        "2001-04-01 10:00,Good Row,0106-200001,2000-01-05,M,Solid Color Persian,Blue,0106,Open,S,D,"
+        "Ann Ray,5 Lake Rd,Toledo,OH,43601,(419) 555-0001,ann@example.net,First,$50,yes\n";
+    ASSERT_TRUE(Stage(rows).ok);
+    CStagedRow& row = m_import.Staging().rows[0];
+    m_import.Accept(row, m_import.Compare(row));
+    ASSERT_TRUE(m_import.KeyRow(m_keys.View(), row));
+    // The clerk clears the row away and keys a paper form instead.
+    m_keys.Keys("{yes}{F2}");
+    EXPECT_EQ(m_keys.Text(1), "");
+    m_keys.Keys(
+        "{click 2}0101-999001{click 1}felix{click 3}01{click 4}02{click 5}00{click 11}gc sire{click 12}ch dam"
+        "{click 16}419{click 17}555-7777{click 15}ann lee{click 18}1 oak st{click 19}toledo{click 21}43601"
+        "{click 62}{menu Form/Class/Open (champ)}{F9}{menu Form/Fees/First Entry}{F3}");
+    ASSERT_EQ(m_keys.Session().App().Document().Entries().Size(), 9u);
+    EXPECT_EQ(row.state, ERowState::Accepted);
+    EXPECT_EQ(m_import.RowOnForm(), 0);
+}
+
+}  // namespace
