@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "model/breeds.h"
 #include "model/class_code.h"
@@ -21,24 +22,33 @@ std::string Upper(std::string_view text) {
 
 std::string Key(std::string_view text) { return HeaderKey(text); }
 
+// The breed and color tables by their names reduced to letters and digits,
+// made once: every row of an import looks its breed and color up.
 int BreedNumberOf(const std::string& text) {
+    static const std::unordered_map<std::string, int> kBreeds = [] {
+        std::unordered_map<std::string, int> breeds;
+        for (int breed = 1; breed <= 56; ++breed)
+            if (const char* name = Breeds().BreedName(breed)) breeds.emplace(Key(name), breed);
+        return breeds;
+    }();
     const std::string key = Key(text);
     if (key.empty()) return 0;
-    for (int breed = 1; breed <= 56; ++breed) {
-        const char* name = Breeds().BreedName(breed);
-        if (name && Key(name) == key) return breed;
-    }
-    return 0;
+    const auto found = kBreeds.find(key);
+    return found == kBreeds.end() ? 0 : found->second;
 }
 
 std::int32_t ColorNumberOf(const std::string& text) {
+    static const std::unordered_map<std::string, std::int32_t> kColors = [] {
+        std::unordered_map<std::string, std::int32_t> colors;
+        for (int color = 1; color < 650; ++color)
+            if (color != kColorCustom && Colors().IsNamedColor(color))
+                colors.emplace(Key(Colors().GetColorName(color)), color);
+        return colors;
+    }();
     const std::string key = Key(text);
     if (key.empty()) return 0;
-    for (int color = 1; color < 650; ++color) {
-        if (color == kColorCustom || !Colors().IsNamedColor(color)) continue;
-        if (Key(Colors().GetColorName(color)) == key) return color;
-    }
-    return 0;
+    const auto found = kColors.find(key);
+    return found == kColors.end() ? 0 : found->second;
 }
 
 struct CClassName {
