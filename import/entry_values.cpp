@@ -5,10 +5,12 @@
 #include <unordered_map>
 
 #include "model/breeds.h"
+#include "model/capitalize.h"
 #include "model/class_code.h"
 #include "model/colors.h"
 #include "model/money.h"
 #include "model/name_order.h"
+#include "model/name_tables.h"
 #include "model/registration_number.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -457,6 +459,25 @@ void ApplyCatField(EImportField field, const std::string& value, EDateOrder orde
     }
 }
 
+// A text as the form stores it when the clerk types it with Capitalize on.
+std::string CapitalizedAsTyped(EImportField field, const std::string& text) {
+    switch (field) {
+        case EImportField::Sire:
+        case EImportField::Dam: return Capitalize(text, TitleTable(), SireDamWords());
+        case EImportField::Breeder:
+        case EImportField::Owner:
+        case EImportField::BenchWith: return Capitalize(text, {}, SuffixWords());
+        case EImportField::Agent:
+        case EImportField::City: return Capitalize(text);
+        case EImportField::Street: {
+            std::string street = Capitalize(text);
+            if (street.rfind("Po ", 0) == 0) street.replace(0, 3, "PO ");
+            return street;
+        }
+        default: return text;
+    }
+}
+
 void ApplyOwnerField(EImportField field, const std::string& value, CPerson& owner) {
     switch (field) {
         case EImportField::Owner: owner.SetName(NameToStore(value)); break;
@@ -477,7 +498,7 @@ void ApplyOwnerField(EImportField field, const std::string& value, CPerson& owne
 }  // namespace
 
 CImportedEntry BuildEntry(const CStagedRow& row, EDateOrder order, const CCat* entry, bool inShow, const CPerson* owner,
-                          const std::vector<CFieldComparison>& choices, const CClock& clock,
+                          const std::vector<CFieldComparison>& choices, const CClock& clock, bool capitalize,
                           std::vector<std::string>& problems) {
     CImportedEntry built;
     built.entry = entry ? *entry : CCat(clock);
@@ -503,10 +524,12 @@ CImportedEntry BuildEntry(const CStagedRow& row, EDateOrder order, const CCat* e
     // The order matters: the color class follows the sex, the color the breed.
     for (const CImportFieldInfo& info : ImportFields()) {
         if (!takes(info.field)) continue;
+        const std::string value =
+            capitalize ? CapitalizedAsTyped(info.field, row.Value(info.field)) : row.Value(info.field);
         if (IsOwnerField(info.field))
-            ApplyOwnerField(info.field, row.Value(info.field), built.owner);
+            ApplyOwnerField(info.field, value, built.owner);
         else
-            ApplyCatField(info.field, row.Value(info.field), order, built.entry, built.colorStated);
+            ApplyCatField(info.field, value, order, built.entry, built.colorStated);
     }
     // A color class the source did not give follows from the breed and the
     // color, as the breed pick list gives it.

@@ -50,8 +50,10 @@ struct CImportedEntry {
 // (a registration number or date that does not read) are added to
 // problems.
 // inShow: the entry is the show's own, whose date received stays.
+// capitalize: the "Capitalize" setting, which treats the names and
+// addresses taken from the source as the form treats them when typed.
 CImportedEntry BuildEntry(const CStagedRow& row, EDateOrder order, const CCat* entry, bool inShow, const CPerson* owner,
-                          const std::vector<CFieldComparison>& choices, const CClock& clock,
+                          const std::vector<CFieldComparison>& choices, const CClock& clock, bool capitalize,
                           std::vector<std::string>& problems);
 
 // The problems the values of a row bring, as staging names them.

@@ -405,7 +405,7 @@ bool CImportSession::KeyRow(CRoskView& view, CStagedRow& row) {
     const std::vector<CFieldComparison> choices = CompareRow(row, EDateOrder::MonthDay, records.entry, records.owner);
     std::vector<std::string> problems;
     const CImportedEntry built = BuildEntry(row, EDateOrder::MonthDay, records.entry, records.showEntry != nullptr,
-                                            records.owner, choices, m_doc.Clock(), problems);
+                                            records.owner, choices, m_doc.Clock(), m_app.Capitalize(), problems);
     view.LoadImportedEntry(built.entry, records.showEntry, built.owner, records.ownerId, records.showOwner,
                            built.colorStated);
     m_onForm = row.number;

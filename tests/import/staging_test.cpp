@@ -261,3 +261,28 @@ TEST_F(ImportStaging, AnEntryTheClerkKeysInsteadDoesNotMakeTheRowDone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportStaging, NamesAndAddressesAreCapitalizedAsTheFormCapitalizesTyping) {
+    const std::string rows = std::string(kHeader) +
+                             ",Felix,,,,,,,,\"gc, gp tom of ohio\",ch eve,JOHN O'NEIL,po box 5,dayton,OH,45402,,,,,\n";
+    ASSERT_TRUE(Stage(rows).ok);
+    ASSERT_EQ(m_import.Staging().rows.size(), 1u);
+    CStagedRow& row = m_import.Staging().rows[0];
+    m_import.Accept(row, m_import.Compare(row));
+    ASSERT_TRUE(m_import.KeyRow(m_keys.View(), row));
+    EXPECT_EQ(m_keys.Text(11), "GC,GP Tom of Ohio");
+    EXPECT_EQ(m_keys.Text(15), "John O'Neil");
+    EXPECT_EQ(m_keys.Text(18), "PO Box 5");
+    EXPECT_EQ(m_keys.Text(19), "Dayton");
+    EXPECT_EQ(std::string(m_keys.View().OwnerCopy().Name()), "O'Neil, John");
+
+    // With Auto Capitalize off they go in as the exhibitor wrote them.
+    m_keys.Keys("{yes}{F2}{menu Edit/Auto Capitalize}");
+    ASSERT_TRUE(m_import.KeyRow(m_keys.View(), row));
+    EXPECT_EQ(m_keys.Text(11), "gc, gp tom of ohio");
+    EXPECT_EQ(m_keys.Text(18), "po box 5");
+}
+
+}  // namespace
