@@ -82,7 +82,7 @@ std::string CImportDlg::ProblemText() const {
 }
 
 void CImportDlg::ImportFile() {
-    const std::string path = m_host.ChooseOpenFile("Entries (*.csv *.jsonl *.txt)|*.csv;*.jsonl;*.txt|All files|*");
+    const std::string path = m_host.ChooseOpenFile("Entries (*.csv *.jsonl *.ndjson *.txt);;All files (*)");
     if (path.empty()) return;
     // Columns the program does not know are mapped by the clerk once.
     m_session.SetMapAsker([this](const std::vector<std::string>& header, CColumnMap& map) {

@@ -286,3 +286,24 @@ TEST_F(ImportStaging, NamesAndAddressesAreCapitalizedAsTheFormCapitalizesTyping)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportStaging, AJsonLinesFileIsStagedLikeACsvExport) {
+    const CStageResult result = Stage(
+        "{\"submitted\": \"2001-04-01 10:00\", \"cat_name\": \"Sunny Boy\", \"registration\": \"180 12345\", "
+        "\"class\": \"Champion\"}\n"
+        "{\"cat_name\": \"Copper Penny\", \"owner\": \"Jane Smith\", \"email\": \"jane@example.com\", \"paid\": 40}\n"
+        "{\"cat_name\": [\"not\", \"a text\"]}\n",
+        EDateOrder::Unknown, "entries.jsonl");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.refused, 1);
+    ASSERT_EQ(m_import.Staging().rows.size(), 2u);
+    EXPECT_EQ(MatchText(m_import.Staging().rows[0]), "same registration number as show entry #1");
+    EXPECT_EQ(MatchText(m_import.Staging().rows[1]), "owner known");
+    EXPECT_EQ(SourceText(m_import.Staging().rows[1], EImportField::Paid, EDateOrder::MonthDay), "$40.00");
+    EXPECT_EQ(m_import.Staging().refused[0].row, 3);
+}
+
+}  // namespace
