@@ -62,6 +62,8 @@ if [ -n "$test_ui" ]; then
 fi
 
 rsvg-convert -w 128 -h 128 "$docs/../data/icons/showrite.svg" -o "$images/icon-128.png"
+# The template of a club's online entry form and its schema, beside the guide.
+cp "$docs/entry_template.csv" "$docs/entry_schema.json" "$out/"
 
 # The HTML, one page; a picture the text names and the script did not make
 # fails the build rather than leaving a hole in the guide.

@@ -279,7 +279,15 @@ bool CRoskView::SaveEntry() {
     CountsChanged();
     document.SetModified(true);
     PlaceCaret();
+    if (m_entrySaved) m_entrySaved();
     return true;
+}
+
+std::vector<CEntryProblem> CRoskView::ProblemsOnForm() {
+    CEntryFacts facts = FactsOnForm(*this);
+    facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
+    facts.liveEntries = Document().Counter(kTotalEntries);
+    return CheckEntry(m_entry, m_owner, Document().Show(), facts);
 }
 
 // Yes saves with every check, and a check that stops keeps the clerk on

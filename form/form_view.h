@@ -105,6 +105,21 @@ public:
     // Putting an entry on the form: inShow says it is one of the show's
     // entries (it becomes the saved entry) rather than a master file cat.
     void LoadEntry(const CCat& entry, bool inShow);
+    // An entry that came from outside the form (an import), put on it as a
+    // look-up puts one, with its marks, fees and date received: savedEntry
+    // is the show's entry it updates, or nullptr for a new one; the owner
+    // is the show's person ownerId (showOwner), the master's (not
+    // showOwner), or with ownerId 0 the person given, new to the show; the
+    // owner's values as given override the found person's. The form stays
+    // modified, so that only Save Entry, with all its checks, brings the
+    // entry into the show. form/imported_entry.cpp holds the import's whole
+    // hook into the form.
+    void LoadImportedEntry(const CCat& entry, CCat* savedEntry, const CPerson& owner, int ownerId, bool showOwner,
+                           bool colorStated);
+    // The problems Save Entry would meet with the form as it stands.
+    std::vector<CEntryProblem> ProblemsOnForm();
+    // Run after every Save Entry that brought an entry into the show.
+    void SetEntrySavedHook(std::function<void()> hook) { m_entrySaved = std::move(hook); }
     // A mark box shown with the mark or empty, while an entry is loaded.
     void SetFlagText(int field, bool on, const std::string& mark);
     // True when the number found an entry and put it on the form.
@@ -313,4 +328,5 @@ private:
     CConfirmOutput m_confirmOutput;
     CPanelReportOutput m_panelReport;
     std::unique_ptr<CDayOfShow> m_dayOfShow;
+    std::function<void()> m_entrySaved;
 };

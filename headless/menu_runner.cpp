@@ -125,6 +125,7 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
             RunDayCommand(view.DayOfShow(), m_host, item.day);
             view.PlaceCaret();
             return true;
+        case EMenuAction::ImportEntries: m_import.Run(app, view, m_host); return true;
         case EMenuAction::Scale: m_session.MainWindow().OnScaleCommand(item.scale); return true;
         // The status bar is the window's own; without a window there is none to hide.
         case EMenuAction::StatusBar: return true;

@@ -11,6 +11,7 @@
 
 #include "app/mail_password.h"
 #include "headless/form_session.h"
+#include "import/import_dlg.h"
 #include "menus/menu_tree.h"
 #include "reports/report_frame.h"
 #include "reports/text_copy.h"
@@ -69,4 +70,5 @@ private:
     CJobEnded m_jobEnded;
     std::string m_jobError;
     std::string m_mailFailure;
+    CImportCommand m_import;
 };

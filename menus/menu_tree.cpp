@@ -6,6 +6,7 @@
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
+#include "import/import_dlg.h"
 #include "menus/key_name.h"
 #include "reports/report_prompt.h"
 #include "reports/report_registry.h"
@@ -145,6 +146,8 @@ std::vector<CMenu> BuildTree() {
     for (const CAppCommandInfo& info : kAppCommands) {
         if (info.menu != std::string(kFileMenu)) continue;
         if (info.command == EAppCommand::PrintSetup) {
+            file.items.push_back(
+                PlainItem(EMenuAction::ImportEntries, kImportEntriesCommand, kImportEntriesStatusText));
             file.items.push_back(PlainItem(EMenuAction::EmailData, kEmailDataCommand, kEmailDataStatusText));
             file.items.push_back(Separator());
             if (HasReportPage(EReportKind::EntryForm)) {

@@ -158,6 +158,7 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
             // The freeze saves the show: the title says so.
             ShowTitle();
             break;
+        case EMenuAction::ImportEntries: m_import.Run(m_app, *m_view, m_window.Host()); break;
         case EMenuAction::Scale: m_mainWindow.OnScaleCommand(item.scale); break;
         default: break;
     }

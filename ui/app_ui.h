@@ -13,6 +13,7 @@
 #include "app/rosk_app.h"
 #include "dialogs/main_window.h"
 #include "form/form_commands.h"
+#include "import/import_dlg.h"
 #include "keyring/secret_service_store.h"
 #include "ui/print/report_ui.h"
 #include "ui/qt_app_host.h"
@@ -83,4 +84,5 @@ private:
     QActionGroup* m_scaleGroup = nullptr;
     std::string m_mailProgram;
     bool m_masterReadQueued = false;
+    CImportCommand m_import;
 };

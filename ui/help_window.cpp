@@ -30,6 +30,8 @@ constexpr CDialogSection kDialogSections[] = {
     {"CMailCoverWidget", "dialog-mail-cover"},
     {"CInputDlgWidget", "dialog-input"},
     {"CCheckInWidget", "dialog-check-in"},
+    {"CImportDlgWidget", "dialog-import"},
+    {"CColumnMapWidget", "dialog-import"},
     {"Colors", "dialog-colors"},
     {"Breeds", "dialog-breeds"},
     {"Mail Password", "dialog-mail-password"},
