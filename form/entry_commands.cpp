@@ -12,19 +12,31 @@ namespace {
 // The field where each item of the entry is keyed.
 struct CItemField {
     EEntryItem item;
-    int field;
+    EFormField field;
 };
+using F = EFormField;
 constexpr CItemField kItemFields[] = {
-    {EEntryItem::Name, 1},        {EEntryItem::Registration, 2}, {EEntryItem::BirthMonth, 3}, {EEntryItem::BirthDay, 4},
-    {EEntryItem::BirthYear, 5},   {EEntryItem::ColorClass, 8},   {EEntryItem::Color, 10},     {EEntryItem::Sire, 11},
-    {EEntryItem::Dam, 12},        {EEntryItem::Owner, 15},       {EEntryItem::Street, 18},    {EEntryItem::City, 19},
-    {EEntryItem::PostalCode, 21}, {EEntryItem::Signed, 34},      {EEntryItem::Paid, 102},
+    {EEntryItem::Name, F::Name},
+    {EEntryItem::Registration, F::Registration},
+    {EEntryItem::BirthMonth, F::BirthMonth},
+    {EEntryItem::BirthDay, F::BirthDay},
+    {EEntryItem::BirthYear, F::BirthYear},
+    {EEntryItem::ColorClass, F::ColorClass},
+    {EEntryItem::Color, F::Color},
+    {EEntryItem::Sire, F::Sire},
+    {EEntryItem::Dam, F::Dam},
+    {EEntryItem::Owner, F::Owner},
+    {EEntryItem::Street, F::OwnerStreet},
+    {EEntryItem::City, F::OwnerCity},
+    {EEntryItem::PostalCode, F::OwnerPostalCode},
+    {EEntryItem::Signed, F::Signed},
+    {EEntryItem::Paid, F::Paid},
 };
 
-int FieldOf(EEntryItem item) {
+EFormField FieldOf(EEntryItem item) {
     for (const CItemField& at : kItemFields)
         if (at.item == item) return at.field;
-    return 0;
+    return EFormField::None;
 }
 
 EIcon IconOf(EProblemIcon icon) {
@@ -41,29 +53,28 @@ EIcon IconOf(EProblemIcon icon) {
 // marked.
 CEntryFacts FactsOnForm(const CRoskView& view) {
     CEntryFacts facts;
-    const int box = view.ClassField();
-    facts.markedClass = box >= 47 && box <= 61 ? static_cast<EClass>(box - 46) : EClass::None;
+    facts.markedClass = ClassOf(FormField(view.ClassField()));
     for (const CItemField& at : kItemFields) facts.filled.Set(at.item, !view.Field(at.field).Text().empty());
     return facts;
 }
 
 // An empty box's message says which box to fill.
-std::string WithRemedy(const char* message, int field) {
+std::string WithRemedy(const char* message, EFormField field) {
     static const struct {
-        int field;
+        EFormField field;
         const char* remedy;
     } kRemedies[] = {
-        {1, "Type the cat's name in NAME OF CAT."},
-        {8, "Type the registration number, or the color class in COLOR CLASS #."},
-        {15, "Type the owner's phone number to look the owner up, or the name in OWNER/LESSEE."},
-        {18, "Type the owner's street in STREET ADDRESS."},
-        {19, "Type the owner's city in CITY."},
-        {21, "Type the owner's postal code in ZIP/POST CODE."},
-        {3, "Type the birth month in MO."},
-        {4, "Type the birth day in DAY."},
-        {5, "Type the birth year in YR."},
-        {11, "Type the sire's name in SIRE."},
-        {12, "Type the dam's name in DAM."},
+        {F::Name, "Type the cat's name in NAME OF CAT."},
+        {F::ColorClass, "Type the registration number, or the color class in COLOR CLASS #."},
+        {F::Owner, "Type the owner's phone number to look the owner up, or the name in OWNER/LESSEE."},
+        {F::OwnerStreet, "Type the owner's street in STREET ADDRESS."},
+        {F::OwnerCity, "Type the owner's city in CITY."},
+        {F::OwnerPostalCode, "Type the owner's postal code in ZIP/POST CODE."},
+        {F::BirthMonth, "Type the birth month in MO."},
+        {F::BirthDay, "Type the birth day in DAY."},
+        {F::BirthYear, "Type the birth year in YR."},
+        {F::Sire, "Type the sire's name in SIRE."},
+        {F::Dam, "Type the dam's name in DAM."},
     };
     for (const auto& row : kRemedies)
         if (row.field == field) return std::string(message) + "\n" + row.remedy;
@@ -73,11 +84,11 @@ std::string WithRemedy(const char* message, int field) {
 
 void CRoskView::CountsChanged() {
     SetPanelTexts();
-    RedrawFields(69, 88);
-    RedrawFields(102, 106);
+    RedrawFields(kPanelValues);
+    RedrawFields(kMoneyFields);
 }
 
-bool CRoskView::RequireField(const char* message, int field, EButtons buttons, const std::string& value) {
+bool CRoskView::RequireField(const char* message, EFormField field, EButtons buttons, const std::string& value) {
     HideCaret();
     if (m_host.MessageBox(message, buttons, EIcon::Stop) == EAnswer::Yes) {
         SetMark(field, value);
@@ -87,7 +98,7 @@ bool CRoskView::RequireField(const char* message, int field, EButtons buttons, c
     return false;
 }
 
-void CRoskView::LandOn(int field) {
+void CRoskView::LandOn(EFormField field) {
     if (m_current != field) {
         GoToField(field);
         return;
@@ -98,7 +109,7 @@ void CRoskView::LandOn(int field) {
 
 bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     HideCaret();
-    const int field = FieldOf(problem.item);
+    const EFormField field = FieldOf(problem.item);
     const EIcon icon = IconOf(problem.icon);
     const std::int32_t c0 = m_entry.Color();
     switch (problem.check) {
@@ -134,7 +145,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     const EButtons buttons = question ? EButtons::YesNo : EButtons::Ok;
     if (problem.missing) {
         // Signing takes the owner's name as the mark.
-        const std::string mark = problem.item == EEntryItem::Signed ? Field(15).Text() : std::string();
+        const std::string mark = problem.item == EEntryItem::Signed ? Field(EFormField::Owner).Text() : std::string();
         const std::string message = WithRemedy(problem.message, field);
         if (!RequireField(message.c_str(), field, buttons, mark) && problem.stopsOtherwise) return false;
         HideCaret();
@@ -145,7 +156,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
         if (problem.check == EEntryCheck::Deleted) m_entry.SetDeleted(false);
         return true;
     }
-    if (field != 0) LandOn(field);
+    if (field != EFormField::None) LandOn(field);
     return question && !problem.stopsOtherwise;
 }
 
@@ -166,14 +177,14 @@ void CRoskView::ClearForm() {
     m_owner = CPerson(Document().Clock());
     // What the clerk was typing goes with the rest.
     Field(m_current).SetModified(false);
-    for (int field = 1; field <= 34; ++field) Field(field).SetText(std::string());
-    ClearGroup(44, 46, 44);
-    m_regionField = 0;
-    m_classField = kNoClassField;
-    ClearGroup(47, 61, 0);
-    for (int field = 89; field <= 101; ++field) Field(field).SetText(std::string());
-    Field(62).SetText(std::string());
-    m_current = kFirstCycleField;
+    for (EFormField field : kCatFields) Field(field).SetText(std::string());
+    ClearGroup(kSendToBoxes, EFormField::SendToOwner);
+    m_regionField = EFormField::None;
+    m_classField = EFormField::NoClass;
+    ClearGroup(kClassBoxes, EFormField::None);
+    for (EFormField field : kFeeMarks) Field(field).SetText(std::string());
+    Field(EFormField::Note).SetText(std::string());
+    m_current = EFormField::Registration;
     Field(m_current).Enter();
     m_formModified = false;
     UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
@@ -205,10 +216,10 @@ void CRoskView::ClearOwner() {
     m_lastOwnerId = 0;
     m_ownerRecord = nullptr;
     m_owner = CPerson(Document().Clock());
-    SelectRegion(0);
-    for (int field = 14; field <= 21; ++field) Field(field).SetText(std::string());
-    RedrawFields(14, 21);
-    GoToField(16);
+    SelectRegion(EFormField::None);
+    for (EFormField field : kOwnerFields) Field(field).SetText(std::string());
+    RedrawFields(kOwnerFields);
+    GoToField(EFormField::OwnerAreaCode);
 }
 
 void CRoskView::ClearAgent() {
@@ -221,13 +232,13 @@ void CRoskView::ClearAgent() {
     m_entry.SetAgentState("");
     m_entry.SetAgentPostalCode("");
     if (m_entry.IsModified()) MarkFormModified();
-    for (int field = 22; field <= 28; ++field) Field(field).SetText(std::string());
-    RedrawFields(22, 28);
-    GoToField(22);
+    for (EFormField field : kAgentFields) Field(field).SetText(std::string());
+    RedrawFields(kAgentFields);
+    GoToField(EFormField::Agent);
 }
 
 bool CRoskView::SaveEntry() {
-    CommitField(0);
+    CommitField(EFormField::None);
     HideCaret();
     CRoskDoc& document = Document();
     auto stop = [this] {
@@ -236,7 +247,8 @@ bool CRoskView::SaveEntry() {
     };
     // A deleted entry is asked about; otherwise an entry saved already and
     // not changed since, or a form without a name, is not saved again.
-    if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(1).Text().empty())) return stop();
+    if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(EFormField::Name).Text().empty()))
+        return stop();
     CEntryFacts facts = FactsOnForm(*this);
     facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
     facts.liveEntries = document.Counter(kTotalEntries);
@@ -300,7 +312,7 @@ void CRoskView::ConfirmEntry() {
 }
 
 void CRoskView::DeleteEntry() {
-    CommitField(0);
+    CommitField(EFormField::None);
     HideCaret();
     if (m_formModified) {
         if (m_host.MessageBox("Cannot Delete modified form.\nClear form?", EButtons::YesNo, EIcon::Stop) ==
@@ -369,58 +381,58 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::Mark:
             // A box the show charges nothing for is not there to mark.
             if (Field(field).Is(kFieldHidden)) return;
-            ToggleMark(field, MarkFor(field));
+            ToggleMark(FormField(field), MarkFor(FormField(field)));
             return;
-        case EFormCommand::Class: SelectClass(field); return;
-        case EFormCommand::Region: SelectRegion(field); return;
+        case EFormCommand::Class: SelectClass(FormField(field)); return;
+        case EFormCommand::Region: SelectRegion(FormField(field)); return;
         case EFormCommand::Sex: SetSex(field); return;
         default: return;
     }
 }
 
-void CRoskView::RunFieldAction(int field) {
+void CRoskView::RunFieldAction(EFormField field) {
     if (Field(field).Is(kFieldHidden)) return;
     switch (field) {
-        case 6: SwapSexByClick(); return;
-        case 9:
-            GoToField(9);
+        case EFormField::Sex: SwapSexByClick(); return;
+        case EFormField::Breed:
+            GoToField(EFormField::Breed);
             ChooseBreed();
             return;
-        case 10:
-            GoToField(10);
+        case EFormField::Color:
+            GoToField(EFormField::Color);
             ChooseColor();
             return;
-        case 48:
+        case EFormField::ClassHhp:
             // On a form without a color class the box brings the household
             // pet's prefix and its color class with it.
             if (m_entry.ClassCode() == 0) {
                 ParseRegistrationNumber("892");
                 MarkFormModified();
             } else {
-                SelectClass(48);
+                SelectClass(EFormField::ClassHhp);
             }
             return;
-        case 63: ClearForm(); return;
-        case 64: SaveEntry(); return;
-        case 65: ConfirmEntry(); return;
-        case 66:
+        case EFormField::ClearButton: ClearForm(); return;
+        case EFormField::SaveButton: SaveEntry(); return;
+        case EFormField::ConfirmButton: ConfirmEntry(); return;
+        case EFormField::PrintButton:
             if (CanRunCommand(EFormCommand::PrintConfirmed)) RunConfirmListCommand(EFormCommand::PrintConfirmed);
             return;
-        case 67: ShowEntriesInShow(); return;
-        case 68: ShowEntriesOfOwner(); return;
-        case 79:
+        case EFormField::CatsButton: ShowEntriesInShow(); return;
+        case EFormField::OwnersButton: ShowEntriesOfOwner(); return;
+        case EFormField::CountTotal:
             if (m_panelReport) m_panelReport(EPanelReport::Summary);
             return;
-        case 87:
+        case EFormField::TotalPaid:
             if (m_panelReport) m_panelReport(EPanelReport::Funds);
             return;
         default: break;
     }
-    if ((field >= 30 && field <= 34) || (field >= 44 && field <= 46) || (field >= 89 && field <= 101)) {
+    if (IsIn(field, kRequestMarks) || IsIn(field, kSendToBoxes) || IsIn(field, kFeeMarks)) {
         ToggleMark(field, MarkFor(field));
-    } else if (field >= 47 && field <= 61) {
+    } else if (IsIn(field, kClassBoxes)) {
         SelectClass(field);
-    } else if (field >= 35 && field <= 43) {
+    } else if (IsIn(field, kRegionCircles)) {
         SelectRegion(field);
     }
 }

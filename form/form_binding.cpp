@@ -64,7 +64,7 @@ void DropMasterCopies(CPersonRefs& found, std::size_t inShow) {
 
 void CRoskView::StatusText(const std::string& text) { m_host.SetStatusText(text); }
 
-void CRoskView::SetFlagText(int field, bool on, const std::string& mark) {
+void CRoskView::SetFlagText(EFormField field, bool on, const std::string& mark) {
     Field(field).SetText(on ? mark : std::string());
     RedrawField(field);
 }
@@ -81,69 +81,67 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     // data file takes its sex from its stored code in the same way.
     const ESex sex = entry.Sex();
     ShowRegistrationNumber(entry.RegistrationSerial());
-    if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(48, "x");
+    if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
     LookUpColorClass(entry.ClassCode() != 0 ? entry.ClassCode() : entry.RegistrationPrefix());
     m_entry.SetSex(sex);
-    Field(1).SetText(std::string(m_entry.Name()));
-    Field(3).SetText(TwoDigits(m_entry.BirthMonth()));
-    Field(4).SetText(TwoDigits(m_entry.BirthDay()));
-    Field(5).SetText(TwoDigits(m_entry.BirthYear() % 100));
-    Field(6).SetText(m_entry.SexName());
-    Field(7).SetText(std::string(m_entry.EyeColor()));
-    Field(11).SetText(std::string(m_entry.Sire()));
-    Field(12).SetText(std::string(m_entry.Dam()));
-    Field(13).SetText(ToFirstLast(m_entry.Breeder()));
+    Field(EFormField::Name).SetText(std::string(m_entry.Name()));
+    Field(EFormField::BirthMonth).SetText(TwoDigits(m_entry.BirthMonth()));
+    Field(EFormField::BirthDay).SetText(TwoDigits(m_entry.BirthDay()));
+    Field(EFormField::BirthYear).SetText(TwoDigits(m_entry.BirthYear() % 100));
+    Field(EFormField::Sex).SetText(m_entry.SexName());
+    Field(EFormField::EyeColor).SetText(std::string(m_entry.EyeColor()));
+    Field(EFormField::Sire).SetText(std::string(m_entry.Sire()));
+    Field(EFormField::Dam).SetText(std::string(m_entry.Dam()));
+    Field(EFormField::Breeder).SetText(ToFirstLast(m_entry.Breeder()));
     // A cat of the master data file names its owner by a master id.
     if (inShow)
         LoadOwner(m_entry.Owner());
     else
         LoadMasterOwner(m_entry.Owner());
-    Field(22).SetText(ToFirstLast(m_entry.AgentName()));
-    Field(23).SetText(AreaCodeText(m_entry.AgentAreaCode()));
-    Field(24).SetText(std::string(m_entry.AgentPhone()));
-    Field(25).SetText(std::string(m_entry.AgentStreet()));
-    Field(26).SetText(std::string(m_entry.AgentCity()));
-    Field(27).SetText(std::string(m_entry.AgentState()));
-    Field(28).SetText(std::string(m_entry.AgentPostalCode()));
-    Field(29).SetText(ToFirstLast(m_entry.BenchWith()));
-    m_regionField = -1;  // so that the region is drawn anew
-    SelectRegion(34 + m_entry.Region());
-    EClass shown = m_entry.EffectiveClass();
-    if (shown == EClass::AovKitten) shown = EClass::Kitten;
-    m_classField = -1;
-    SelectClass(shown != EClass::None ? 46 + static_cast<int>(shown) : kNoClassField);
+    Field(EFormField::Agent).SetText(ToFirstLast(m_entry.AgentName()));
+    Field(EFormField::AgentAreaCode).SetText(AreaCodeText(m_entry.AgentAreaCode()));
+    Field(EFormField::AgentPhone).SetText(std::string(m_entry.AgentPhone()));
+    Field(EFormField::AgentStreet).SetText(std::string(m_entry.AgentStreet()));
+    Field(EFormField::AgentCity).SetText(std::string(m_entry.AgentCity()));
+    Field(EFormField::AgentState).SetText(std::string(m_entry.AgentState()));
+    Field(EFormField::AgentPostalCode).SetText(std::string(m_entry.AgentPostalCode()));
+    Field(EFormField::BenchWith).SetText(ToFirstLast(m_entry.BenchWith()));
+    m_regionField = EFormField::Unknown;  // so that the region is drawn anew
+    SelectRegion(RegionCircle(m_entry.Region()));
+    m_classField = EFormField::Unknown;
+    SelectClass(ClassBox(m_entry.EffectiveClass()));
     m_entry.SetSex(sex);
     ShowSex();
-    SetFlagText(30, m_entry.DoubleCage(), "XXX");
-    SetFlagText(31, m_entry.SalesCage(), "XXX");
-    SetFlagText(32, m_entry.GroomingSpace(), "XXX");
-    SetFlagText(33, m_entry.EndOfRow(), "XXX");
-    SetFlagText(34, m_entry.Signed(), Field(15).Text().empty() ? std::string("x") : Field(15).Text());
-    ClearGroup(44, 46, 44 + static_cast<int>(m_entry.SendTo()));
+    SetFlagText(EFormField::DoubleCage, m_entry.DoubleCage(), "XXX");
+    SetFlagText(EFormField::SalesCage, m_entry.SalesCage(), "XXX");
+    SetFlagText(EFormField::GroomingSpace, m_entry.GroomingSpace(), "XXX");
+    SetFlagText(EFormField::EndOfRow, m_entry.EndOfRow(), "XXX");
+    SetFlagText(EFormField::Signed, m_entry.Signed(),
+                Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text());
+    ClearGroup(kSendToBoxes, SendToBox(m_entry.SendTo()));
     // Paid and Due come from the entry, so the fee marks do too: marks left
     // from the form before would no longer add up to Paid, and the next
     // fee box would take back a fee that Paid never held. A cat of the
     // master data file holds no fees, so its marks are all clear.
-    const int kind = static_cast<int>(m_entry.FeeKind());
-    ClearGroup(89, 93, kind >= 1 && kind <= 5 ? 88 + kind : 0);
-    SetFlagText(94, m_entry.Club(), "x");
-    SetFlagText(95, m_entry.EarlyBird(), "x");
-    SetFlagText(96, m_entry.Email(), "x");
-    SetFlagText(97, m_entry.EndOfRing(), "x");
-    SetFlagText(98, m_entry.Faxed(), "x");
-    SetFlagText(99, m_entry.Medical(), "x");
-    SetFlagText(101, m_entry.Substitution(), "x");
-    SetFlagText(100, m_entry.SecurityCage(), "x");
+    ClearGroup(kFeeKindBoxes, FeeKindBox(m_entry.FeeKind()));
+    SetFlagText(EFormField::Club, m_entry.Club(), "x");
+    SetFlagText(EFormField::EarlyBird, m_entry.EarlyBird(), "x");
+    SetFlagText(EFormField::Emailed, m_entry.Email(), "x");
+    SetFlagText(EFormField::EndOfRing, m_entry.EndOfRing(), "x");
+    SetFlagText(EFormField::Faxed, m_entry.Faxed(), "x");
+    SetFlagText(EFormField::Medical, m_entry.Medical(), "x");
+    SetFlagText(EFormField::Substitution, m_entry.Substitution(), "x");
+    SetFlagText(EFormField::SecurityCage, m_entry.SecurityCage(), "x");
     if (!inShow) {
         m_entry.SetDateReceived(TodayText(Document().Clock()));
         m_entry.SetExhibitorNumber(0);
     }
     m_entry.SetPaid(paid);
     m_entry.SetDue(due);
-    Field(102).SetText(MoneyText(paid));
-    Field(103).SetText(MoneyText(due));
+    Field(EFormField::Paid).SetText(MoneyText(paid));
+    Field(EFormField::Due).SetText(MoneyText(due));
     UpdateConfirmTotals(paid, due, nullptr);
-    Field(62).SetText(std::string(m_entry.Note()));
+    Field(EFormField::Note).SetText(std::string(m_entry.Note()));
     m_formModified = false;
     Repaint();
 }
@@ -163,16 +161,16 @@ void CRoskView::LoadOwner(int personId) {
     m_lastOwnerId = person->Id();
     m_entry.SetOwner(person->Id());
     m_owner = *person;
-    SelectRegion(34 + person->Region());
-    Field(16).SetText(AreaCodeText(person->AreaCode()));
-    Field(17).SetText(std::string(person->Phone()));
-    Field(15).SetText(ToFirstLast(person->Name()));
-    Field(18).SetText(std::string(person->Street()));
-    Field(19).SetText(std::string(person->City()));
-    Field(20).SetText(std::string(person->State()));
-    Field(21).SetText(std::string(person->PostalCode()));
-    Field(14).SetText(std::string(person->Email()));
-    RedrawFields(14, 21);
+    SelectRegion(RegionCircle(person->Region()));
+    Field(EFormField::OwnerAreaCode).SetText(AreaCodeText(person->AreaCode()));
+    Field(EFormField::OwnerPhone).SetText(std::string(person->Phone()));
+    Field(EFormField::Owner).SetText(ToFirstLast(person->Name()));
+    Field(EFormField::OwnerStreet).SetText(std::string(person->Street()));
+    Field(EFormField::OwnerCity).SetText(std::string(person->City()));
+    Field(EFormField::OwnerState).SetText(std::string(person->State()));
+    Field(EFormField::OwnerPostalCode).SetText(std::string(person->PostalCode()));
+    Field(EFormField::OwnerEmail).SetText(std::string(person->Email()));
+    RedrawFields(EFormField::OwnerEmail, EFormField::OwnerPostalCode);
 }
 
 void CRoskView::LoadMasterOwner(std::int32_t masterId) {
@@ -211,24 +209,24 @@ void CRoskView::LoadFoundOwner(const CPerson& person) {
         LoadMasterOwner(person.Id());
 }
 
-int CRoskView::LookUpOwnerByPhone() {
-    if (!m_owner.Name().empty()) return 15;
+EFormField CRoskView::LookUpOwnerByPhone() {
+    if (!m_owner.Name().empty()) return EFormField::Owner;
     CPersonRefs found = Document().People().FindByPhone(m_owner.AreaCode(), m_owner.Phone());
     const std::size_t inShow = found.size();
     m_app.MasterPeople().FindByPhone(m_owner.AreaCode(), m_owner.Phone(), found);
     DropMasterCopies(found, inShow);
-    if (found.empty()) return 15;
+    if (found.empty()) return EFormField::Owner;
     CPerson* person = found.front();
     if (found.size() > 1) {
         HideCaret();
         person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));
     }
-    if (!person) return 15;
+    if (!person) return EFormField::Owner;
     LoadFoundOwner(*person);
-    return 29;
+    return EFormField::BenchWith;
 }
 
-int CRoskView::LookUpOwnerByName(int target) {
+EFormField CRoskView::LookUpOwnerByName(EFormField target) {
     if (!m_owner.Street().empty()) return target;
     CPersonRefs found = Document().People().FindByNames(m_owner.Name(), m_entry.Region());
     const std::size_t inShow = found.size();
@@ -239,7 +237,7 @@ int CRoskView::LookUpOwnerByName(int target) {
     CPerson* person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));
     if (!person) return target;
     LoadFoundOwner(*person);
-    return 29;
+    return EFormField::BenchWith;
 }
 
 void CRoskView::ShowRegistrationNumber(long serial) {
@@ -252,8 +250,8 @@ void CRoskView::ShowRegistrationNumber(long serial) {
         text = Format("%4.4u%s-%.6ld", number, letter, static_cast<long>(m_entry.RegistrationSerial()));
     else if (prefix != 0)
         text = Format("%4.4u%s-", number, letter);
-    Field(2).SetText(text);
-    RedrawField(2);
+    Field(EFormField::Registration).SetText(text);
+    RedrawField(EFormField::Registration);
 }
 
 bool CRoskView::ParseRegistrationNumber(const std::string& text) {
@@ -263,7 +261,7 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     // A number too long for a prefix leaves the one there was.
     if (std::strtoul(text.c_str(), nullptr, 10) < kClassNumberLimit) m_entry.SetRegistrationPrefix(prefix);
     if (next < text.size() && (text[next] == 'K' || text[next] == 'k')) {
-        SetMark(47, "x");
+        SetMark(EFormField::ClassKitten, "x");
         ++next;
     }
     long serial = -1;
@@ -290,7 +288,7 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
         }
     }
     ShowRegistrationNumber(serial);
-    if (IsHouseholdPetPrefix(m_entry.RegistrationPrefix())) SetMark(48, "x");
+    if (IsHouseholdPetPrefix(m_entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
     LookUpColorClass(m_entry.RegistrationPrefix());
     return false;
 }
@@ -310,16 +308,16 @@ void CRoskView::LookUpColorClass(unsigned code) {
     const std::int32_t color = place.color;
     if ((given & 0x3FFF) >= 100) m_entry.SetClassCode(given);
     if (m_entry.ClassCode() == 0) {
-        Field(8).SetText(std::string());
-        RedrawField(8);
+        Field(EFormField::ColorClass).SetText(std::string());
+        RedrawField(EFormField::ColorClass);
         return;
     }
     ShowColorClass();
     if (m_entry.Color() == 0) m_entry.SetColor(color);
-    Field(10).SetText(m_entry.ColorName());
+    Field(EFormField::Color).SetText(m_entry.ColorName());
     if (m_entry.Breed() == 0) m_entry.SetBreed(breed);
-    Field(9).SetText(breeds.BreedName(m_entry.Breed()));
-    RedrawFields(8, 10);
+    Field(EFormField::Breed).SetText(breeds.BreedName(m_entry.Breed()));
+    RedrawFields(EFormField::ColorClass, EFormField::Color);
     DeriveSex();
     if (breeds.DefaultColorOf(m_entry.ClassCode()) == kAovColor) {
         HideCaret();
@@ -330,13 +328,13 @@ void CRoskView::LookUpColorClass(unsigned code) {
 void CRoskView::ShowColorClass() {
     const unsigned code = m_entry.ClassCode();
     if (code == 0) {
-        Field(8).SetText(std::string());
+        Field(EFormField::ColorClass).SetText(std::string());
     } else {
         const char* kind = m_entry.ClassKindLetter();
-        Field(8).SetText(
-            Format("%4.4u%s%s", code & 0x3FFF, Breeds().ClassLetter(static_cast<std::uint16_t>(code)), kind));
+        Field(EFormField::ColorClass)
+            .SetText(Format("%4.4u%s%s", code & 0x3FFF, Breeds().ClassLetter(static_cast<std::uint16_t>(code)), kind));
     }
-    RedrawField(8);
+    RedrawField(EFormField::ColorClass);
 }
 
 // A pasted text may be longer than the field and may hold line breaks or
@@ -349,7 +347,7 @@ static std::string StorableText(const std::string& text, int maxLength) {
     return clean;
 }
 
-int CRoskView::StoreField(int field, int target) {
+EFormField CRoskView::StoreField(EFormField field, EFormField target) {
     CRoskField& box = Field(field);
     if (const std::string clean = StorableText(box.Text(), box.MaxLength()); clean != box.Text()) {
         box.SetText(clean);
@@ -359,18 +357,18 @@ int CRoskView::StoreField(int field, int target) {
     const bool capitalize = m_app.Capitalize();
     auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
     switch (field) {
-        case 1: m_entry.SetName(text); break;
-        case 2: {
+        case EFormField::Name: m_entry.SetName(text); break;
+        case EFormField::Registration: {
             // The look-up asks about what was on the form before this number;
             // a number committed by a command leaves the flag as it was.
             const bool noted = m_modifiedBeforeCommit;
             m_formModified = noted;
-            if (!ParseRegistrationNumber(text)) m_formModified = target == 0 ? noted : true;
+            if (!ParseRegistrationNumber(text)) m_formModified = target == EFormField::None ? noted : true;
             break;
         }
-        case 3: m_entry.SetBirthMonth(static_cast<int>(LeadingNumber(text))); break;
-        case 4: m_entry.SetBirthDay(static_cast<int>(LeadingNumber(text))); break;
-        case 5: {
+        case EFormField::BirthMonth: m_entry.SetBirthMonth(static_cast<int>(LeadingNumber(text))); break;
+        case EFormField::BirthDay: m_entry.SetBirthDay(static_cast<int>(LeadingNumber(text))); break;
+        case EFormField::BirthYear: {
             const int typed = static_cast<std::int16_t>(LeadingNumber(text));
             if (typed == 0 || typed != m_entry.BirthYear()) {
                 int year = typed;
@@ -381,40 +379,40 @@ int CRoskView::StoreField(int field, int target) {
             StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_entry)));
             break;
         }
-        case 7: m_entry.SetEyeColor(text); break;
-        case 8:
+        case EFormField::EyeColor: m_entry.SetEyeColor(text); break;
+        case EFormField::ColorClass:
             m_entry.SetClassCode(0);
             LookUpColorClass(ParseClassCode(text));
             break;
-        case 11:
-        case 12: {
+        case EFormField::Sire:
+        case EFormField::Dam: {
             const std::string value = capitalize ? Capitalize(text, TitleTable(), SireDamWords()) : text;
             if (capitalize) show(value);
-            if (field == 11)
+            if (field == EFormField::Sire)
                 m_entry.SetSire(value);
             else
                 m_entry.SetDam(value);
             break;
         }
-        case 13: {
+        case EFormField::Breeder: {
             const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
             if (capitalize) show(value);
             m_entry.SetBreeder(NameToStore(value));
             break;
         }
-        case 29: {
+        case EFormField::BenchWith: {
             const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
             if (capitalize) show(value);
             m_entry.SetBenchWith(NameToStore(value));
             break;
         }
-        case 62: m_entry.SetNote(text); break;
-        case 102:
-        case 103: {
+        case EFormField::Note: m_entry.SetNote(text); break;
+        case EFormField::Paid:
+        case EFormField::Due: {
             const char* start = text.c_str();
             if (*start == '$') ++start;
             const CMoney amount = CMoney::FromAmount(static_cast<float>(std::strtod(start, nullptr)));
-            if (field == 102)
+            if (field == EFormField::Paid)
                 m_entry.SetPaid(amount);
             else
                 m_entry.SetDue(amount);
@@ -423,33 +421,33 @@ int CRoskView::StoreField(int field, int target) {
             break;
         }
         default:
-            if (field >= 14 && field <= 21) return StoreOwnerField(field, target);
-            if (field >= 22 && field <= 28) return StoreAgentField(field, target);
+            if (IsIn(field, kOwnerFields)) return StoreOwnerField(field, target);
+            if (IsIn(field, kAgentFields)) return StoreAgentField(field, target);
             break;
     }
     return target;
 }
 
-int CRoskView::StoreOwnerField(int field, int target) {
+EFormField CRoskView::StoreOwnerField(EFormField field, EFormField target) {
     CRoskField& box = Field(field);
     const std::string text = box.Text();
     const bool capitalize = m_app.Capitalize();
     auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
     switch (field) {
-        case 14: m_owner.SetEmail(text); break;
-        case 15: {
+        case EFormField::OwnerEmail: m_owner.SetEmail(text); break;
+        case EFormField::Owner: {
             const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
             if (capitalize) show(value);
             m_owner.SetName(NameToStore(value));
             return LookUpOwnerByName(target);
         }
-        case 16: {
+        case EFormField::OwnerAreaCode: {
             m_owner.SetAreaCode(static_cast<int>(LeadingNumber(text)));
             if (m_owner.Region() == 0) m_owner.SetRegion(RegionFromAreaCode(m_owner.AreaCode()));
-            if (m_owner.Region() != 0 && m_entry.Region() == 0) SelectRegion(34 + m_owner.Region());
+            if (m_owner.Region() != 0 && m_entry.Region() == 0) SelectRegion(RegionCircle(m_owner.Region()));
             break;
         }
-        case 17: {
+        case EFormField::OwnerPhone: {
             std::string phone = text;
             for (char& c : phone)
                 if (c == '.') c = '-';
@@ -458,49 +456,49 @@ int CRoskView::StoreOwnerField(int field, int target) {
             m_owner.SetPhone(phone);
             return LookUpOwnerByPhone();
         }
-        case 18:
-        case 19: {
-            const std::string value = capitalize ? CapitalizedAddress(text, field == 18) : text;
+        case EFormField::OwnerStreet:
+        case EFormField::OwnerCity: {
+            const std::string value = capitalize ? CapitalizedAddress(text, field == EFormField::OwnerStreet) : text;
             if (capitalize) show(value);
-            if (field == 18)
+            if (field == EFormField::OwnerStreet)
                 m_owner.SetStreet(value);
             else
                 m_owner.SetCity(value);
             break;
         }
-        case 20: m_owner.SetState(text); break;
-        case 21: m_owner.SetPostalCode(text); break;
+        case EFormField::OwnerState: m_owner.SetState(text); break;
+        case EFormField::OwnerPostalCode: m_owner.SetPostalCode(text); break;
         default: break;
     }
     return target;
 }
 
-int CRoskView::StoreAgentField(int field, int target) {
+EFormField CRoskView::StoreAgentField(EFormField field, EFormField target) {
     CRoskField& box = Field(field);
     const std::string text = box.Text();
     const bool capitalize = m_app.Capitalize();
     auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
     switch (field) {
-        case 22: {
+        case EFormField::Agent: {
             const std::string value = capitalize ? Capitalize(text) : text;
             if (capitalize) show(value);
             m_entry.SetAgentName(NameToStore(value));
             break;
         }
-        case 23: m_entry.SetAgentAreaCode(static_cast<int>(LeadingNumber(text))); break;
-        case 24: m_entry.SetAgentPhone(text); break;
-        case 25:
-        case 26: {
-            const std::string value = capitalize ? CapitalizedAddress(text, field == 25) : text;
+        case EFormField::AgentAreaCode: m_entry.SetAgentAreaCode(static_cast<int>(LeadingNumber(text))); break;
+        case EFormField::AgentPhone: m_entry.SetAgentPhone(text); break;
+        case EFormField::AgentStreet:
+        case EFormField::AgentCity: {
+            const std::string value = capitalize ? CapitalizedAddress(text, field == EFormField::AgentStreet) : text;
             if (capitalize) show(value);
-            if (field == 25)
+            if (field == EFormField::AgentStreet)
                 m_entry.SetAgentStreet(value);
             else
                 m_entry.SetAgentCity(value);
             break;
         }
-        case 27: m_entry.SetAgentState(text); break;
-        case 28: m_entry.SetAgentPostalCode(text); break;
+        case EFormField::AgentState: m_entry.SetAgentState(text); break;
+        case EFormField::AgentPostalCode: m_entry.SetAgentPostalCode(text); break;
         default: break;
     }
     return target;
@@ -508,7 +506,7 @@ int CRoskView::StoreAgentField(int field, int target) {
 
 // What a field stores may read otherwise than it was typed (capitals, a
 // widened year): the field then shows the stored form.
-void CRoskView::ShowStoredText(int field, const std::string& shown) {
+void CRoskView::ShowStoredText(EFormField field, const std::string& shown) {
     CRoskField& box = Field(field);
     if (shown == box.Text()) return;
     box.SetText(shown);

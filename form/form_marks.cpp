@@ -16,33 +16,27 @@
 
 namespace {
 constexpr int kNoFee = -1;
-constexpr int kNoneBox = 109;
 
 std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
 
 // The fee a single toggle adds when set (a discount: takes off), kNoFee for none.
-int ToggleFee(int field, bool& discount) {
+int ToggleFee(EFormField field, bool& discount) {
     discount = false;
     switch (field) {
-        case 30: return kFeeDoubleCage;
-        case 31: return kFeeSalesCage;
-        case 32: return kFeeGroomingSpace;
-        case 33: return kFeeEndOfRow;
-        case 94: discount = true; return kFeeClubDiscount;
-        case 95: discount = true; return kFeeEarlyBirdDiscount;
-        case 96: return kFeeEmail;
-        case 98: return kFeeFax;
-        case 101: return kFeeSubstitution;
+        case EFormField::DoubleCage: return kFeeDoubleCage;
+        case EFormField::SalesCage: return kFeeSalesCage;
+        case EFormField::GroomingSpace: return kFeeGroomingSpace;
+        case EFormField::EndOfRow: return kFeeEndOfRow;
+        case EFormField::Club: discount = true; return kFeeClubDiscount;
+        case EFormField::EarlyBird: discount = true; return kFeeEarlyBirdDiscount;
+        case EFormField::Emailed: return kFeeEmail;
+        case EFormField::Faxed: return kFeeFax;
+        case EFormField::Substitution: return kFeeSubstitution;
         default: return kNoFee;
     }
 }
 
-bool IsToggle(int field) { return (field >= 30 && field <= 34) || (field >= 94 && field <= 101); }
-
-int ClassBox(EClass competitiveClass) {
-    if (competitiveClass == EClass::AovKitten) return 47;
-    return competitiveClass == EClass::None ? kNoClassField : 46 + static_cast<int>(competitiveClass);
-}
+bool IsToggle(EFormField field) { return IsIn(field, kRequestMarks) || IsIn(field, kFeeToggles); }
 
 bool IsPremiershipClass(EClass competitiveClass) {
     return competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
@@ -50,9 +44,10 @@ bool IsPremiershipClass(EClass competitiveClass) {
 }
 }  // namespace
 
-std::string CRoskView::MarkFor(int field) const {
-    if (field >= 30 && field <= 33) return "XXX";
-    if (field == 34) return Field(15).Text().empty() ? std::string("x") : Field(15).Text();
+std::string CRoskView::MarkFor(EFormField field) const {
+    if (IsWithin(field, EFormField::DoubleCage, EFormField::EndOfRow)) return "XXX";
+    if (field == EFormField::Signed)
+        return Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text();
     return "x";
 }
 
@@ -61,13 +56,13 @@ CMoney CRoskView::CheckedEntryFee() const {
     const CMoney first = show.Fee(kFeeFirstEntry);
     const CMoney second = show.Fee(kFeeSecondEntry);
     const CMoney additional = show.Fee(kFeeAdditionalEntry);
-    for (int box = 89; box <= 93; ++box) {
+    for (EFormField box : kFeeKindBoxes) {
         if (Field(box).Text().empty()) continue;
         switch (box) {
-            case 89: return first;
-            case 90: return !second.IsZero() ? second : !additional.IsZero() ? additional : first;
-            case 91: return !additional.IsZero() ? additional : first;
-            case 92: return show.Fee(kFeeHhpEntry);
+            case EFormField::FeeFirst: return first;
+            case EFormField::FeeSecond: return !second.IsZero() ? second : !additional.IsZero() ? additional : first;
+            case EFormField::FeeAdditional: return !additional.IsZero() ? additional : first;
+            case EFormField::FeeHhp: return show.Fee(kFeeHhpEntry);
             default: return show.Fee(kFeeSpecialEntry);
         }
     }
@@ -75,34 +70,34 @@ CMoney CRoskView::CheckedEntryFee() const {
 }
 
 // Every box of the group empty but keep (0: none), and redrawn.
-void CRoskView::ClearGroup(int first, int last, int keep) {
-    for (int box = first; box <= last; ++box) {
-        if (box == 60) continue;
+void CRoskView::ClearGroup(const CFieldRange& group, EFormField keep) {
+    for (EFormField box : group) {
+        if (!IsDefined(box)) continue;
         Field(box).SetText(box == keep ? std::string("x") : std::string());
     }
-    RedrawFields(first, last);
+    RedrawFields(group);
 }
 
-void CRoskView::SetMark(int n, const std::string& text) {
-    const bool wasSet = n != kNoClassField && n != kNoneBox && !Field(n).Text().empty();
+void CRoskView::SetMark(EFormField n, const std::string& text) {
+    const bool wasSet = n != EFormField::NoClass && n != EFormField::NoFee && !Field(n).Text().empty();
     const bool on = !wasSet;
     CMoney amount;
     const CShow& show = Document().Show();
     if (IsToggle(n)) {
         switch (n) {
-            case 30: m_entry.SetDoubleCage(on); break;
-            case 31: m_entry.SetSalesCage(on); break;
-            case 32: m_entry.SetGroomingSpace(on); break;
-            case 33: m_entry.SetEndOfRow(on); break;
-            case 34: m_entry.SetSigned(on); break;
-            case 94: m_entry.SetClub(on); break;
-            case 95: m_entry.SetEarlyBird(on); break;
-            case 96: m_entry.SetEmail(on); break;
-            case 97: m_entry.SetEndOfRing(on); break;
-            case 98: m_entry.SetFaxed(on); break;
-            case 99: m_entry.SetMedical(on); break;
-            case 100: m_entry.SetSecurityCage(on); break;
-            case 101: m_entry.SetSubstitution(on); break;
+            case EFormField::DoubleCage: m_entry.SetDoubleCage(on); break;
+            case EFormField::SalesCage: m_entry.SetSalesCage(on); break;
+            case EFormField::GroomingSpace: m_entry.SetGroomingSpace(on); break;
+            case EFormField::EndOfRow: m_entry.SetEndOfRow(on); break;
+            case EFormField::Signed: m_entry.SetSigned(on); break;
+            case EFormField::Club: m_entry.SetClub(on); break;
+            case EFormField::EarlyBird: m_entry.SetEarlyBird(on); break;
+            case EFormField::Emailed: m_entry.SetEmail(on); break;
+            case EFormField::EndOfRing: m_entry.SetEndOfRing(on); break;
+            case EFormField::Faxed: m_entry.SetFaxed(on); break;
+            case EFormField::Medical: m_entry.SetMedical(on); break;
+            case EFormField::SecurityCage: m_entry.SetSecurityCage(on); break;
+            case EFormField::Substitution: m_entry.SetSubstitution(on); break;
             default: break;
         }
         Field(n).SetText(on ? (text.empty() ? MarkFor(n) : text) : std::string());
@@ -110,40 +105,42 @@ void CRoskView::SetMark(int n, const std::string& text) {
         bool discount = false;
         const int fee = ToggleFee(n, discount);
         if (fee != kNoFee) amount = discount ? -show.Fee(fee) : show.Fee(fee);
-    } else if (n >= 44 && n <= 46) {
-        m_entry.SetSendTo(static_cast<ESendTo>(n - 44));
-        if (m_savedEntry) m_savedEntry->SetSendTo(static_cast<ESendTo>(n - 44));
-        if (!wasSet) ClearGroup(44, 46, n);
-    } else if (n >= 89 && n <= 93) {
+    } else if (IsIn(n, kSendToBoxes)) {
+        m_entry.SetSendTo(SendToOf(n));
+        if (m_savedEntry) m_savedEntry->SetSendTo(SendToOf(n));
+        if (!wasSet) ClearGroup(kSendToBoxes, n);
+    } else if (IsIn(n, kFeeKindBoxes)) {
         const CMoney first = show.Fee(kFeeFirstEntry);
         const CMoney second = show.Fee(kFeeSecondEntry);
         const CMoney additional = show.Fee(kFeeAdditionalEntry);
         CMoney g;
         switch (n) {
-            case 89: g = first; break;
-            case 90: g = !second.IsZero() ? second : !additional.IsZero() ? additional : first; break;
-            case 91: g = !additional.IsZero() ? additional : first; break;
-            case 92: g = show.Fee(kFeeHhpEntry); break;
+            case EFormField::FeeFirst: g = first; break;
+            case EFormField::FeeSecond:
+                g = !second.IsZero() ? second : !additional.IsZero() ? additional : first;
+                break;
+            case EFormField::FeeAdditional: g = !additional.IsZero() ? additional : first; break;
+            case EFormField::FeeHhp: g = show.Fee(kFeeHhpEntry); break;
             default: g = show.Fee(kFeeSpecialEntry); break;
         }
         if (g.IsZero()) return;
         amount = g - CheckedEntryFee();
-        m_entry.SetFeeKind(static_cast<EFeeKind>(n - 88));
-        if (!wasSet) ClearGroup(89, 93, n);
+        m_entry.SetFeeKind(FeeKindOf(n));
+        if (!wasSet) ClearGroup(kFeeKindBoxes, n);
         // The new type's fee replaces the old one's: never taken back here.
         if (!amount.IsZero()) {
             AdjustPaid(false, amount);
             UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
         }
         return;
-    } else if ((n >= 47 && n <= 61) || n == kNoClassField) {
-        m_entry.SetCompetitiveClass(n == kNoClassField ? EClass::None : static_cast<EClass>(n - 46));
+    } else if (IsIn(n, kClassBoxes) || n == EFormField::NoClass) {
+        m_entry.SetCompetitiveClass(ClassOf(n));
         m_entry.NormaliseClass();
         m_classField = ClassBox(m_entry.CompetitiveClass());
-        if (!wasSet) ClearGroup(47, 61, m_classField);
-    } else if (n == kNoneBox) {
+        if (!wasSet) ClearGroup(kClassBoxes, m_classField);
+    } else if (n == EFormField::NoFee) {
         m_entry.SetFeeKind(EFeeKind::None);
-        ClearGroup(89, 93, 0);
+        ClearGroup(kFeeKindBoxes, EFormField::None);
     } else {
         Field(n).SetText(text);
         RedrawField(n);
@@ -154,24 +151,24 @@ void CRoskView::SetMark(int n, const std::string& text) {
     }
 }
 
-void CRoskView::ToggleMark(int field, const std::string& mark) {
-    CommitField(0);
+void CRoskView::ToggleMark(EFormField field, const std::string& mark) {
+    CommitField(EFormField::None);
     MarkFormModified();
     SetMark(field, mark);
 }
 
 void CRoskView::AdjustPaid(bool takeBack, const CMoney& amount) {
     m_entry.SetPaid(takeBack ? m_entry.Paid() - amount : m_entry.Paid() + amount);
-    Field(102).SetText(MoneyText(m_entry.Paid()));
-    RedrawField(102);
+    Field(EFormField::Paid).SetText(MoneyText(m_entry.Paid()));
+    RedrawField(EFormField::Paid);
 }
 
 void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) {
     if (entry) {
         m_entry.SetPaid(entry->Paid());
         m_entry.SetDue(entry->Due());
-        Field(102).SetText(MoneyText(m_entry.Paid()));
-        Field(103).SetText(MoneyText(m_entry.Due()));
+        Field(EFormField::Paid).SetText(MoneyText(m_entry.Paid()));
+        Field(EFormField::Due).SetText(MoneyText(m_entry.Due()));
         paid = entry->Paid();
         due = entry->Due();
     }
@@ -180,14 +177,14 @@ void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) 
         paid += confirmed->Paid();
         due += confirmed->Due();
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(105).SetText(Format("$%3.2f", paid.Dollars()));
-    Field(106).SetText(Format("$%3.2f", due.Dollars()));
-    RedrawFields(102, 106);
+    Field(EFormField::ConfirmCount).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
+    Field(EFormField::ConfirmPaid).SetText(Format("$%3.2f", paid.Dollars()));
+    Field(EFormField::ConfirmDue).SetText(Format("$%3.2f", due.Dollars()));
+    RedrawFields(EFormField::Paid, EFormField::ConfirmDue);
 }
 
 void CRoskView::BalanceDue() {
-    CommitField(0);
+    CommitField(EFormField::None);
     const CMoney paid = m_entry.Paid();
     const CMoney due = m_entry.Due();
     if (!paid.IsZero()) {
@@ -197,29 +194,28 @@ void CRoskView::BalanceDue() {
         m_entry.SetPaid(due);
         m_entry.SetDue(CMoney());
     }
-    Field(102).SetText(MoneyText(m_entry.Paid()));
-    Field(103).SetText(MoneyText(m_entry.Due()));
+    Field(EFormField::Paid).SetText(MoneyText(m_entry.Paid()));
+    Field(EFormField::Due).SetText(MoneyText(m_entry.Due()));
     UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
     MarkFormModified();
 }
 
-void CRoskView::SelectClass(int n) {
+void CRoskView::SelectClass(EFormField n) {
     if (n == m_classField) return;
     MarkFormModified();
     SetMark(n, "x");
-    if (n == kNoClassField) return;
+    if (n == EFormField::NoClass) return;
     ShowColorClass();
     if (m_entry.ClassCode() != 0) DeriveSex();
 }
 
-void CRoskView::SelectRegion(int n) {
-    if (n == 34) n = 0;  // region 0: no circle
+void CRoskView::SelectRegion(EFormField n) {
     if (n == m_regionField) return;
-    CommitField(0);
+    CommitField(EFormField::None);
     MarkFormModified();
     m_regionField = n;
     WithCanvas([this](CCanvas& canvas) { DrawRegionCircle(canvas); });
-    const int region = n ? n - 34 : 0;
+    const int region = RegionOf(n);
     m_entry.SetRegion(region);
     m_owner.SetRegion(region);
 }
@@ -238,21 +234,21 @@ void CRoskView::DeriveSex() {
 }
 
 void CRoskView::ShowSex() {
-    Field(6).SetText(m_entry.SexName());
-    RedrawField(6);
+    Field(EFormField::Sex).SetText(m_entry.SexName());
+    RedrawField(EFormField::Sex);
 }
 
 void CRoskView::SetSex(int sex) {
     const int code = m_entry.ClassCode();
     if (code < 3 || sex == static_cast<int>(m_entry.Sex())) return;
     if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
-    GoToField(6);
+    GoToField(EFormField::Sex);
     m_entry.SetSex(static_cast<ESex>(sex));
     if ((code & 1) == (sex & 1)) {
         ShowSex();
     } else {
         m_entry.SetClassCode(static_cast<std::uint16_t>((code & ~1) | (sex & 1)));
-        std::string text = Field(2).Text();
+        std::string text = Field(EFormField::Registration).Text();
         auto flip = [&text](std::size_t at) {
             if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
             text[at] = static_cast<char>('0' + ((text[at] - '0') ^ 1));
@@ -262,7 +258,7 @@ void CRoskView::SetSex(int sex) {
             text = "0001";
         else if (!flip(3))
             flip(2);
-        Field(2).SetText(text);
+        Field(EFormField::Registration).SetText(text);
         ParseRegistrationNumber(text);
     }
     MarkFormModified();
@@ -290,8 +286,8 @@ void CRoskView::ChooseColor() {
     if (pick != 0) {
         m_entry.SetColor(pick);
         m_entry.SetColorConfirmed(true);
-        Field(10).SetText(m_entry.ColorName());
-        RedrawField(10);
+        Field(EFormField::Color).SetText(m_entry.ColorName());
+        RedrawField(EFormField::Color);
         MarkFormModified();
     }
     GoToField(m_current);
@@ -309,8 +305,8 @@ void CRoskView::ChooseBreed() {
     std::uint16_t code = dialog.List().ClassCode();
     if (breed != 0) {
         m_entry.SetBreed(breed);
-        Field(9).SetText(Breeds().BreedName(breed));
-        RedrawField(9);
+        Field(EFormField::Breed).SetText(Breeds().BreedName(breed));
+        RedrawField(EFormField::Breed);
         MarkFormModified();
     }
     if (code != 0) {
@@ -324,9 +320,10 @@ void CRoskView::ChooseBreed() {
 bool CRoskView::IsCommandChecked(const CFormCommandInfo& info) const {
     switch (info.command) {
         case EFormCommand::Mark: return !Field(info.field).Text().empty();
-        case EFormCommand::Class: return m_classField == info.field;
-        case EFormCommand::Region: return m_regionField == info.field;
-        case EFormCommand::Sex: return !Field(6).Text().empty() && static_cast<int>(m_entry.Sex()) == info.field;
+        case EFormCommand::Class: return m_classField == FormField(info.field);
+        case EFormCommand::Region: return m_regionField == FormField(info.field);
+        case EFormCommand::Sex:
+            return !Field(EFormField::Sex).Text().empty() && static_cast<int>(m_entry.Sex()) == info.field;
         default: return false;
     }
 }

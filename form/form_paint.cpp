@@ -92,25 +92,25 @@ constexpr CRegionName kRegionNames[] = {
 
 struct CTypeCaption {
     int y;
-    int field;  // a caption of a hidden box is not drawn
+    EFormField field;  // a caption of a hidden box is not drawn
     const char* vga;
     const char* other;
 };
 
 constexpr CTypeCaption kTypeCaptions[] = {
-    {352, 89, "1st", "1st"},
-    {376, 90, "2nd", "2nd"},
-    {400, 91, "Addl.", "Addl."},
-    {424, 92, "HHP", "HHP"},
-    {448, 93, "Spec.", "Special"},
-    {494, 94, "Club", "Club"},
-    {520, 95, "Early", "Early"},
-    {546, 96, "Emailed", "Emailed"},
-    {572, 97, "EoRing", "EoRing"},
-    {598, 98, "FAXed", "FAXed"},
-    {624, 99, "Medical", "Medical"},
-    {650, 101, "Subst.", "Subst."},
-    {676, 100, "Sec. Cage", "Security Cage"},
+    {352, EFormField::FeeFirst, "1st", "1st"},
+    {376, EFormField::FeeSecond, "2nd", "2nd"},
+    {400, EFormField::FeeAdditional, "Addl.", "Addl."},
+    {424, EFormField::FeeHhp, "HHP", "HHP"},
+    {448, EFormField::FeeSpecial, "Spec.", "Special"},
+    {494, EFormField::Club, "Club", "Club"},
+    {520, EFormField::EarlyBird, "Early", "Early"},
+    {546, EFormField::Emailed, "Emailed", "Emailed"},
+    {572, EFormField::EndOfRing, "EoRing", "EoRing"},
+    {598, EFormField::Faxed, "FAXed", "FAXed"},
+    {624, EFormField::Medical, "Medical", "Medical"},
+    {650, EFormField::Substitution, "Subst.", "Subst."},
+    {676, EFormField::SecurityCage, "Sec. Cage", "Security Cage"},
 };
 
 // Amounts and sums are exact in cents, so a total is the sum of the amounts as shown.
@@ -140,7 +140,7 @@ void CRoskView::CentredCaption(CCanvas& canvas, int x, int y, const std::string&
 void CRoskView::Paint(CCanvas& canvas) {
     HideCaret();
     HideBoxesWithoutFee();
-    m_regionDrawn = 0;
+    m_regionDrawn = EFormField::None;
     canvas.FillRect({0, 0, m_windowWidth, m_windowHeight}, ESysColor::ButtonFace);
     canvas.FillRect({m_scaling.offsetX, m_scaling.offsetY, m_scaling.offsetX + m_scaling.square,
                      m_scaling.offsetY + m_scaling.square},
@@ -230,21 +230,21 @@ void CRoskView::DrawPanel(CCanvas& canvas) {
 
 void CRoskView::SetPanelTexts() {
     CRoskDoc& document = Document();
-    for (int field = 69; field <= 86; ++field) Field(field).SetText(Format("%d", document.Counter(field - 69)));
-    Field(87).SetText(Money(document.PaidSum()));
-    Field(88).SetText(Money(document.DueSum()));
+    for (EFormField field : kShowCounts) Field(field).SetText(Format("%d", document.Counter(CounterOf(field))));
+    Field(EFormField::TotalPaid).SetText(Money(document.PaidSum()));
+    Field(EFormField::TotalDue).SetText(Money(document.DueSum()));
     // What the clerk is typing into Paid or Due stays until it is stored.
-    if (m_current != 102) Field(102).SetText(Money(m_entry.Paid()));
-    if (m_current != 103) Field(103).SetText(Money(m_entry.Due()));
+    if (m_current != EFormField::Paid) Field(EFormField::Paid).SetText(Money(m_entry.Paid()));
+    if (m_current != EFormField::Due) Field(EFormField::Due).SetText(Money(m_entry.Due()));
     CMoney paid = m_entry.Paid();
     CMoney due = m_entry.Due();
     for (const CCat* entry : m_confirmList) {
         paid += entry->Paid();
         due += entry->Due();
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(105).SetText(Money(paid));
-    Field(106).SetText(Money(due));
+    Field(EFormField::ConfirmCount).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
+    Field(EFormField::ConfirmPaid).SetText(Money(paid));
+    Field(EFormField::ConfirmDue).SetText(Money(due));
 }
 
 void CRoskView::RefreshForm(CCanvas& canvas) {
@@ -253,22 +253,21 @@ void CRoskView::RefreshForm(CCanvas& canvas) {
     const std::vector<int> widths = canvas.CharWidths();
     for (size_t c = 0; c < m_widths.size(); ++c) m_widths[c] = c < widths.size() ? widths[c] : 0;
     DrawRegionCircle(canvas);
-    for (int field = 47; field <= 61; ++field) {
+    for (EFormField field : kClassBoxes) {
         if (IsDefined(field)) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
     }
-    for (int field = 44; field <= 46; ++field) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
-    for (int field = 89; field <= 101; ++field) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
-    for (int field = 1; field <= 34; ++field) Field(field).Draw(canvas, ESysColor::Window, ESysColor::Window);
+    for (EFormField field : kSendToBoxes) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
+    for (EFormField field : kFeeMarks) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
+    for (EFormField field : kCatFields) Field(field).Draw(canvas, ESysColor::Window, ESysColor::Window);
     SetPanelTexts();
-    for (int field = 62; field <= 88; ++field) Field(field).Draw(canvas, ESysColor::ButtonFace, ESysColor::ButtonFace);
-    for (int field = 102; field <= 106; ++field)
-        Field(field).Draw(canvas, ESysColor::ButtonFace, ESysColor::ButtonFace);
+    for (EFormField field : kPanelFields) Field(field).Draw(canvas, ESysColor::ButtonFace, ESysColor::ButtonFace);
+    for (EFormField field : kMoneyFields) Field(field).Draw(canvas, ESysColor::ButtonFace, ESysColor::ButtonFace);
     PlaceCaret();
 }
 
 void CRoskView::DrawRegionCircle(CCanvas& canvas) {
     if (m_regionField == m_regionDrawn) return;
-    auto circled = [](int field) { return field >= 35 && field <= 43; };
+    auto circled = [](EFormField field) { return IsIn(field, kRegionCircles); };
     if (circled(m_regionDrawn)) canvas.Ellipse(Field(m_regionDrawn).Frame(), ESysColor::WindowText, true);
     if (circled(m_regionField)) canvas.Ellipse(Field(m_regionField).Frame(), ESysColor::WindowText, true);
     m_regionDrawn = m_regionField;
@@ -277,8 +276,9 @@ void CRoskView::DrawRegionCircle(CCanvas& canvas) {
 // The colors a field is redrawn in on its own: gray fields on the panel's
 // gray, the mark boxes as white squares with a black outline, the rest
 // white without an outline.
-void CRoskView::FieldColors(int field, ESysColor& pen, ESysColor& brush) const {
-    const bool markBox = (field >= 44 && field <= 61) || (field >= 89 && field <= 101);
+void CRoskView::FieldColors(EFormField field, ESysColor& pen, ESysColor& brush) const {
+    const bool markBox =
+        IsWithin(field, EFormField::SendToOwner, EFormField::ClassNoviceChamp) || IsIn(field, kFeeMarks);
     if (markBox) {
         pen = ESysColor::WindowText;
         brush = ESysColor::Window;
@@ -289,13 +289,13 @@ void CRoskView::FieldColors(int field, ESysColor& pen, ESysColor& brush) const {
     }
 }
 
-void CRoskView::DrawField(CCanvas& canvas, int field) {
+void CRoskView::DrawField(CCanvas& canvas, EFormField field) {
     ESysColor pen, brush;
     FieldColors(field, pen, brush);
     Field(field).Draw(canvas, pen, brush);
 }
 
-void CRoskView::RedrawField(int field) {
+void CRoskView::RedrawField(EFormField field) {
     if (!IsDefined(field)) return;
     const bool caret = m_caretShown;
     HideCaret();
@@ -317,14 +317,15 @@ void CRoskView::RedrawCurrentField() {
     }
 }
 
-void CRoskView::RedrawFields(int first, int last) {
-    CommitField(0);
+void CRoskView::RedrawFields(EFormField first, EFormField last) {
+    CommitField(EFormField::None);
     HideCaret();
     WithCanvas([&](CCanvas& canvas) {
         // In the colors of the full repaint: the window-text pen would leave
         // a black box around white fields and whiten the gray ones.
-        for (int field = std::max(first, kFirstField); field <= std::min(last, kLastField); ++field)
-            if (IsDefined(field)) DrawField(canvas, field);
+        for (int field = std::max(FieldNumber(first), kFirstField); field <= std::min(FieldNumber(last), kLastField);
+             ++field)
+            if (IsDefined(field)) DrawField(canvas, FormField(field));
     });
     PlaceCaret();
 }

@@ -9,9 +9,9 @@
 CRoskView::CRoskView(CRoskApp& app, CHost& host) : m_app(app), m_host(host) {
     for (CRoskField& field : m_fields) field.SetWidths(&m_widths);
     LayOut();
-    for (int i = 0; i < 6; ++i) Field(63 + i).SetText(kButtonCaptions[i]);
+    for (int i = 0; i < 6; ++i) Field(FieldAfter(EFormField::ClearButton, i)).SetText(kButtonCaptions[i]);
     // Confirmations go to the owner unless the clerk says otherwise.
-    Field(44).SetText("x");
+    Field(EFormField::SendToOwner).SetText("x");
     m_logo.Load(kLogoFileName);
 }
 
@@ -41,8 +41,8 @@ void CRoskView::Resized(int width, int height) {
 // Info brings its box back at the next whole repaint.
 void CRoskView::HideBoxesWithoutFee() {
     const CShow& show = Document().Show();
-    Field(92).SetFlag(kFieldHidden, show.Fee(kFeeHhpEntry).IsZero());
-    Field(93).SetFlag(kFieldHidden, show.Fee(kFeeSpecialEntry).IsZero());
+    Field(EFormField::FeeHhp).SetFlag(kFieldHidden, show.Fee(kFeeHhpEntry).IsZero());
+    Field(EFormField::FeeSpecial).SetFlag(kFieldHidden, show.Fee(kFeeSpecialEntry).IsZero());
 }
 
 void CRoskView::OnInitialUpdate() {
@@ -73,10 +73,10 @@ void CRoskView::DocumentChanged() {
     ClearForm();
 }
 
-void CRoskView::GoToField(int field) {
+void CRoskView::GoToField(EFormField field) {
     if (!IsDefined(field)) return;
     HideCaret();
-    const int target = CommitField(field);
+    const EFormField target = CommitField(field);
     if (IsDefined(target) && target != m_current) {
         m_current = target;
         Field(m_current).Enter();
@@ -85,7 +85,7 @@ void CRoskView::GoToField(int field) {
     PlaceCaret();
 }
 
-int CRoskView::CommitField(int target) {
+EFormField CRoskView::CommitField(EFormField target) {
     CRoskField& field = Field(m_current);
     if (target != m_current && field.Leave()) {
         RedrawField(m_current);
@@ -164,7 +164,7 @@ void CRoskView::ActOn(const CKeyResult& result) {
         case EKeyAction::Repaint: RedrawCurrentField(); return;
         case EKeyAction::MoveCaret: PlaceCaret(); return;
         case EKeyAction::GoTo:
-            if (result.field == m_current) return;
+            if (FormField(result.field) == m_current) return;
             RedrawCurrentField();
             GoToField(result.field);
             return;
@@ -179,9 +179,9 @@ void CRoskView::ActOn(const CKeyResult& result) {
         }
         case EKeyAction::RecallDone: {
             RedrawCurrentField();
-            const int next = Field(m_current).Next();
+            const EFormField next = FormField(Field(m_current).Next());
             GoToField(next);
-            if (next == 17 && m_current == 17) RecallSameOwner();
+            if (next == EFormField::OwnerPhone && m_current == EFormField::OwnerPhone) RecallSameOwner();
             return;
         }
     }
@@ -190,25 +190,25 @@ void CRoskView::ActOn(const CKeyResult& result) {
 // Insert in the owner's area code brings back the previous entry's owner:
 // the phone number, then the owner itself when it can be found.
 void CRoskView::RecallSameOwner() {
-    CRoskField& phone = Field(17);
+    CRoskField& phone = Field(EFormField::OwnerPhone);
     if (!phone.RestorePrevious()) return;
     phone.SetModified(true);
     if (m_lastOwnerId == 0 || !m_owner.Name().empty()) {
-        RedrawField(17);
+        RedrawField(EFormField::OwnerPhone);
         GoToField(phone.Next());
         return;
     }
     if (!m_confirmList.IsEmpty()) {
         LoadOwner(m_lastOwnerId);
-        GoToField(29);
+        GoToField(EFormField::BenchWith);
         return;
     }
     const CPerson* person = Document().People().FindById(m_lastOwnerId);
-    RedrawField(17);
+    RedrawField(EFormField::OwnerPhone);
     // An owner of another show is not here to be recalled: the clerk
     // goes on to type the name.
     if (!person) {
-        GoToField(15);
+        GoToField(EFormField::Owner);
         return;
     }
     m_owner.SetPhone(person->Phone());
@@ -246,7 +246,7 @@ void CRoskView::RunCommand(EFormCommand command) {
             m_host.MessageBox(kPasteEntryNotSupported, EButtons::Ok, EIcon::Stop);
             PlaceCaret();
             return;
-        case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + m_current); return;
+        case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + FieldNumber(m_current)); return;
         default: RunEntryCommand(command, 0); return;
     }
 }

@@ -11,6 +11,7 @@
 #include "app/dib.h"
 #include "app/document_view.h"
 #include "form/form_commands.h"
+#include "form/form_field.h"
 #include "form/form_layout.h"
 #include "model/cat.h"
 #include "model/person.h"
@@ -23,8 +24,8 @@ class CRoskDoc;
 struct CEntryProblem;
 enum class EPeopleListMode;
 
-inline constexpr int kNoClassField = 108;
-inline constexpr int kFirstCycleField = 2;
+inline constexpr int kNoClassField = FieldNumber(EFormField::NoClass);
+inline constexpr int kFirstCycleField = FieldNumber(EFormField::Registration);
 inline constexpr const char* kSaveFormQuestion = "Form has been modified. Save Entry?";
 
 class CRoskView : public CWindowClient, public CDocumentView {
@@ -80,13 +81,14 @@ public:
     void RunConfirmListCommand(EFormCommand command);
 
     // The one way the current field changes.
-    void GoToField(int field);
+    void GoToField(EFormField field);
+    void GoToField(int field) { GoToField(FormField(field)); }
     // Stores the current field when the clerk leaves it for target; gives
     // the field to go to.
-    virtual int CommitField(int target);
+    virtual EFormField CommitField(EFormField target);
     // What a release of the left button on a display-only field does: the
     // buttons, the mark boxes, the classes and regions.
-    virtual void RunFieldAction(int field);
+    virtual void RunFieldAction(EFormField field);
     virtual void ClearForm();
     // Before a new entry is keyed into a show that is full: told once for
     // each empty form, so the clerk does not key what cannot be saved.
@@ -98,13 +100,13 @@ public:
     void LoadMasterOwner(std::int32_t masterId);
     // A person a look-up found in the show's or the master's list.
     void LoadFoundOwner(const CPerson& person);
-    virtual int LookUpOwnerByPhone();
+    virtual EFormField LookUpOwnerByPhone();
 
     // Putting an entry on the form: inShow says it is one of the show's
     // entries (it becomes the saved entry) rather than a master file cat.
     void LoadEntry(const CCat& entry, bool inShow);
     // A mark box shown with the mark or empty, while an entry is loaded.
-    void SetFlagText(int field, bool on, const std::string& mark);
+    void SetFlagText(EFormField field, bool on, const std::string& mark);
     // True when the number found an entry and put it on the form.
     bool ParseRegistrationNumber(const std::string& text);
     // serial -1: the working entry's own.
@@ -112,10 +114,10 @@ public:
     void LookUpColorClass(unsigned code);
 
     // Marks, groups, classes, regions and sex.
-    void SetMark(int field, const std::string& text);
-    void ToggleMark(int field, const std::string& mark);
-    void SelectClass(int field);
-    void SelectRegion(int field);
+    void SetMark(EFormField field, const std::string& text);
+    void ToggleMark(EFormField field, const std::string& mark);
+    void SelectClass(EFormField field);
+    void SelectRegion(EFormField field);
     void SetSex(int sex);
     void DeriveSex();
     CMoney CheckedEntryFee() const;
@@ -126,7 +128,7 @@ public:
     void ChooseColor();
     void ChooseBreed();
     // The mark every mark box shows when set.
-    std::string MarkFor(int field) const;
+    std::string MarkFor(EFormField field) const;
     // The check mark of a command that mirrors a field, false for the others.
     bool IsCommandChecked(const CFormCommandInfo& info) const;
 
@@ -165,18 +167,21 @@ public:
     void ClearAgent();
     // The clerk told that a field is not filled in: Yes fills it with value,
     // any other answer sends the clerk to it. True when filled.
-    bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
+    bool RequireField(const char* message, EFormField field, EButtons buttons = EButtons::Ok,
+                      const std::string& value = {});
     // Puts the clerk on a field a check found wrong, its text selected to be
     // typed over, also when it is the current field already.
-    void LandOn(int field);
+    void LandOn(EFormField field);
     // Tells or asks one problem Save Entry found, with what follows the
     // answer; true when the save goes on.
     bool ResolveProblem(const CEntryProblem& problem);
 
     // Drawing outside a paint request.
     void Repaint();
-    void RedrawFields(int first, int last);
-    void RedrawField(int field);
+    void RedrawFields(EFormField first, EFormField last);
+    void RedrawFields(const CFieldRange& fields) { RedrawFields(fields.First(), fields.Last()); }
+    void RedrawField(EFormField field);
+    void RedrawField(int field) { RedrawField(FormField(field)); }
     void RedrawCurrentField();
 
     int ScaleX(int x) const { return m_scaling.X(x); }
@@ -184,18 +189,25 @@ public:
     const CFormScaling& Scaling() const { return m_scaling; }
     const CRoleFonts& Fonts() const { return m_fonts; }
 
+    CRoskField& Field(EFormField field) { return m_fields[Slot(FieldNumber(field))]; }
+    const CRoskField& Field(EFormField field) const { return m_fields[Slot(FieldNumber(field))]; }
     CRoskField& Field(int field) { return m_fields[Slot(field)]; }
     const CRoskField& Field(int field) const { return m_fields[Slot(field)]; }
-    // The first field whose frame holds the device point, 0 for none.
-    int FieldAt(int x, int y) const;
-    static bool IsDefined(int field) { return field >= kFirstField && field <= kLastField && field != 60; }
-    bool IsEditable(int field) const { return IsDefined(field) && !Field(field).Is(kFieldDisplayOnly); }
+    // The first field whose frame holds the device point, None for none.
+    EFormField FieldAt(int x, int y) const;
+    static bool IsDefined(EFormField field) {
+        return IsWithin(field, kFirstFormField, kLastFormField) && field != EFormField::ClassAovKitten;
+    }
+    static bool IsDefined(int field) { return IsDefined(FormField(field)); }
+    bool IsEditable(EFormField field) const { return IsDefined(field) && !Field(field).Is(kFieldDisplayOnly); }
 
-    int CurrentField() const { return m_current; }
-    int ClassField() const { return m_classField; }
-    int RegionField() const { return m_regionField; }
-    void SetRegionField(int field) { m_regionField = field; }
-    void SetClassField(int field) { m_classField = field; }
+    // The numbers of the current field, the class box and the region circle.
+    int CurrentField() const { return FieldNumber(m_current); }
+    EFormField Current() const { return m_current; }
+    int ClassField() const { return FieldNumber(m_classField); }
+    int RegionField() const { return FieldNumber(m_regionField); }
+    void SetRegionField(int field) { m_regionField = FormField(field); }
+    void SetClassField(int field) { m_classField = FormField(field); }
     bool IsFormModified() const { return m_formModified; }
     void SetFormModified(bool modified) {
         m_formModified = modified;
@@ -205,7 +217,7 @@ public:
     void MarkFormModified() { SetFormModified(true); }
     int LastOwnerId() const { return m_lastOwnerId; }
     void SetLastOwnerId(int id) { m_lastOwnerId = id; }
-    int PressedField() const { return m_pressed; }
+    int PressedField() const { return FieldNumber(m_pressed); }
     bool CaretShown() const { return m_caretShown; }
     const CCharWidths& CharWidths() const { return m_widths; }
 
@@ -230,27 +242,27 @@ public:
 protected:
     // Stores the text of a modified field when the clerk leaves it; gives
     // the field to go to. Filled by the binding of the entry.
-    virtual int StoreField(int field, int target);
+    virtual EFormField StoreField(EFormField field, EFormField target);
 
 private:
     static int Slot(int field) { return field >= 0 && field < kFieldSlots ? field : 0; }
     void ActOn(const CKeyResult& result);
-    int LookUpOwnerByName(int target);
+    EFormField LookUpOwnerByName(EFormField target);
     void RunEntryCommand(EFormCommand command, int field);
-    int StoreOwnerField(int field, int target);
-    void ShowStoredText(int field, const std::string& shown);
-    int StoreAgentField(int field, int target);
+    EFormField StoreOwnerField(EFormField field, EFormField target);
+    void ShowStoredText(EFormField field, const std::string& shown);
+    EFormField StoreAgentField(EFormField field, EFormField target);
     void ShowColorClass();
     void ShowSex();
-    void ClearGroup(int first, int last, int keep);
+    void ClearGroup(const CFieldRange& group, EFormField keep);
     void CountsChanged();
     void StatusText(const std::string& text);
     void RecallSameOwner();
-    void ShowContextMenu(int field, int x, int y);
+    void ShowContextMenu(EFormField field, int x, int y);
     void HideBoxesWithoutFee();
     void SetPanelTexts();
-    void DrawField(CCanvas& canvas, int field);
-    void FieldColors(int field, ESysColor& pen, ESysColor& brush) const;
+    void DrawField(CCanvas& canvas, EFormField field);
+    void FieldColors(EFormField field, ESysColor& pen, ESysColor& brush) const;
     void WithCanvas(const std::function<void(CCanvas&)>& draw);
     void RefreshForm(CCanvas& canvas);
     void DrawRegionCircle(CCanvas& canvas);
@@ -274,10 +286,10 @@ private:
     CCat* m_savedEntry = nullptr;
     CPerson* m_ownerRecord = nullptr;
     int m_lastOwnerId = 0;
-    int m_current = kFirstCycleField;
-    int m_classField = kNoClassField;
-    int m_regionField = 0;
-    int m_regionDrawn = 0;
+    EFormField m_current = EFormField::Registration;
+    EFormField m_classField = EFormField::NoClass;
+    EFormField m_regionField = EFormField::None;
+    EFormField m_regionDrawn = EFormField::None;
     bool m_formModified = false;
     // The clerk was told, for the empty form shown now, that the show holds
     // no more entries.
@@ -295,7 +307,7 @@ private:
     bool m_caretShown = false;
     bool m_caretSuppressed = false;
     bool m_shiftAtKey = false;
-    int m_pressed = 0;
+    EFormField m_pressed = EFormField::None;
     bool m_dragging = false;
     // A click that entered a field keeps the whole text selected, as Tab
     // does, until the pointer drags away from where it went down.
