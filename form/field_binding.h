@@ -9,6 +9,7 @@
 
 #include "app/entry_form_fields.h"
 #include "form/form_field.h"
+#include "model/money.h"
 
 class CCat;
 class CPerson;
@@ -98,4 +99,6 @@ std::string ShownText(EFormField field, const CCat& entry, const CPerson& owner)
 
 // The amount typed into Paid or Due, a "$" before it allowed.
 CMoney TypedAmount(const std::string& text);
+// An amount as the form shows it. Amounts and sums are exact in cents, so
+// a total is the sum of the amounts as shown.
 std::string MoneyText(const CMoney& amount);

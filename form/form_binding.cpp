@@ -6,6 +6,7 @@
 #include "app/rosk_app.h"
 #include "dialogs/dialog_scale.h"
 #include "dialogs/people_list_dlg.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/breeds.h"
 #include "model/capitalize.h"
@@ -26,12 +27,6 @@ constexpr const char* kCompareColorClass =
     "Please compare Color Class with entry form to make sure that it is correct.";
 
 long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
-std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
-
-std::string TwoDigits(int value) { return Format("%2.2d", value); }
-
-std::string AreaCodeText(int areaCode) { return areaCode ? Format("%d", areaCode) : std::string(); }
 
 bool IsHouseholdPetPrefix(unsigned prefix) { return prefix == 892 || prefix == 893; }
 
@@ -69,6 +64,18 @@ void CRoskView::SetFlagText(EFormField field, bool on, const std::string& mark) 
     RedrawField(field);
 }
 
+void CRoskView::ShowRecord(EFormField field) { Field(field).SetText(ShownText(field, m_entry, m_owner)); }
+
+void CRoskView::ShowRecords(const CFieldRange& fields) {
+    for (const CFieldBinding& row : kFieldBindings)
+        if (row.loadsPlainly && IsIn(row.field, fields)) Field(row.field).SetText(row.shown(m_entry, m_owner));
+}
+
+void CRoskView::ShowMarks(const CFieldRange& marks) {
+    for (const CMarkBinding& row : kMarkBindings)
+        if (IsIn(row.field, marks)) SetFlagText(row.field, row.isSet(m_entry), MarkFor(row.field));
+}
+
 void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     CCat* saved = inShow ? const_cast<CCat*>(&entry) : nullptr;
     m_entry = entry;
@@ -84,64 +91,36 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
     LookUpColorClass(entry.ClassCode() != 0 ? entry.ClassCode() : entry.RegistrationPrefix());
     m_entry.SetSex(sex);
-    Field(EFormField::Name).SetText(std::string(m_entry.Name()));
-    Field(EFormField::BirthMonth).SetText(TwoDigits(m_entry.BirthMonth()));
-    Field(EFormField::BirthDay).SetText(TwoDigits(m_entry.BirthDay()));
-    Field(EFormField::BirthYear).SetText(TwoDigits(m_entry.BirthYear() % 100));
-    Field(EFormField::Sex).SetText(m_entry.SexName());
-    Field(EFormField::EyeColor).SetText(std::string(m_entry.EyeColor()));
-    Field(EFormField::Sire).SetText(std::string(m_entry.Sire()));
-    Field(EFormField::Dam).SetText(std::string(m_entry.Dam()));
-    Field(EFormField::Breeder).SetText(ToFirstLast(m_entry.Breeder()));
+    ShowRecords({EFormField::Name, EFormField::Breeder});
     // A cat of the master data file names its owner by a master id.
     if (inShow)
         LoadOwner(m_entry.Owner());
     else
         LoadMasterOwner(m_entry.Owner());
-    Field(EFormField::Agent).SetText(ToFirstLast(m_entry.AgentName()));
-    Field(EFormField::AgentAreaCode).SetText(AreaCodeText(m_entry.AgentAreaCode()));
-    Field(EFormField::AgentPhone).SetText(std::string(m_entry.AgentPhone()));
-    Field(EFormField::AgentStreet).SetText(std::string(m_entry.AgentStreet()));
-    Field(EFormField::AgentCity).SetText(std::string(m_entry.AgentCity()));
-    Field(EFormField::AgentState).SetText(std::string(m_entry.AgentState()));
-    Field(EFormField::AgentPostalCode).SetText(std::string(m_entry.AgentPostalCode()));
-    Field(EFormField::BenchWith).SetText(ToFirstLast(m_entry.BenchWith()));
+    ShowRecords({EFormField::Agent, EFormField::BenchWith});
     m_regionField = EFormField::Unknown;  // so that the region is drawn anew
     SelectRegion(RegionCircle(m_entry.Region()));
     m_classField = EFormField::Unknown;
     SelectClass(ClassBox(m_entry.EffectiveClass()));
     m_entry.SetSex(sex);
     ShowSex();
-    SetFlagText(EFormField::DoubleCage, m_entry.DoubleCage(), "XXX");
-    SetFlagText(EFormField::SalesCage, m_entry.SalesCage(), "XXX");
-    SetFlagText(EFormField::GroomingSpace, m_entry.GroomingSpace(), "XXX");
-    SetFlagText(EFormField::EndOfRow, m_entry.EndOfRow(), "XXX");
-    SetFlagText(EFormField::Signed, m_entry.Signed(),
-                Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text());
+    ShowMarks(kRequestMarks);
     ClearGroup(kSendToBoxes, SendToBox(m_entry.SendTo()));
     // Paid and Due come from the entry, so the fee marks do too: marks left
     // from the form before would no longer add up to Paid, and the next
     // fee box would take back a fee that Paid never held. A cat of the
     // master data file holds no fees, so its marks are all clear.
     ClearGroup(kFeeKindBoxes, FeeKindBox(m_entry.FeeKind()));
-    SetFlagText(EFormField::Club, m_entry.Club(), "x");
-    SetFlagText(EFormField::EarlyBird, m_entry.EarlyBird(), "x");
-    SetFlagText(EFormField::Emailed, m_entry.Email(), "x");
-    SetFlagText(EFormField::EndOfRing, m_entry.EndOfRing(), "x");
-    SetFlagText(EFormField::Faxed, m_entry.Faxed(), "x");
-    SetFlagText(EFormField::Medical, m_entry.Medical(), "x");
-    SetFlagText(EFormField::Substitution, m_entry.Substitution(), "x");
-    SetFlagText(EFormField::SecurityCage, m_entry.SecurityCage(), "x");
+    ShowMarks(kFeeToggles);
     if (!inShow) {
         m_entry.SetDateReceived(TodayText(Document().Clock()));
         m_entry.SetExhibitorNumber(0);
     }
     m_entry.SetPaid(paid);
     m_entry.SetDue(due);
-    Field(EFormField::Paid).SetText(MoneyText(paid));
-    Field(EFormField::Due).SetText(MoneyText(due));
+    ShowRecords({EFormField::Paid, EFormField::Due});
     UpdateConfirmTotals(paid, due, nullptr);
-    Field(EFormField::Note).SetText(std::string(m_entry.Note()));
+    ShowRecords({EFormField::Note, EFormField::Note});
     m_formModified = false;
     Repaint();
 }
@@ -162,14 +141,7 @@ void CRoskView::LoadOwner(int personId) {
     m_entry.SetOwner(person->Id());
     m_owner = *person;
     SelectRegion(RegionCircle(person->Region()));
-    Field(EFormField::OwnerAreaCode).SetText(AreaCodeText(person->AreaCode()));
-    Field(EFormField::OwnerPhone).SetText(std::string(person->Phone()));
-    Field(EFormField::Owner).SetText(ToFirstLast(person->Name()));
-    Field(EFormField::OwnerStreet).SetText(std::string(person->Street()));
-    Field(EFormField::OwnerCity).SetText(std::string(person->City()));
-    Field(EFormField::OwnerState).SetText(std::string(person->State()));
-    Field(EFormField::OwnerPostalCode).SetText(std::string(person->PostalCode()));
-    Field(EFormField::OwnerEmail).SetText(std::string(person->Email()));
+    ShowRecords(kOwnerFields);
     RedrawFields(EFormField::OwnerEmail, EFormField::OwnerPostalCode);
 }
 
@@ -242,15 +214,7 @@ EFormField CRoskView::LookUpOwnerByName(EFormField target) {
 
 void CRoskView::ShowRegistrationNumber(long serial) {
     if (serial != -1) m_entry.SetRegistrationSerial(static_cast<std::int32_t>(serial));
-    const unsigned prefix = m_entry.RegistrationPrefix();
-    const unsigned number = prefix & 0x3FFF;
-    const char* letter = Breeds().ClassLetter(prefix ? prefix : m_entry.ClassCode());
-    std::string text;
-    if (m_entry.RegistrationSerial() != 0)
-        text = Format("%4.4u%s-%.6ld", number, letter, static_cast<long>(m_entry.RegistrationSerial()));
-    else if (prefix != 0)
-        text = Format("%4.4u%s-", number, letter);
-    Field(EFormField::Registration).SetText(text);
+    ShowRecord(EFormField::Registration);
     RedrawField(EFormField::Registration);
 }
 
@@ -308,15 +272,15 @@ void CRoskView::LookUpColorClass(unsigned code) {
     const std::int32_t color = place.color;
     if ((given & 0x3FFF) >= 100) m_entry.SetClassCode(given);
     if (m_entry.ClassCode() == 0) {
-        Field(EFormField::ColorClass).SetText(std::string());
+        ShowRecord(EFormField::ColorClass);
         RedrawField(EFormField::ColorClass);
         return;
     }
     ShowColorClass();
     if (m_entry.Color() == 0) m_entry.SetColor(color);
-    Field(EFormField::Color).SetText(m_entry.ColorName());
+    ShowRecord(EFormField::Color);
     if (m_entry.Breed() == 0) m_entry.SetBreed(breed);
-    Field(EFormField::Breed).SetText(breeds.BreedName(m_entry.Breed()));
+    ShowRecord(EFormField::Breed);
     RedrawFields(EFormField::ColorClass, EFormField::Color);
     DeriveSex();
     if (breeds.DefaultColorOf(m_entry.ClassCode()) == kAovColor) {
@@ -326,14 +290,7 @@ void CRoskView::LookUpColorClass(unsigned code) {
 }
 
 void CRoskView::ShowColorClass() {
-    const unsigned code = m_entry.ClassCode();
-    if (code == 0) {
-        Field(EFormField::ColorClass).SetText(std::string());
-    } else {
-        const char* kind = m_entry.ClassKindLetter();
-        Field(EFormField::ColorClass)
-            .SetText(Format("%4.4u%s%s", code & 0x3FFF, Breeds().ClassLetter(static_cast<std::uint16_t>(code)), kind));
-    }
+    ShowRecord(EFormField::ColorClass);
     RedrawField(EFormField::ColorClass);
 }
 

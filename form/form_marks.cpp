@@ -6,6 +6,7 @@
 #include "app/rosk_app.h"
 #include "dialogs/input_dlg.h"
 #include "dialogs/pick_list_dialogs.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/breeds.h"
 #include "model/colors.h"
@@ -16,8 +17,6 @@
 
 namespace {
 constexpr int kNoFee = -1;
-
-std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
 
 // The fee a single toggle adds when set (a discount: takes off), kNoFee for none.
 int ToggleFee(EFormField field, bool& discount) {
@@ -159,7 +158,7 @@ void CRoskView::ToggleMark(EFormField field, const std::string& mark) {
 
 void CRoskView::AdjustPaid(bool takeBack, const CMoney& amount) {
     m_entry.SetPaid(takeBack ? m_entry.Paid() - amount : m_entry.Paid() + amount);
-    Field(EFormField::Paid).SetText(MoneyText(m_entry.Paid()));
+    ShowRecord(EFormField::Paid);
     RedrawField(EFormField::Paid);
 }
 
@@ -167,8 +166,8 @@ void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) 
     if (entry) {
         m_entry.SetPaid(entry->Paid());
         m_entry.SetDue(entry->Due());
-        Field(EFormField::Paid).SetText(MoneyText(m_entry.Paid()));
-        Field(EFormField::Due).SetText(MoneyText(m_entry.Due()));
+        ShowRecord(EFormField::Paid);
+        ShowRecord(EFormField::Due);
         paid = entry->Paid();
         due = entry->Due();
     }
@@ -178,8 +177,8 @@ void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) 
         due += confirmed->Due();
     }
     Field(EFormField::ConfirmCount).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(EFormField::ConfirmPaid).SetText(Format("$%3.2f", paid.Dollars()));
-    Field(EFormField::ConfirmDue).SetText(Format("$%3.2f", due.Dollars()));
+    Field(EFormField::ConfirmPaid).SetText(MoneyText(paid));
+    Field(EFormField::ConfirmDue).SetText(MoneyText(due));
     RedrawFields(EFormField::Paid, EFormField::ConfirmDue);
 }
 
@@ -194,8 +193,8 @@ void CRoskView::BalanceDue() {
         m_entry.SetPaid(due);
         m_entry.SetDue(CMoney());
     }
-    Field(EFormField::Paid).SetText(MoneyText(m_entry.Paid()));
-    Field(EFormField::Due).SetText(MoneyText(m_entry.Due()));
+    ShowRecord(EFormField::Paid);
+    ShowRecord(EFormField::Due);
     UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
     MarkFormModified();
 }
@@ -234,7 +233,7 @@ void CRoskView::DeriveSex() {
 }
 
 void CRoskView::ShowSex() {
-    Field(EFormField::Sex).SetText(m_entry.SexName());
+    ShowRecord(EFormField::Sex);
     RedrawField(EFormField::Sex);
 }
 
@@ -286,7 +285,7 @@ void CRoskView::ChooseColor() {
     if (pick != 0) {
         m_entry.SetColor(pick);
         m_entry.SetColorConfirmed(true);
-        Field(EFormField::Color).SetText(m_entry.ColorName());
+        ShowRecord(EFormField::Color);
         RedrawField(EFormField::Color);
         MarkFormModified();
     }
@@ -305,7 +304,7 @@ void CRoskView::ChooseBreed() {
     std::uint16_t code = dialog.List().ClassCode();
     if (breed != 0) {
         m_entry.SetBreed(breed);
-        Field(EFormField::Breed).SetText(Breeds().BreedName(breed));
+        ShowRecord(EFormField::Breed);
         RedrawField(EFormField::Breed);
         MarkFormModified();
     }

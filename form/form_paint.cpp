@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/document.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/money.h"
 #include "platform/format.h"
@@ -113,8 +114,6 @@ constexpr CTypeCaption kTypeCaptions[] = {
     {676, EFormField::SecurityCage, "Sec. Cage", "Security Cage"},
 };
 
-// Amounts and sums are exact in cents, so a total is the sum of the amounts as shown.
-std::string Money(const CMoney& sum) { return Format("$%3.2f", sum.Dollars()); }
 }  // namespace
 
 void CRoskView::WithCanvas(const std::function<void(CCanvas&)>& draw) {
@@ -231,11 +230,11 @@ void CRoskView::DrawPanel(CCanvas& canvas) {
 void CRoskView::SetPanelTexts() {
     CRoskDoc& document = Document();
     for (EFormField field : kShowCounts) Field(field).SetText(Format("%d", document.Counter(CounterOf(field))));
-    Field(EFormField::TotalPaid).SetText(Money(document.PaidSum()));
-    Field(EFormField::TotalDue).SetText(Money(document.DueSum()));
+    Field(EFormField::TotalPaid).SetText(MoneyText(document.PaidSum()));
+    Field(EFormField::TotalDue).SetText(MoneyText(document.DueSum()));
     // What the clerk is typing into Paid or Due stays until it is stored.
-    if (m_current != EFormField::Paid) Field(EFormField::Paid).SetText(Money(m_entry.Paid()));
-    if (m_current != EFormField::Due) Field(EFormField::Due).SetText(Money(m_entry.Due()));
+    if (m_current != EFormField::Paid) ShowRecord(EFormField::Paid);
+    if (m_current != EFormField::Due) ShowRecord(EFormField::Due);
     CMoney paid = m_entry.Paid();
     CMoney due = m_entry.Due();
     for (const CCat* entry : m_confirmList) {
@@ -243,8 +242,8 @@ void CRoskView::SetPanelTexts() {
         due += entry->Due();
     }
     Field(EFormField::ConfirmCount).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(EFormField::ConfirmPaid).SetText(Money(paid));
-    Field(EFormField::ConfirmDue).SetText(Money(due));
+    Field(EFormField::ConfirmPaid).SetText(MoneyText(paid));
+    Field(EFormField::ConfirmDue).SetText(MoneyText(due));
 }
 
 void CRoskView::RefreshForm(CCanvas& canvas) {

@@ -253,6 +253,13 @@ private:
     void ShowStoredText(EFormField field, const std::string& shown);
     EFormField StoreAgentField(EFormField field, EFormField target);
     void ShowColorClass();
+    // A field shows its member of the working entry or owner as stored.
+    void ShowRecord(EFormField field);
+    // The fields of the range that LoadEntry and LoadOwner show straight
+    // from the records.
+    void ShowRecords(const CFieldRange& fields);
+    // The entry's yes-or-no marks of the range.
+    void ShowMarks(const CFieldRange& marks);
     void ShowSex();
     void ClearGroup(const CFieldRange& group, EFormField keep);
     void CountsChanged();
