@@ -26,16 +26,7 @@ constexpr std::int32_t kAovColor = 99;
 constexpr const char* kCompareColorClass =
     "Please compare Color Class with entry form to make sure that it is correct.";
 
-long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
 bool IsHouseholdPetPrefix(unsigned prefix) { return prefix == 892 || prefix == 893; }
-
-// A street or city as Capitalize gives it, with a post office box spelt "PO".
-std::string CapitalizedAddress(const std::string& text, bool street) {
-    std::string result = Capitalize(text);
-    if (street && result.rfind("Po ", 0) == 0) result.replace(0, 3, "PO ");
-    return result;
-}
 
 // A master person the show has taken in before is found twice, the show's
 // copy first: the chooser offers each person once. The show's copy has the
@@ -311,151 +302,40 @@ EFormField CRoskView::StoreField(EFormField field, EFormField target) {
         RedrawField(field);
     }
     const std::string text = box.Text();
-    const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
-    switch (field) {
-        case EFormField::Name: m_entry.SetName(text); break;
-        case EFormField::Registration: {
-            // The look-up asks about what was on the form before this number;
-            // a number committed by a command leaves the flag as it was.
-            const bool noted = m_modifiedBeforeCommit;
-            m_formModified = noted;
-            if (!ParseRegistrationNumber(text)) m_formModified = target == EFormField::None ? noted : true;
-            break;
-        }
-        case EFormField::BirthMonth: m_entry.SetBirthMonth(static_cast<int>(LeadingNumber(text))); break;
-        case EFormField::BirthDay: m_entry.SetBirthDay(static_cast<int>(LeadingNumber(text))); break;
-        case EFormField::BirthYear: {
-            const int typed = static_cast<std::int16_t>(LeadingNumber(text));
-            if (typed == 0 || typed != m_entry.BirthYear()) {
-                int year = typed;
-                if (year < 100) year = 1900 + year >= 1960 ? 1900 + year : 2000 + year;
-                m_entry.SetBirthYear(year);
-                m_entry.SetModified(true);
-            }
-            StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_entry)));
-            break;
-        }
-        case EFormField::EyeColor: m_entry.SetEyeColor(text); break;
-        case EFormField::ColorClass:
-            m_entry.SetClassCode(0);
-            LookUpColorClass(ParseClassCode(text));
-            break;
-        case EFormField::Sire:
-        case EFormField::Dam: {
-            const std::string value = capitalize ? Capitalize(text, TitleTable(), SireDamWords()) : text;
-            if (capitalize) show(value);
-            if (field == EFormField::Sire)
-                m_entry.SetSire(value);
-            else
-                m_entry.SetDam(value);
-            break;
-        }
-        case EFormField::Breeder: {
-            const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
-            if (capitalize) show(value);
-            m_entry.SetBreeder(NameToStore(value));
-            break;
-        }
-        case EFormField::BenchWith: {
-            const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
-            if (capitalize) show(value);
-            m_entry.SetBenchWith(NameToStore(value));
-            break;
-        }
-        case EFormField::Note: m_entry.SetNote(text); break;
-        case EFormField::Paid:
-        case EFormField::Due: {
-            const char* start = text.c_str();
-            if (*start == '$') ++start;
-            const CMoney amount = CMoney::FromAmount(static_cast<float>(std::strtod(start, nullptr)));
-            if (field == EFormField::Paid)
-                m_entry.SetPaid(amount);
-            else
-                m_entry.SetDue(amount);
-            box.SetText(MoneyText(amount));
-            RedrawField(field);
-            break;
-        }
-        default:
-            if (IsIn(field, kOwnerFields)) return StoreOwnerField(field, target);
-            if (IsIn(field, kAgentFields)) return StoreAgentField(field, target);
-            break;
+    // The registration number and the color class are stored by their
+    // look-ups.
+    if (field == EFormField::Registration) {
+        // The look-up asks about what was on the form before this number;
+        // a number committed by a command leaves the flag as it was.
+        const bool noted = m_modifiedBeforeCommit;
+        m_formModified = noted;
+        if (!ParseRegistrationNumber(text)) m_formModified = target == EFormField::None ? noted : true;
+        return target;
     }
-    return target;
-}
-
-EFormField CRoskView::StoreOwnerField(EFormField field, EFormField target) {
-    CRoskField& box = Field(field);
-    const std::string text = box.Text();
-    const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
+    if (field == EFormField::ColorClass) {
+        m_entry.SetClassCode(0);
+        LookUpColorClass(ParseClassCode(text));
+        return target;
+    }
+    const CFieldBinding* row = FieldBindingOf(field);
+    if (!row || !row->store) return target;
+    const std::string stored = TypedTextToStore(row->typed, text, m_app.Capitalize());
+    row->store(m_entry, m_owner, stored);
+    if (row->limits.flags & kFieldMoney) {
+        // An amount shows as stored, rounded to the cent.
+        box.SetText(row->shown(m_entry, m_owner));
+        RedrawField(field);
+    } else {
+        ShowStoredText(field, stored);
+    }
+    // What the stored text sets off.
     switch (field) {
-        case EFormField::OwnerEmail: m_owner.SetEmail(text); break;
-        case EFormField::Owner: {
-            const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
-            if (capitalize) show(value);
-            m_owner.SetName(NameToStore(value));
-            return LookUpOwnerByName(target);
-        }
-        case EFormField::OwnerAreaCode: {
-            m_owner.SetAreaCode(static_cast<int>(LeadingNumber(text)));
-            if (m_owner.Region() == 0) m_owner.SetRegion(RegionFromAreaCode(m_owner.AreaCode()));
+        case EFormField::BirthYear: StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_entry))); break;
+        case EFormField::Owner: return LookUpOwnerByName(target);
+        case EFormField::OwnerAreaCode:
             if (m_owner.Region() != 0 && m_entry.Region() == 0) SelectRegion(RegionCircle(m_owner.Region()));
             break;
-        }
-        case EFormField::OwnerPhone: {
-            std::string phone = text;
-            for (char& c : phone)
-                if (c == '.') c = '-';
-            if (!phone.empty() && (phone[0] == '-' || phone[0] == ' ')) phone.erase(0, 1);
-            show(phone);
-            m_owner.SetPhone(phone);
-            return LookUpOwnerByPhone();
-        }
-        case EFormField::OwnerStreet:
-        case EFormField::OwnerCity: {
-            const std::string value = capitalize ? CapitalizedAddress(text, field == EFormField::OwnerStreet) : text;
-            if (capitalize) show(value);
-            if (field == EFormField::OwnerStreet)
-                m_owner.SetStreet(value);
-            else
-                m_owner.SetCity(value);
-            break;
-        }
-        case EFormField::OwnerState: m_owner.SetState(text); break;
-        case EFormField::OwnerPostalCode: m_owner.SetPostalCode(text); break;
-        default: break;
-    }
-    return target;
-}
-
-EFormField CRoskView::StoreAgentField(EFormField field, EFormField target) {
-    CRoskField& box = Field(field);
-    const std::string text = box.Text();
-    const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
-    switch (field) {
-        case EFormField::Agent: {
-            const std::string value = capitalize ? Capitalize(text) : text;
-            if (capitalize) show(value);
-            m_entry.SetAgentName(NameToStore(value));
-            break;
-        }
-        case EFormField::AgentAreaCode: m_entry.SetAgentAreaCode(static_cast<int>(LeadingNumber(text))); break;
-        case EFormField::AgentPhone: m_entry.SetAgentPhone(text); break;
-        case EFormField::AgentStreet:
-        case EFormField::AgentCity: {
-            const std::string value = capitalize ? CapitalizedAddress(text, field == EFormField::AgentStreet) : text;
-            if (capitalize) show(value);
-            if (field == EFormField::AgentStreet)
-                m_entry.SetAgentStreet(value);
-            else
-                m_entry.SetAgentCity(value);
-            break;
-        }
-        case EFormField::AgentState: m_entry.SetAgentState(text); break;
-        case EFormField::AgentPostalCode: m_entry.SetAgentPostalCode(text); break;
+        case EFormField::OwnerPhone: return LookUpOwnerByPhone();
         default: break;
     }
     return target;

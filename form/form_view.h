@@ -249,9 +249,7 @@ private:
     void ActOn(const CKeyResult& result);
     EFormField LookUpOwnerByName(EFormField target);
     void RunEntryCommand(EFormCommand command, int field);
-    EFormField StoreOwnerField(EFormField field, EFormField target);
     void ShowStoredText(EFormField field, const std::string& shown);
-    EFormField StoreAgentField(EFormField field, EFormField target);
     void ShowColorClass();
     // A field shows its member of the working entry or owner as stored.
     void ShowRecord(EFormField field);
