@@ -12,6 +12,7 @@
 #include "model/name_tables.h"
 #include "model/person.h"
 #include "model/region_table.h"
+#include "model/show.h"
 #include "platform/format.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr unsigned D = kFieldDisplayOnly;
 constexpr unsigned U = kFieldUpperCase;
 constexpr unsigned N = kFieldDigitsOnly;
 constexpr unsigned M = kFieldMoney;
-constexpr int kNoFee = -1;
 
 int LeadingNumber(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
@@ -333,29 +333,31 @@ const CFieldBinding kRows[] = {
 };
 
 const CMarkBinding kMarks[] = {
-    {F::DoubleCage, [](const E& e) { return e.DoubleCage(); }, [](E& e, bool on) { e.SetDoubleCage(on); },
+    {F::DoubleCage, [](const E& e) { return e.DoubleCage(); }, [](E& e, bool on) { e.SetDoubleCage(on); }, "XXX",
      kFeeDoubleCage, false, &Form::doubleCage},
-    {F::SalesCage, [](const E& e) { return e.SalesCage(); }, [](E& e, bool on) { e.SetSalesCage(on); }, kFeeSalesCage,
-     false, &Form::salesCage},
+    {F::SalesCage, [](const E& e) { return e.SalesCage(); }, [](E& e, bool on) { e.SetSalesCage(on); }, "XXX",
+     kFeeSalesCage, false, &Form::salesCage},
     {F::GroomingSpace, [](const E& e) { return e.GroomingSpace(); }, [](E& e, bool on) { e.SetGroomingSpace(on); },
-     kFeeGroomingSpace, false, &Form::groomingSpace},
-    {F::EndOfRow, [](const E& e) { return e.EndOfRow(); }, [](E& e, bool on) { e.SetEndOfRow(on); }, kFeeEndOfRow,
-     false, &Form::endOfRow},
-    {F::Signed, [](const E& e) { return e.Signed(); }, [](E& e, bool on) { e.SetSigned(on); }, kNoFee, false, nullptr},
-    {F::Club, [](const E& e) { return e.Club(); }, [](E& e, bool on) { e.SetClub(on); }, kFeeClubDiscount, true,
+     "XXX", kFeeGroomingSpace, false, &Form::groomingSpace},
+    {F::EndOfRow, [](const E& e) { return e.EndOfRow(); }, [](E& e, bool on) { e.SetEndOfRow(on); }, "XXX",
+     kFeeEndOfRow, false, &Form::endOfRow},
+    {F::Signed, [](const E& e) { return e.Signed(); }, [](E& e, bool on) { e.SetSigned(on); }, nullptr, kNoMarkFee,
+     false, nullptr},
+    {F::Club, [](const E& e) { return e.Club(); }, [](E& e, bool on) { e.SetClub(on); }, "x", kFeeClubDiscount, true,
      nullptr},
-    {F::EarlyBird, [](const E& e) { return e.EarlyBird(); }, [](E& e, bool on) { e.SetEarlyBird(on); },
+    {F::EarlyBird, [](const E& e) { return e.EarlyBird(); }, [](E& e, bool on) { e.SetEarlyBird(on); }, "x",
      kFeeEarlyBirdDiscount, true, nullptr},
-    {F::Emailed, [](const E& e) { return e.Email(); }, [](E& e, bool on) { e.SetEmail(on); }, kFeeEmail, false,
+    {F::Emailed, [](const E& e) { return e.Email(); }, [](E& e, bool on) { e.SetEmail(on); }, "x", kFeeEmail, false,
      nullptr},
-    {F::EndOfRing, [](const E& e) { return e.EndOfRing(); }, [](E& e, bool on) { e.SetEndOfRing(on); }, kNoFee, false,
+    {F::EndOfRing, [](const E& e) { return e.EndOfRing(); }, [](E& e, bool on) { e.SetEndOfRing(on); }, "x", kNoMarkFee,
+     false, nullptr},
+    {F::Faxed, [](const E& e) { return e.Faxed(); }, [](E& e, bool on) { e.SetFaxed(on); }, "x", kFeeFax, false,
      nullptr},
-    {F::Faxed, [](const E& e) { return e.Faxed(); }, [](E& e, bool on) { e.SetFaxed(on); }, kFeeFax, false, nullptr},
-    {F::Medical, [](const E& e) { return e.Medical(); }, [](E& e, bool on) { e.SetMedical(on); }, kNoFee, false,
-     nullptr},
-    {F::SecurityCage, [](const E& e) { return e.SecurityCage(); }, [](E& e, bool on) { e.SetSecurityCage(on); }, kNoFee,
-     false, &Form::securityCage},
-    {F::Substitution, [](const E& e) { return e.Substitution(); }, [](E& e, bool on) { e.SetSubstitution(on); },
+    {F::Medical, [](const E& e) { return e.Medical(); }, [](E& e, bool on) { e.SetMedical(on); }, "x", kNoMarkFee,
+     false, nullptr},
+    {F::SecurityCage, [](const E& e) { return e.SecurityCage(); }, [](E& e, bool on) { e.SetSecurityCage(on); }, "x",
+     kNoMarkFee, false, &Form::securityCage},
+    {F::Substitution, [](const E& e) { return e.Substitution(); }, [](E& e, bool on) { e.SetSubstitution(on); }, "x",
      kFeeSubstitution, false, nullptr},
 };
 }  // namespace
@@ -376,6 +378,19 @@ const CMarkBinding* MarkBindingOf(EFormField field) {
     for (const CMarkBinding& row : kMarks)
         if (row.field == field) return &row;
     return nullptr;
+}
+
+CMoney EntryFeeOf(const CShow& show, EFormField box) {
+    const CMoney first = show.Fee(kFeeFirstEntry);
+    const CMoney second = show.Fee(kFeeSecondEntry);
+    const CMoney additional = show.Fee(kFeeAdditionalEntry);
+    switch (box) {
+        case EFormField::FeeFirst: return first;
+        case EFormField::FeeSecond: return !second.IsZero() ? second : !additional.IsZero() ? additional : first;
+        case EFormField::FeeAdditional: return !additional.IsZero() ? additional : first;
+        case EFormField::FeeHhp: return show.Fee(kFeeHhpEntry);
+        default: return show.Fee(kFeeSpecialEntry);
+    }
 }
 
 std::string TypedTextToStore(ETypedText typed, const std::string& text, bool capitalize) {

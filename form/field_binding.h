@@ -13,6 +13,10 @@
 
 class CCat;
 class CPerson;
+class CShow;
+
+// A mark without a fee.
+inline constexpr int kNoMarkFee = -1;
 
 enum class EBoundTo { Entry, Owner };
 
@@ -59,8 +63,11 @@ struct CMarkBinding {
     EFormField field;
     bool (*isSet)(const CCat& entry);
     void (*set)(CCat& entry, bool on);
-    // The show's fee a set mark adds to Paid (a discount: takes off), -1
-    // for none.
+    // What the box shows when set; nullptr: the owner's name as the form
+    // shows it ("x" without one), as the owner signs.
+    const char* mark;
+    // The show's fee a set mark adds to Paid (a discount: takes off),
+    // kNoMarkFee for none.
     int fee;
     bool discount;
     // Where the printed entry form shows the request, nullptr: not printed.
@@ -89,6 +96,10 @@ struct CMarkBindings {
 inline constexpr CMarkBindings kMarkBindings{};
 
 const CMarkBinding* MarkBindingOf(EFormField field);
+
+// The entry fee a fee kind box stands for: a show without a second fee
+// charges the additional one, a show without that the first.
+CMoney EntryFeeOf(const CShow& show, EFormField box);
 
 // The typed text as the field stores it; capitalize: the clerk's setting.
 std::string TypedTextToStore(ETypedText typed, const std::string& text, bool capitalize);

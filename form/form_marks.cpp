@@ -16,27 +16,6 @@
 #include "platform/host.h"
 
 namespace {
-constexpr int kNoFee = -1;
-
-// The fee a single toggle adds when set (a discount: takes off), kNoFee for none.
-int ToggleFee(EFormField field, bool& discount) {
-    discount = false;
-    switch (field) {
-        case EFormField::DoubleCage: return kFeeDoubleCage;
-        case EFormField::SalesCage: return kFeeSalesCage;
-        case EFormField::GroomingSpace: return kFeeGroomingSpace;
-        case EFormField::EndOfRow: return kFeeEndOfRow;
-        case EFormField::Club: discount = true; return kFeeClubDiscount;
-        case EFormField::EarlyBird: discount = true; return kFeeEarlyBirdDiscount;
-        case EFormField::Emailed: return kFeeEmail;
-        case EFormField::Faxed: return kFeeFax;
-        case EFormField::Substitution: return kFeeSubstitution;
-        default: return kNoFee;
-    }
-}
-
-bool IsToggle(EFormField field) { return IsIn(field, kRequestMarks) || IsIn(field, kFeeToggles); }
-
 bool IsPremiershipClass(EClass competitiveClass) {
     return competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
            competitiveClass == EClass::GrandPremier || competitiveClass == EClass::AovPrem;
@@ -44,27 +23,15 @@ bool IsPremiershipClass(EClass competitiveClass) {
 }  // namespace
 
 std::string CRoskView::MarkFor(EFormField field) const {
-    if (IsWithin(field, EFormField::DoubleCage, EFormField::EndOfRow)) return "XXX";
-    if (field == EFormField::Signed)
-        return Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text();
-    return "x";
+    const CMarkBinding* row = MarkBindingOf(field);
+    if (!row) return "x";
+    if (row->mark) return row->mark;
+    return Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text();
 }
 
 CMoney CRoskView::CheckedEntryFee() const {
-    const CShow& show = m_app.Document().Show();
-    const CMoney first = show.Fee(kFeeFirstEntry);
-    const CMoney second = show.Fee(kFeeSecondEntry);
-    const CMoney additional = show.Fee(kFeeAdditionalEntry);
-    for (EFormField box : kFeeKindBoxes) {
-        if (Field(box).Text().empty()) continue;
-        switch (box) {
-            case EFormField::FeeFirst: return first;
-            case EFormField::FeeSecond: return !second.IsZero() ? second : !additional.IsZero() ? additional : first;
-            case EFormField::FeeAdditional: return !additional.IsZero() ? additional : first;
-            case EFormField::FeeHhp: return show.Fee(kFeeHhpEntry);
-            default: return show.Fee(kFeeSpecialEntry);
-        }
-    }
+    for (EFormField box : kFeeKindBoxes)
+        if (!Field(box).Text().empty()) return EntryFeeOf(m_app.Document().Show(), box);
     return CMoney();
 }
 
@@ -82,48 +49,19 @@ void CRoskView::SetMark(EFormField n, const std::string& text) {
     const bool on = !wasSet;
     CMoney amount;
     const CShow& show = Document().Show();
-    if (IsToggle(n)) {
-        switch (n) {
-            case EFormField::DoubleCage: m_entry.SetDoubleCage(on); break;
-            case EFormField::SalesCage: m_entry.SetSalesCage(on); break;
-            case EFormField::GroomingSpace: m_entry.SetGroomingSpace(on); break;
-            case EFormField::EndOfRow: m_entry.SetEndOfRow(on); break;
-            case EFormField::Signed: m_entry.SetSigned(on); break;
-            case EFormField::Club: m_entry.SetClub(on); break;
-            case EFormField::EarlyBird: m_entry.SetEarlyBird(on); break;
-            case EFormField::Emailed: m_entry.SetEmail(on); break;
-            case EFormField::EndOfRing: m_entry.SetEndOfRing(on); break;
-            case EFormField::Faxed: m_entry.SetFaxed(on); break;
-            case EFormField::Medical: m_entry.SetMedical(on); break;
-            case EFormField::SecurityCage: m_entry.SetSecurityCage(on); break;
-            case EFormField::Substitution: m_entry.SetSubstitution(on); break;
-            default: break;
-        }
+    if (const CMarkBinding* mark = MarkBindingOf(n)) {
+        mark->set(m_entry, on);
         Field(n).SetText(on ? (text.empty() ? MarkFor(n) : text) : std::string());
         RedrawField(n);
-        bool discount = false;
-        const int fee = ToggleFee(n, discount);
-        if (fee != kNoFee) amount = discount ? -show.Fee(fee) : show.Fee(fee);
+        if (mark->fee != kNoMarkFee) amount = mark->discount ? -show.Fee(mark->fee) : show.Fee(mark->fee);
     } else if (IsIn(n, kSendToBoxes)) {
         m_entry.SetSendTo(SendToOf(n));
         if (m_savedEntry) m_savedEntry->SetSendTo(SendToOf(n));
         if (!wasSet) ClearGroup(kSendToBoxes, n);
     } else if (IsIn(n, kFeeKindBoxes)) {
-        const CMoney first = show.Fee(kFeeFirstEntry);
-        const CMoney second = show.Fee(kFeeSecondEntry);
-        const CMoney additional = show.Fee(kFeeAdditionalEntry);
-        CMoney g;
-        switch (n) {
-            case EFormField::FeeFirst: g = first; break;
-            case EFormField::FeeSecond:
-                g = !second.IsZero() ? second : !additional.IsZero() ? additional : first;
-                break;
-            case EFormField::FeeAdditional: g = !additional.IsZero() ? additional : first; break;
-            case EFormField::FeeHhp: g = show.Fee(kFeeHhpEntry); break;
-            default: g = show.Fee(kFeeSpecialEntry); break;
-        }
-        if (g.IsZero()) return;
-        amount = g - CheckedEntryFee();
+        const CMoney fee = EntryFeeOf(show, n);
+        if (fee.IsZero()) return;
+        amount = fee - CheckedEntryFee();
         m_entry.SetFeeKind(FeeKindOf(n));
         if (!wasSet) ClearGroup(kFeeKindBoxes, n);
         // The new type's fee replaces the old one's: never taken back here.
