@@ -1,11 +1,11 @@
 #include "form/form_layout.h"
 
+#include "form/field_binding.h"
+
 namespace {
 constexpr unsigned D = kFieldDisplayOnly;
 constexpr unsigned A = kFieldAutoAdvance;
 constexpr unsigned B = kFieldBackToPrevious;
-constexpr unsigned U = kFieldUpperCase;
-constexpr unsigned N = kFieldDigitsOnly;
 constexpr unsigned M = kFieldMoney;
 constexpr unsigned G = kFieldGray;
 
@@ -14,15 +14,17 @@ public:
     CLayout(CFieldArray& fields, const CFormScaling& s, const CRoleFonts& fonts)
         : m_fields(fields), m_s(s), m_fonts(fonts), m_h(s.lineHeight) {}
 
-    void Text(EFormField n, int x, int y, int width, int max, unsigned flags, EFormField previous, EFormField next) {
-        CFieldShape shape = Shape(max, EFieldAlign::Left, flags, m_fonts.field, previous, next);
+    // A field of the binding table: its length and its kind of text come
+    // from there, flags are the keys' habits (auto advance, back).
+    void Text(EFormField n, int x, int y, int width, unsigned flags, EFormField previous, EFormField next) {
+        CFieldShape shape = Shape(0, EFieldAlign::Left, flags, m_fonts.field, previous, next);
         shape.frame = {m_s.X(x), m_s.Y(y), m_s.X(x + width), m_s.Y(y) + m_h};
         shape.textRect = shape.frame;
         Put(n, shape);
     }
 
-    void Centred(EFormField n, int cx, int y, int width, int max, unsigned flags) {
-        CFieldShape shape = Shape(max, EFieldAlign::Centre, flags, m_fonts.field, kNone, kNone);
+    void Centred(EFormField n, int cx, int y, int width) {
+        CFieldShape shape = Shape(0, EFieldAlign::Centre, 0, m_fonts.field, kNone, kNone);
         shape.frame = {m_s.X(cx - width / 2), m_s.Y(y), m_s.X(cx + width / 2), m_s.Y(y) + m_h};
         shape.textRect = shape.frame;
         Put(n, shape);
@@ -85,7 +87,12 @@ private:
     }
 
     // A field hidden by the show's fees stays hidden across a new layout.
+    // A field of the binding table takes its limits from there.
     void Put(EFormField n, CFieldShape shape) {
+        if (const CFieldBinding* row = FieldBindingOf(n)) {
+            shape.maxLength = row->limits.maxLength;
+            shape.flags |= row->limits.flags;
+        }
         CRoskField& field = m_fields[static_cast<std::size_t>(FieldNumber(n))];
         shape.flags |= field.Flags() & kFieldHidden;
         field.Define(shape);
@@ -100,35 +107,35 @@ private:
 
 void LayOutFields(CFieldArray& f, const CFormScaling& s, const CRoleFonts& fonts) {
     CLayout l(f, s, fonts);
-    l.Text(EFormField::Name, 8, 8, 752, 35, U, EFormField::Registration, EFormField::BirthMonth);
-    l.Text(EFormField::Registration, 8, 58, 228, 15, U, EFormField::None, EFormField::Name);
-    l.Text(EFormField::BirthMonth, 288, 58, 36, 2, A | N, EFormField::Name, EFormField::BirthDay);
-    l.Text(EFormField::BirthDay, 376, 58, 36, 2, A | B | N, EFormField::BirthMonth, EFormField::BirthYear);
-    l.Text(EFormField::BirthYear, 454, 58, 68, 4, B | N, EFormField::BirthDay, EFormField::Sire);
-    l.Centred(EFormField::Sex, 584, 58, 88, 8, D);
-    l.Centred(EFormField::EyeColor, 716, 58, 160, 15, 0);
-    l.Text(EFormField::ColorClass, 8, 108, 96, 15, U, EFormField::BirthYear, EFormField::Sire);
-    l.Centred(EFormField::Breed, 320, 108, 240, 6, D);
-    l.Centred(EFormField::Color, 620, 108, 352, 6, D);
-    l.Text(EFormField::Sire, 8, 158, 752, 50, 0, EFormField::ColorClass, EFormField::Dam);
-    l.Text(EFormField::Dam, 8, 208, 752, 50, 0, EFormField::Sire, EFormField::Breeder);
-    l.Text(EFormField::Breeder, 8, 258, 442, 40, 0, EFormField::Dam, EFormField::OwnerAreaCode);
-    l.Text(EFormField::OwnerEmail, 454, 258, 340, 50, 0, EFormField::OwnerPostalCode, EFormField::BenchWith);
-    l.Text(EFormField::Owner, 8, 308, 516, 40, 0, EFormField::OwnerAreaCode, EFormField::OwnerStreet);
-    l.Text(EFormField::OwnerAreaCode, 568, 308, 48, 3, A | N, EFormField::Breeder, EFormField::OwnerPhone);
-    l.Text(EFormField::OwnerPhone, 640, 308, 158, 11, B | U, EFormField::OwnerAreaCode, EFormField::Owner);
-    l.Text(EFormField::OwnerStreet, 8, 358, 328, 50, 0, EFormField::OwnerPhone, EFormField::OwnerCity);
-    l.Text(EFormField::OwnerCity, 344, 358, 252, 40, 0, EFormField::OwnerStreet, EFormField::OwnerState);
-    l.Text(EFormField::OwnerState, 600, 358, 36, 3, U, EFormField::OwnerCity, EFormField::OwnerPostalCode);
-    l.Text(EFormField::OwnerPostalCode, 650, 358, 136, 20, 0, EFormField::OwnerState, EFormField::OwnerEmail);
-    l.Text(EFormField::Agent, 16, 408, 508, 40, 0, EFormField::OwnerPostalCode, EFormField::AgentAreaCode);
-    l.Text(EFormField::AgentAreaCode, 568, 408, 48, 3, A | N, EFormField::Agent, EFormField::AgentPhone);
-    l.Text(EFormField::AgentPhone, 640, 408, 148, 15, B | U, EFormField::AgentAreaCode, EFormField::AgentStreet);
-    l.Text(EFormField::AgentStreet, 16, 458, 320, 50, 0, EFormField::AgentPhone, EFormField::AgentCity);
-    l.Text(EFormField::AgentCity, 344, 458, 252, 40, 0, EFormField::AgentStreet, EFormField::AgentState);
-    l.Text(EFormField::AgentState, 600, 458, 36, 2, U, EFormField::AgentCity, EFormField::AgentPostalCode);
-    l.Text(EFormField::AgentPostalCode, 650, 458, 136, 10, U, EFormField::AgentState, EFormField::Registration);
-    l.Text(EFormField::BenchWith, 428, 744, 360, 40, 0, EFormField::OwnerPostalCode, EFormField::Note);
+    l.Text(EFormField::Name, 8, 8, 752, 0, EFormField::Registration, EFormField::BirthMonth);
+    l.Text(EFormField::Registration, 8, 58, 228, 0, EFormField::None, EFormField::Name);
+    l.Text(EFormField::BirthMonth, 288, 58, 36, A, EFormField::Name, EFormField::BirthDay);
+    l.Text(EFormField::BirthDay, 376, 58, 36, A | B, EFormField::BirthMonth, EFormField::BirthYear);
+    l.Text(EFormField::BirthYear, 454, 58, 68, B, EFormField::BirthDay, EFormField::Sire);
+    l.Centred(EFormField::Sex, 584, 58, 88);
+    l.Centred(EFormField::EyeColor, 716, 58, 160);
+    l.Text(EFormField::ColorClass, 8, 108, 96, 0, EFormField::BirthYear, EFormField::Sire);
+    l.Centred(EFormField::Breed, 320, 108, 240);
+    l.Centred(EFormField::Color, 620, 108, 352);
+    l.Text(EFormField::Sire, 8, 158, 752, 0, EFormField::ColorClass, EFormField::Dam);
+    l.Text(EFormField::Dam, 8, 208, 752, 0, EFormField::Sire, EFormField::Breeder);
+    l.Text(EFormField::Breeder, 8, 258, 442, 0, EFormField::Dam, EFormField::OwnerAreaCode);
+    l.Text(EFormField::OwnerEmail, 454, 258, 340, 0, EFormField::OwnerPostalCode, EFormField::BenchWith);
+    l.Text(EFormField::Owner, 8, 308, 516, 0, EFormField::OwnerAreaCode, EFormField::OwnerStreet);
+    l.Text(EFormField::OwnerAreaCode, 568, 308, 48, A, EFormField::Breeder, EFormField::OwnerPhone);
+    l.Text(EFormField::OwnerPhone, 640, 308, 158, B, EFormField::OwnerAreaCode, EFormField::Owner);
+    l.Text(EFormField::OwnerStreet, 8, 358, 328, 0, EFormField::OwnerPhone, EFormField::OwnerCity);
+    l.Text(EFormField::OwnerCity, 344, 358, 252, 0, EFormField::OwnerStreet, EFormField::OwnerState);
+    l.Text(EFormField::OwnerState, 600, 358, 36, 0, EFormField::OwnerCity, EFormField::OwnerPostalCode);
+    l.Text(EFormField::OwnerPostalCode, 650, 358, 136, 0, EFormField::OwnerState, EFormField::OwnerEmail);
+    l.Text(EFormField::Agent, 16, 408, 508, 0, EFormField::OwnerPostalCode, EFormField::AgentAreaCode);
+    l.Text(EFormField::AgentAreaCode, 568, 408, 48, A, EFormField::Agent, EFormField::AgentPhone);
+    l.Text(EFormField::AgentPhone, 640, 408, 148, B, EFormField::AgentAreaCode, EFormField::AgentStreet);
+    l.Text(EFormField::AgentStreet, 16, 458, 320, 0, EFormField::AgentPhone, EFormField::AgentCity);
+    l.Text(EFormField::AgentCity, 344, 458, 252, 0, EFormField::AgentStreet, EFormField::AgentState);
+    l.Text(EFormField::AgentState, 600, 458, 36, 0, EFormField::AgentCity, EFormField::AgentPostalCode);
+    l.Text(EFormField::AgentPostalCode, 650, 458, 136, 0, EFormField::AgentState, EFormField::Registration);
+    l.Text(EFormField::BenchWith, 428, 744, 360, 0, EFormField::OwnerPostalCode, EFormField::Note);
 
     constexpr EFormField kNone = EFormField::None;
     int line = 0;
@@ -159,7 +166,7 @@ void LayOutFields(CFieldArray& f, const CFormScaling& s, const CRoleFonts& fonts
     };
     for (const CClassBox& box : kClassBoxPlaces) l.Mark(box.field, box.x, box.y, 14, 140, 18, 0);
 
-    l.Box(EFormField::Note, 876, 772, 324, 26, 810, 400, 26, 45, EFieldAlign::Left, G, nullptr, EFormField::Due,
+    l.Box(EFormField::Note, 876, 772, 324, 26, 810, 400, 26, 0, EFieldAlign::Left, G, nullptr, EFormField::Due,
           EFormField::Agent);
 
     const int buttonYs[] = {10, 60, 110, 160, 230, 280};
@@ -175,10 +182,10 @@ void LayOutFields(CFieldArray& f, const CFormScaling& s, const CRoleFonts& fonts
     int box = 0;
     for (EFormField n : kFeeMarks) l.Mark(n, 810, kFeeBoxYs[box++], 18, 130, 22, G);
 
-    l.Box(EFormField::Paid, 876, 708, s.paidWidth, 26, 810, 200, 26, 7, EFieldAlign::Left, M | G, nullptr,
+    l.Box(EFormField::Paid, 876, 708, s.paidWidth, 26, 810, 200, 26, 0, EFieldAlign::Left, G, nullptr,
           EFormField::BenchWith, EFormField::Due);
-    l.Box(EFormField::Due, 876, 740, s.paidWidth, 26, 810, 200, 26, 7, EFieldAlign::Left, M | G, nullptr,
-          EFormField::Paid, EFormField::Note);
+    l.Box(EFormField::Due, 876, 740, s.paidWidth, 26, 810, 200, 26, 0, EFieldAlign::Left, G, nullptr, EFormField::Paid,
+          EFormField::Note);
     l.Value(EFormField::ConfirmCount, 1100 + s.paidWidth, 708, 0, 30);
     l.Box(EFormField::ConfirmPaid, 1070, 708, s.paidWidth, 26, 1100, 200, 26, 6, EFieldAlign::Left, D | M | G,
           &fonts.field, kNone, kNone);
