@@ -187,6 +187,11 @@ inline constexpr CFieldRange kMoneyFields{EFormField::Paid, EFormField::ConfirmD
 // buttons and the show's counts and money.
 inline constexpr CFieldRange kPanelFields{EFormField::Note, EFormField::TotalDue};
 
+// A field the form has: the AOV kitten's class number is none.
+constexpr bool IsFormField(EFormField field) {
+    return IsWithin(field, kFirstFormField, kLastFormField) && field != EFormField::ClassAovKitten;
+}
+
 constexpr bool IsIn(EFormField field, const CFieldRange& range) { return IsWithin(field, range.First(), range.Last()); }
 
 // The circle of a region (1 to 9); region 0 has none.

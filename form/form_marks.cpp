@@ -151,7 +151,7 @@ void CRoskView::SelectRegion(EFormField n) {
     CommitField(EFormField::None);
     MarkFormModified();
     m_regionField = n;
-    WithCanvas([this](CCanvas& canvas) { DrawRegionCircle(canvas); });
+    WithCanvas([this](CCanvas& canvas) { m_painter.DrawRegionCircle(canvas, m_regionField); });
     const int region = RegionOf(n);
     m_entry.SetRegion(region);
     m_owner.SetRegion(region);

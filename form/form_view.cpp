@@ -20,22 +20,20 @@ CRoskView::~CRoskView() = default;
 CRoskDoc& CRoskView::Document() { return m_app.Document(); }
 
 void CRoskView::LayOut() {
-    m_scaling = FormScaling(m_app.GetScale());
-    m_fonts.caption = m_app.GetRoleFont(EFontRole::Caption);
-    m_fonts.mark = m_app.GetRoleFont(EFontRole::Mark);
-    m_fonts.panel = m_app.GetRoleFont(EFontRole::Panel);
-    m_fonts.field = m_app.GetRoleFont(EFontRole::Field);
-    LayOutFields(m_fields, m_scaling, m_fonts);
+    const CFormScaling scaling = FormScaling(m_app.GetScale());
+    CRoleFonts fonts;
+    fonts.caption = m_app.GetRoleFont(EFontRole::Caption);
+    fonts.mark = m_app.GetRoleFont(EFontRole::Mark);
+    fonts.panel = m_app.GetRoleFont(EFontRole::Panel);
+    fonts.field = m_app.GetRoleFont(EFontRole::Field);
+    m_painter.SetLayout(scaling, fonts);
+    LayOutFields(m_fields, scaling, fonts);
     // The window takes the new scale's size; a real window tells its own.
-    const CSize size = ClientSizeForScale(m_scaling.scale);
-    m_windowWidth = size.width;
-    m_windowHeight = size.height;
+    const CSize size = ClientSizeForScale(scaling.scale);
+    m_painter.SetWindowSize(size.width, size.height);
 }
 
-void CRoskView::Resized(int width, int height) {
-    m_windowWidth = width;
-    m_windowHeight = height;
-}
+void CRoskView::Resized(int width, int height) { m_painter.SetWindowSize(width, height); }
 
 // Boxes for fees the show does not charge are hidden; a fee set in Show
 // Info brings its box back at the next whole repaint.
@@ -113,7 +111,7 @@ void CRoskView::PlaceCaret() {
         return;
     }
     const CRect& r = field.TextRect();
-    m_host.CreateCaret(2, m_scaling.lineHeight - 1);
+    m_host.CreateCaret(2, Scaling().lineHeight - 1);
     m_host.ShowCaret(r.left + field.CaretOffset() - 1, r.top);
     m_caretShown = true;
 }

@@ -13,6 +13,7 @@
 #include "form/form_commands.h"
 #include "form/form_field.h"
 #include "form/form_layout.h"
+#include "form/form_painter.h"
 #include "model/cat.h"
 #include "model/person.h"
 #include "platform/host.h"
@@ -184,10 +185,10 @@ public:
     void RedrawField(int field) { RedrawField(FormField(field)); }
     void RedrawCurrentField();
 
-    int ScaleX(int x) const { return m_scaling.X(x); }
-    int ScaleY(int y) const { return m_scaling.Y(y); }
-    const CFormScaling& Scaling() const { return m_scaling; }
-    const CRoleFonts& Fonts() const { return m_fonts; }
+    int ScaleX(int x) const { return Scaling().X(x); }
+    int ScaleY(int y) const { return Scaling().Y(y); }
+    const CFormScaling& Scaling() const { return m_painter.Scaling(); }
+    const CRoleFonts& Fonts() const { return m_painter.Fonts(); }
 
     CRoskField& Field(EFormField field) { return m_fields[Slot(FieldNumber(field))]; }
     const CRoskField& Field(EFormField field) const { return m_fields[Slot(FieldNumber(field))]; }
@@ -195,9 +196,7 @@ public:
     const CRoskField& Field(int field) const { return m_fields[Slot(field)]; }
     // The first field whose frame holds the device point, None for none.
     EFormField FieldAt(int x, int y) const;
-    static bool IsDefined(EFormField field) {
-        return IsWithin(field, kFirstFormField, kLastFormField) && field != EFormField::ClassAovKitten;
-    }
+    static bool IsDefined(EFormField field) { return IsFormField(field); }
     static bool IsDefined(int field) { return IsDefined(FormField(field)); }
     bool IsEditable(EFormField field) const { return IsDefined(field) && !Field(field).Is(kFieldDisplayOnly); }
 
@@ -266,25 +265,14 @@ private:
     void ShowContextMenu(EFormField field, int x, int y);
     void HideBoxesWithoutFee();
     void SetPanelTexts();
-    void DrawField(CCanvas& canvas, EFormField field);
-    void FieldColors(EFormField field, ESysColor& pen, ESysColor& brush) const;
     void WithCanvas(const std::function<void(CCanvas&)>& draw);
-    void RefreshForm(CCanvas& canvas);
-    void DrawRegionCircle(CCanvas& canvas);
-    void DrawCaptions(CCanvas& canvas);
-    void DrawPanel(CCanvas& canvas);
-    void PlainCaption(CCanvas& canvas, int x, int y, const std::string& text);
-    void CentredCaption(CCanvas& canvas, int x, int y, const std::string& text);
 
     CRoskApp& m_app;
     CHost& m_host;
     CWindowSurface* m_surface = nullptr;
     CFieldArray m_fields;
     CCharWidths m_widths{};
-    CFormScaling m_scaling;
-    CRoleFonts m_fonts;
-    int m_windowWidth = 0;
-    int m_windowHeight = 0;
+    CFormPainter m_painter{m_fields};
 
     CCat m_entry;
     CPerson m_owner;
@@ -294,7 +282,6 @@ private:
     EFormField m_current = EFormField::Registration;
     EFormField m_classField = EFormField::NoClass;
     EFormField m_regionField = EFormField::None;
-    EFormField m_regionDrawn = EFormField::None;
     bool m_formModified = false;
     // The clerk was told, for the empty form shown now, that the show holds
     // no more entries.
