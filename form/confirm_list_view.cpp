@@ -28,7 +28,7 @@ void CRoskView::RunConfirmListCommand(EFormCommand command) {
             break;
         default: break;
     }
-    UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+    UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     CountsChanged();
     PlaceCaret();
 }

@@ -111,27 +111,27 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     HideCaret();
     const EFormField field = FieldOf(problem.item);
     const EIcon icon = IconOf(problem.icon);
-    const std::int32_t c0 = m_entry.Color();
+    const std::int32_t c0 = m_binding.entry.Color();
     switch (problem.check) {
         case EEntryCheck::GenericColor:
             // The list comes back until the color is a specific one; the
             // color the entry had, chosen again, ends the save.
-            while (HasGenericColor(m_entry)) {
+            while (HasGenericColor(m_binding.entry)) {
                 m_host.MessageBox(problem.message, EButtons::Ok, icon);
                 ChooseColor();
                 HideCaret();
-                if (m_entry.Color() == c0) return false;
+                if (m_binding.entry.Color() == c0) return false;
             }
-            m_entry.SetColorConfirmed(true);
+            m_binding.entry.SetColorConfirmed(true);
             return true;
         case EEntryCheck::ColorToConfirm:
             if (m_host.MessageBox(problem.message, EButtons::YesNo, icon) != EAnswer::Yes) {
                 m_host.MessageBox("Please select correct color.", EButtons::Ok, EIcon::Stop);
                 ChooseColor();
                 HideCaret();
-                if (m_entry.Color() == c0) return false;
+                if (m_binding.entry.Color() == c0) return false;
             }
-            m_entry.SetColorConfirmed(true);
+            m_binding.entry.SetColorConfirmed(true);
             return true;
         case EEntryCheck::Locked:
             m_host.MessageBox(problem.message, EButtons::Ok, icon);
@@ -153,7 +153,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     }
     const EAnswer answer = m_host.MessageBox(problem.message, buttons, icon);
     if (question && (answer == EAnswer::Yes) == problem.goOnWhenYes) {
-        if (problem.check == EEntryCheck::Deleted) m_entry.SetDeleted(false);
+        if (problem.check == EEntryCheck::Deleted) m_binding.entry.SetDeleted(false);
         return true;
     }
     if (field != EFormField::None) LandOn(field);
@@ -170,11 +170,11 @@ void CRoskView::ClearForm() {
         }
     }
     HideCaret();
-    m_savedEntry = nullptr;
-    m_ownerRecord = nullptr;
+    m_binding.saved = nullptr;
+    m_binding.ownerRecord = nullptr;
     // The entry dates its changes by the show's clock.
-    m_entry = CCat(Document().Clock());
-    m_owner = CPerson(Document().Clock());
+    m_binding.entry = CCat(Document().Clock());
+    m_binding.owner = CPerson(Document().Clock());
     // What the clerk was typing goes with the rest.
     Field(m_current).SetModified(false);
     for (EFormField field : kCatFields) Field(field).SetText(std::string());
@@ -201,7 +201,7 @@ void CRoskView::ClearForm() {
 }
 
 void CRoskView::TellIfShowFull() {
-    if (m_toldShowFull || m_savedEntry || m_formModified) return;
+    if (m_toldShowFull || m_binding.saved || m_formModified) return;
     const char* notice = ShowFullNotice(Document().Counter(kTotalEntries));
     if (!notice) return;
     m_toldShowFull = true;
@@ -212,10 +212,10 @@ void CRoskView::TellIfShowFull() {
 }
 
 void CRoskView::ClearOwner() {
-    if (!m_ownerRecord) return;
-    m_lastOwnerId = 0;
-    m_ownerRecord = nullptr;
-    m_owner = CPerson(Document().Clock());
+    if (!m_binding.ownerRecord) return;
+    m_binding.lastOwnerId = 0;
+    m_binding.ownerRecord = nullptr;
+    m_binding.owner = CPerson(Document().Clock());
     SelectRegion(EFormField::None);
     for (EFormField field : kOwnerFields) Field(field).SetText(std::string());
     RedrawFields(kOwnerFields);
@@ -223,15 +223,15 @@ void CRoskView::ClearOwner() {
 }
 
 void CRoskView::ClearAgent() {
-    if (!m_ownerRecord) return;
-    m_entry.SetAgentName("");
-    m_entry.SetAgentAreaCode(0);
-    m_entry.SetAgentPhone("");
-    m_entry.SetAgentStreet("");
-    m_entry.SetAgentCity("");
-    m_entry.SetAgentState("");
-    m_entry.SetAgentPostalCode("");
-    if (m_entry.IsModified()) MarkFormModified();
+    if (!m_binding.ownerRecord) return;
+    m_binding.entry.SetAgentName("");
+    m_binding.entry.SetAgentAreaCode(0);
+    m_binding.entry.SetAgentPhone("");
+    m_binding.entry.SetAgentStreet("");
+    m_binding.entry.SetAgentCity("");
+    m_binding.entry.SetAgentState("");
+    m_binding.entry.SetAgentPostalCode("");
+    if (m_binding.entry.IsModified()) MarkFormModified();
     for (EFormField field : kAgentFields) Field(field).SetText(std::string());
     RedrawFields(kAgentFields);
     GoToField(EFormField::Agent);
@@ -247,43 +247,44 @@ bool CRoskView::SaveEntry() {
     };
     // A deleted entry is asked about; otherwise an entry saved already and
     // not changed since, or a form without a name, is not saved again.
-    if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(EFormField::Name).Text().empty()))
+    if (!m_binding.entry.Deleted() && !m_formModified && (m_binding.saved || Field(EFormField::Name).Text().empty()))
         return stop();
     CEntryFacts facts = FactsOnForm(*this);
-    facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
+    facts.addsLiveEntry = !m_binding.saved || m_binding.saved->Deleted();
     facts.liveEntries = document.Counter(kTotalEntries);
-    for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), facts))
+    for (const CEntryProblem& problem : CheckEntry(m_binding.entry, m_binding.owner, document.Show(), facts))
         if (!ResolveProblem(problem)) return stop();
 
-    if (m_owner.IsModified()) {
+    if (m_binding.owner.IsModified()) {
         std::int32_t id = 0;
-        if (m_ownerRecord && std::string_view(m_ownerRecord->Name()) == std::string_view(m_owner.Name())) {
-            m_ownerRecord->SetValuesFrom(m_owner);
-            id = m_ownerRecord->Id();
+        if (m_binding.ownerRecord &&
+            std::string_view(m_binding.ownerRecord->Name()) == std::string_view(m_binding.owner.Name())) {
+            m_binding.ownerRecord->SetValuesFrom(m_binding.owner);
+            id = m_binding.ownerRecord->Id();
         } else {
-            m_owner.SetId(0);
-            CPerson& added = document.People().Add(m_owner);
+            m_binding.owner.SetId(0);
+            CPerson& added = document.People().Add(m_binding.owner);
             added.MarkUsed();
-            m_ownerRecord = &added;
+            m_binding.ownerRecord = &added;
             id = added.Id();
-            m_owner.SetId(id);
-            m_entry.SetOwner(id);
+            m_binding.owner.SetId(id);
+            m_binding.entry.SetOwner(id);
         }
-        m_lastOwnerId = id;
+        m_binding.lastOwnerId = id;
     }
     // The owner goes into the file with the entry, however the form found
     // them: a person of the show that no entry used before is kept only
     // when marked.
-    if (CPerson* owner = document.People().FindById(m_entry.Owner())) owner->MarkUsed();
-    if (EqualsNoCase(m_entry.Breeder(), m_owner.Name())) m_entry.SetBreeder("");
+    if (CPerson* owner = document.People().FindById(m_binding.entry.Owner())) owner->MarkUsed();
+    if (EqualsNoCase(m_binding.entry.Breeder(), m_binding.owner.Name())) m_binding.entry.SetBreeder("");
 
-    if (m_savedEntry) {
-        if (!m_savedEntry->Deleted()) document.AddToCounters(*m_savedEntry, true);
-        *m_savedEntry = m_entry;
+    if (m_binding.saved) {
+        if (!m_binding.saved->Deleted()) document.AddToCounters(*m_binding.saved, true);
+        *m_binding.saved = m_binding.entry;
     } else {
-        m_savedEntry = &document.Entries().AppendCopy(m_entry);
+        m_binding.saved = &document.Entries().AppendCopy(m_binding.entry);
     }
-    document.AddToCounters(*m_savedEntry, false);
+    document.AddToCounters(*m_binding.saved, false);
     m_formModified = false;
     CountsChanged();
     document.SetModified(true);
@@ -305,9 +306,9 @@ bool CRoskView::SaveFormFirst() {
 void CRoskView::ConfirmEntry() {
     SaveEntry();
     if (m_formModified) return;
-    if (!m_savedEntry) return;
-    m_confirmList.Append(*m_savedEntry);
-    UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+    if (!m_binding.saved) return;
+    m_confirmList.Append(*m_binding.saved);
+    UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     ClearForm();
 }
 
@@ -323,7 +324,7 @@ void CRoskView::DeleteEntry() {
         PlaceCaret();
         return;
     }
-    if (!m_savedEntry) {
+    if (!m_binding.saved) {
         StatusText("Entry not saved.  It cannot be deleted.");
         PlaceCaret();
         return;
@@ -340,9 +341,9 @@ void CRoskView::DeleteEntry() {
         return;
     }
     CRoskDoc& document = Document();
-    document.AddToCounters(*m_savedEntry, true);
-    m_savedEntry->SetDeleted(true);
-    m_savedEntry->SetExhibitorNumber(0);
+    document.AddToCounters(*m_binding.saved, true);
+    m_binding.saved->SetDeleted(true);
+    m_binding.saved->SetExhibitorNumber(0);
     CountsChanged();
     document.SetModified(true);
     ClearForm();
@@ -405,7 +406,7 @@ void CRoskView::RunFieldAction(EFormField field) {
         case EFormField::ClassHhp:
             // On a form without a color class the box brings the household
             // pet's prefix and its color class with it.
-            if (m_entry.ClassCode() == 0) {
+            if (m_binding.entry.ClassCode() == 0) {
                 ParseRegistrationNumber("892");
                 MarkFormModified();
             } else {
@@ -440,8 +441,8 @@ void CRoskView::RunFieldAction(EFormField field) {
 // A click on the sex: male and female swap (neuter and spay), or with Shift
 // the intact and the altered sex, unless the registration fixes the sex.
 void CRoskView::SwapSexByClick() {
-    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
-    const int sex = static_cast<int>(m_entry.Sex());
+    if (m_binding.entry.EffectiveClass() != EClass::Hhp && m_binding.entry.RegistrationSerial() != 0) return;
+    const int sex = static_cast<int>(m_binding.entry.Sex());
     const int swapped = m_host.IsShiftDown() ? (sex + 2 > 3 ? sex - 2 : sex + 2) : sex ^ 1;
     SetSex(swapped);
 }

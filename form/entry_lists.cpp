@@ -89,7 +89,8 @@ void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorIn
                                                       [this] { return m_app.DocCommands().Save(); });
     m_caretSuppressed = false;
     const bool wasModified = m_formModified;
-    const CCat* shown = m_savedEntry && m_savedEntry->Name() == m_entry.Name() ? m_savedEntry : nullptr;
+    const CCat* shown =
+        m_binding.saved && m_binding.saved->Name() == m_binding.entry.Name() ? m_binding.saved : nullptr;
     UpdateConfirmTotals(CMoney(), CMoney(), shown);
     m_formModified = wasModified;
     if (answer.chosen) {
@@ -137,7 +138,7 @@ void CRoskView::ShowEntriesOfPerson() { ShowEntriesFor(PersonFromList(EPeopleLis
 
 void CRoskView::ShowExhibitorInfo() {
     CRoskDoc& document = Document();
-    if (m_formModified || (m_entry.Owner() != 0 && m_entry.ExhibitorNumber() == 0)) {
+    if (m_formModified || (m_binding.entry.Owner() != 0 && m_binding.entry.ExhibitorNumber() == 0)) {
         // The entry on the form joins its exhibitor's group first, so that
         // the dialog shows it with the others; the confirm list is kept.
         ConfirmEntry();
@@ -148,7 +149,7 @@ void CRoskView::ShowExhibitorInfo() {
         }
         if (m_formModified) return;
     }
-    ShowExhibitorOf(m_entry.Owner() != 0 ? m_entry.Owner() : m_lastOwnerId);
+    ShowExhibitorOf(m_binding.entry.Owner() != 0 ? m_binding.entry.Owner() : m_binding.lastOwnerId);
 }
 
 // Grouping gives every owner waiting in the confirm list the first one's

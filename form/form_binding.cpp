@@ -55,22 +55,23 @@ void CRoskView::SetFlagText(EFormField field, bool on, const std::string& mark) 
     RedrawField(field);
 }
 
-void CRoskView::ShowRecord(EFormField field) { Field(field).SetText(ShownText(field, m_entry, m_owner)); }
+void CRoskView::ShowRecord(EFormField field) { Field(field).SetText(m_binding.Shown(field)); }
 
 void CRoskView::ShowRecords(const CFieldRange& fields) {
     for (const CFieldBinding& row : kFieldBindings)
-        if (row.loadsPlainly && IsIn(row.field, fields)) Field(row.field).SetText(row.shown(m_entry, m_owner));
+        if (row.loadsPlainly && IsIn(row.field, fields))
+            Field(row.field).SetText(row.shown(m_binding.entry, m_binding.owner));
 }
 
 void CRoskView::ShowMarks(const CFieldRange& marks) {
     for (const CMarkBinding& row : kMarkBindings)
-        if (IsIn(row.field, marks)) SetFlagText(row.field, row.isSet(m_entry), MarkFor(row.field));
+        if (IsIn(row.field, marks)) SetFlagText(row.field, row.isSet(m_binding.entry), MarkFor(row.field));
 }
 
 void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     CCat* saved = inShow ? const_cast<CCat*>(&entry) : nullptr;
-    m_entry = entry;
-    m_savedEntry = saved;
+    m_binding.entry = entry;
+    m_binding.saved = saved;
     const CMoney paid = entry.Paid();
     const CMoney due = entry.Due();
     // The entry's own color class code and sex hold: the registration
@@ -81,34 +82,34 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     ShowRegistrationNumber(entry.RegistrationSerial());
     if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
     LookUpColorClass(entry.ClassCode() != 0 ? entry.ClassCode() : entry.RegistrationPrefix());
-    m_entry.SetSex(sex);
+    m_binding.entry.SetSex(sex);
     ShowRecords({EFormField::Name, EFormField::Breeder});
     // A cat of the master data file names its owner by a master id.
     if (inShow)
-        LoadOwner(m_entry.Owner());
+        LoadOwner(m_binding.entry.Owner());
     else
-        LoadMasterOwner(m_entry.Owner());
+        LoadMasterOwner(m_binding.entry.Owner());
     ShowRecords({EFormField::Agent, EFormField::BenchWith});
     m_regionField = EFormField::Unknown;  // so that the region is drawn anew
-    SelectRegion(RegionCircle(m_entry.Region()));
+    SelectRegion(RegionCircle(m_binding.entry.Region()));
     m_classField = EFormField::Unknown;
-    SelectClass(ClassBox(m_entry.EffectiveClass()));
-    m_entry.SetSex(sex);
+    SelectClass(ClassBox(m_binding.entry.EffectiveClass()));
+    m_binding.entry.SetSex(sex);
     ShowSex();
     ShowMarks(kRequestMarks);
-    ClearGroup(kSendToBoxes, SendToBox(m_entry.SendTo()));
+    ClearGroup(kSendToBoxes, SendToBox(m_binding.entry.SendTo()));
     // Paid and Due come from the entry, so the fee marks do too: marks left
     // from the form before would no longer add up to Paid, and the next
     // fee box would take back a fee that Paid never held. A cat of the
     // master data file holds no fees, so its marks are all clear.
-    ClearGroup(kFeeKindBoxes, FeeKindBox(m_entry.FeeKind()));
+    ClearGroup(kFeeKindBoxes, FeeKindBox(m_binding.entry.FeeKind()));
     ShowMarks(kFeeToggles);
     if (!inShow) {
-        m_entry.SetDateReceived(TodayText(Document().Clock()));
-        m_entry.SetExhibitorNumber(0);
+        m_binding.entry.SetDateReceived(TodayText(Document().Clock()));
+        m_binding.entry.SetExhibitorNumber(0);
     }
-    m_entry.SetPaid(paid);
-    m_entry.SetDue(due);
+    m_binding.entry.SetPaid(paid);
+    m_binding.entry.SetDue(due);
     ShowRecords({EFormField::Paid, EFormField::Due});
     UpdateConfirmTotals(paid, due, nullptr);
     ShowRecords({EFormField::Note, EFormField::Note});
@@ -127,10 +128,10 @@ void CRoskView::LoadOwner(int personId) {
         person = &document.People().Add(std::move(copy));
         person->MarkUsed();
     }
-    m_ownerRecord = person;
-    m_lastOwnerId = person->Id();
-    m_entry.SetOwner(person->Id());
-    m_owner = *person;
+    m_binding.ownerRecord = person;
+    m_binding.lastOwnerId = person->Id();
+    m_binding.entry.SetOwner(person->Id());
+    m_binding.owner = *person;
     SelectRegion(RegionCircle(person->Region()));
     ShowRecords(kOwnerFields);
     RedrawFields(EFormField::OwnerEmail, EFormField::OwnerPostalCode);
@@ -173,10 +174,10 @@ void CRoskView::LoadFoundOwner(const CPerson& person) {
 }
 
 EFormField CRoskView::LookUpOwnerByPhone() {
-    if (!m_owner.Name().empty()) return EFormField::Owner;
-    CPersonRefs found = Document().People().FindByPhone(m_owner.AreaCode(), m_owner.Phone());
+    if (!m_binding.owner.Name().empty()) return EFormField::Owner;
+    CPersonRefs found = Document().People().FindByPhone(m_binding.owner.AreaCode(), m_binding.owner.Phone());
     const std::size_t inShow = found.size();
-    m_app.MasterPeople().FindByPhone(m_owner.AreaCode(), m_owner.Phone(), found);
+    m_app.MasterPeople().FindByPhone(m_binding.owner.AreaCode(), m_binding.owner.Phone(), found);
     DropMasterCopies(found, inShow);
     if (found.empty()) return EFormField::Owner;
     CPerson* person = found.front();
@@ -190,10 +191,10 @@ EFormField CRoskView::LookUpOwnerByPhone() {
 }
 
 EFormField CRoskView::LookUpOwnerByName(EFormField target) {
-    if (!m_owner.Street().empty()) return target;
-    CPersonRefs found = Document().People().FindByNames(m_owner.Name(), m_entry.Region());
+    if (!m_binding.owner.Street().empty()) return target;
+    CPersonRefs found = Document().People().FindByNames(m_binding.owner.Name(), m_binding.entry.Region());
     const std::size_t inShow = found.size();
-    m_app.MasterPeople().FindByNames(m_owner.Name(), m_entry.Region(), found);
+    m_app.MasterPeople().FindByNames(m_binding.owner.Name(), m_binding.entry.Region(), found);
     DropMasterCopies(found, inShow);
     if (found.empty()) return target;
     HideCaret();
@@ -204,7 +205,7 @@ EFormField CRoskView::LookUpOwnerByName(EFormField target) {
 }
 
 void CRoskView::ShowRegistrationNumber(long serial) {
-    if (serial != -1) m_entry.SetRegistrationSerial(static_cast<std::int32_t>(serial));
+    if (serial != -1) m_binding.entry.SetRegistrationSerial(static_cast<std::int32_t>(serial));
     ShowRecord(EFormField::Registration);
     RedrawField(EFormField::Registration);
 }
@@ -214,7 +215,7 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     std::size_t next = 0;
     const std::uint16_t prefix = ParseClassCode(text, &next);
     // A number too long for a prefix leaves the one there was.
-    if (std::strtoul(text.c_str(), nullptr, 10) < kClassNumberLimit) m_entry.SetRegistrationPrefix(prefix);
+    if (std::strtoul(text.c_str(), nullptr, 10) < kClassNumberLimit) m_binding.entry.SetRegistrationPrefix(prefix);
     if (next < text.size() && (text[next] == 'K' || text[next] == 'k')) {
         SetMark(EFormField::ClassKitten, "x");
         ++next;
@@ -224,10 +225,10 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     const CCat* found = nullptr;
     bool inShow = true;
     if (serial >= 2) {
-        found =
-            Document().Entries().FindByRegistration(m_entry.RegistrationPrefix(), static_cast<std::int32_t>(serial));
-        if (!found && m_entry.Name().empty()) {
-            found = m_app.MasterEntries().FindByRegistration(m_entry.RegistrationPrefix(),
+        found = Document().Entries().FindByRegistration(m_binding.entry.RegistrationPrefix(),
+                                                        static_cast<std::int32_t>(serial));
+        if (!found && m_binding.entry.Name().empty()) {
+            found = m_app.MasterEntries().FindByRegistration(m_binding.entry.RegistrationPrefix(),
                                                              static_cast<std::int32_t>(serial));
             inShow = false;
         }
@@ -235,7 +236,7 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     // A known cat replaces the whole form: as every other load, it asks
     // first when the clerk has typed something; No keeps the typing and
     // the number typed.
-    if (found && found != m_savedEntry) {
+    if (found && found != m_binding.saved) {
         if (!m_formModified || m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo,
                                                  EIcon::Stop) == EAnswer::Yes) {
             LoadEntry(*found, inShow);
@@ -243,8 +244,8 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
         }
     }
     ShowRegistrationNumber(serial);
-    if (IsHouseholdPetPrefix(m_entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
-    LookUpColorClass(m_entry.RegistrationPrefix());
+    if (IsHouseholdPetPrefix(m_binding.entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
+    LookUpColorClass(m_binding.entry.RegistrationPrefix());
     return false;
 }
 
@@ -252,8 +253,8 @@ void CRoskView::LookUpColorClass(unsigned code) {
     const CBreeds& breeds = Breeds();
     std::uint16_t given = static_cast<std::uint16_t>(code);
     CClassPlace place;
-    if (m_entry.ClassCode() != 0) {
-        place = breeds.CatalogClassForTwoCodes(m_entry.ClassCode(), given);
+    if (m_binding.entry.ClassCode() != 0) {
+        place = breeds.CatalogClassForTwoCodes(m_binding.entry.ClassCode(), given);
     } else {
         const CConvertedClass converted = breeds.ConvertClass(0, given);
         given = converted.code;
@@ -261,20 +262,20 @@ void CRoskView::LookUpColorClass(unsigned code) {
     }
     const int breed = place.breed;
     const std::int32_t color = place.color;
-    if ((given & 0x3FFF) >= 100) m_entry.SetClassCode(given);
-    if (m_entry.ClassCode() == 0) {
+    if ((given & 0x3FFF) >= 100) m_binding.entry.SetClassCode(given);
+    if (m_binding.entry.ClassCode() == 0) {
         ShowRecord(EFormField::ColorClass);
         RedrawField(EFormField::ColorClass);
         return;
     }
     ShowColorClass();
-    if (m_entry.Color() == 0) m_entry.SetColor(color);
+    if (m_binding.entry.Color() == 0) m_binding.entry.SetColor(color);
     ShowRecord(EFormField::Color);
-    if (m_entry.Breed() == 0) m_entry.SetBreed(breed);
+    if (m_binding.entry.Breed() == 0) m_binding.entry.SetBreed(breed);
     ShowRecord(EFormField::Breed);
     RedrawFields(EFormField::ColorClass, EFormField::Color);
     DeriveSex();
-    if (breeds.DefaultColorOf(m_entry.ClassCode()) == kAovColor) {
+    if (breeds.DefaultColorOf(m_binding.entry.ClassCode()) == kAovColor) {
         HideCaret();
         m_host.MessageBox(kCompareColorClass, EButtons::Ok, EIcon::None);
     }
@@ -313,27 +314,28 @@ EFormField CRoskView::StoreField(EFormField field, EFormField target) {
         return target;
     }
     if (field == EFormField::ColorClass) {
-        m_entry.SetClassCode(0);
+        m_binding.entry.SetClassCode(0);
         LookUpColorClass(ParseClassCode(text));
         return target;
     }
-    const CFieldBinding* row = FieldBindingOf(field);
-    if (!row || !row->store) return target;
-    const std::string stored = TypedTextToStore(row->typed, text, m_app.Capitalize());
-    row->store(m_entry, m_owner, stored);
-    if (row->limits.flags & kFieldMoney) {
+    const CEntryBinding::CStored stored = m_binding.Store(field, text, m_app.Capitalize());
+    if (!stored.stored) return target;
+    if (stored.amount) {
         // An amount shows as stored, rounded to the cent.
-        box.SetText(row->shown(m_entry, m_owner));
+        box.SetText(stored.shown);
         RedrawField(field);
     } else {
-        ShowStoredText(field, stored);
+        ShowStoredText(field, stored.shown);
     }
     // What the stored text sets off.
     switch (field) {
-        case EFormField::BirthYear: StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_entry))); break;
+        case EFormField::BirthYear:
+            StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_binding.entry)));
+            break;
         case EFormField::Owner: return LookUpOwnerByName(target);
         case EFormField::OwnerAreaCode:
-            if (m_owner.Region() != 0 && m_entry.Region() == 0) SelectRegion(RegionCircle(m_owner.Region()));
+            if (m_binding.owner.Region() != 0 && m_binding.entry.Region() == 0)
+                SelectRegion(RegionCircle(m_binding.owner.Region()));
             break;
         case EFormField::OwnerPhone: return LookUpOwnerByPhone();
         default: break;

@@ -50,33 +50,33 @@ void CRoskView::SetMark(EFormField n, const std::string& text) {
     CMoney amount;
     const CShow& show = Document().Show();
     if (const CMarkBinding* mark = MarkBindingOf(n)) {
-        mark->set(m_entry, on);
+        mark->set(m_binding.entry, on);
         Field(n).SetText(on ? (text.empty() ? MarkFor(n) : text) : std::string());
         RedrawField(n);
         if (mark->fee != kNoMarkFee) amount = mark->discount ? -show.Fee(mark->fee) : show.Fee(mark->fee);
     } else if (IsIn(n, kSendToBoxes)) {
-        m_entry.SetSendTo(SendToOf(n));
-        if (m_savedEntry) m_savedEntry->SetSendTo(SendToOf(n));
+        m_binding.entry.SetSendTo(SendToOf(n));
+        if (m_binding.saved) m_binding.saved->SetSendTo(SendToOf(n));
         if (!wasSet) ClearGroup(kSendToBoxes, n);
     } else if (IsIn(n, kFeeKindBoxes)) {
         const CMoney fee = EntryFeeOf(show, n);
         if (fee.IsZero()) return;
         amount = fee - CheckedEntryFee();
-        m_entry.SetFeeKind(FeeKindOf(n));
+        m_binding.entry.SetFeeKind(FeeKindOf(n));
         if (!wasSet) ClearGroup(kFeeKindBoxes, n);
         // The new type's fee replaces the old one's: never taken back here.
         if (!amount.IsZero()) {
             AdjustPaid(false, amount);
-            UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+            UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
         }
         return;
     } else if (IsIn(n, kClassBoxes) || n == EFormField::NoClass) {
-        m_entry.SetCompetitiveClass(ClassOf(n));
-        m_entry.NormaliseClass();
-        m_classField = ClassBox(m_entry.CompetitiveClass());
+        m_binding.entry.SetCompetitiveClass(ClassOf(n));
+        m_binding.entry.NormaliseClass();
+        m_classField = ClassBox(m_binding.entry.CompetitiveClass());
         if (!wasSet) ClearGroup(kClassBoxes, m_classField);
     } else if (n == EFormField::NoFee) {
-        m_entry.SetFeeKind(EFeeKind::None);
+        m_binding.entry.SetFeeKind(EFeeKind::None);
         ClearGroup(kFeeKindBoxes, EFormField::None);
     } else {
         Field(n).SetText(text);
@@ -84,7 +84,7 @@ void CRoskView::SetMark(EFormField n, const std::string& text) {
     }
     if (!amount.IsZero()) {
         AdjustPaid(wasSet, amount);
-        UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+        UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     }
 }
 
@@ -95,15 +95,15 @@ void CRoskView::ToggleMark(EFormField field, const std::string& mark) {
 }
 
 void CRoskView::AdjustPaid(bool takeBack, const CMoney& amount) {
-    m_entry.SetPaid(takeBack ? m_entry.Paid() - amount : m_entry.Paid() + amount);
+    m_binding.entry.SetPaid(takeBack ? m_binding.entry.Paid() - amount : m_binding.entry.Paid() + amount);
     ShowRecord(EFormField::Paid);
     RedrawField(EFormField::Paid);
 }
 
 void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) {
     if (entry) {
-        m_entry.SetPaid(entry->Paid());
-        m_entry.SetDue(entry->Due());
+        m_binding.entry.SetPaid(entry->Paid());
+        m_binding.entry.SetDue(entry->Due());
         ShowRecord(EFormField::Paid);
         ShowRecord(EFormField::Due);
         paid = entry->Paid();
@@ -122,18 +122,18 @@ void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) 
 
 void CRoskView::BalanceDue() {
     CommitField(EFormField::None);
-    const CMoney paid = m_entry.Paid();
-    const CMoney due = m_entry.Due();
+    const CMoney paid = m_binding.entry.Paid();
+    const CMoney due = m_binding.entry.Due();
     if (!paid.IsZero()) {
-        m_entry.SetPaid(CMoney());
-        m_entry.SetDue(due + paid);
+        m_binding.entry.SetPaid(CMoney());
+        m_binding.entry.SetDue(due + paid);
     } else {
-        m_entry.SetPaid(due);
-        m_entry.SetDue(CMoney());
+        m_binding.entry.SetPaid(due);
+        m_binding.entry.SetDue(CMoney());
     }
     ShowRecord(EFormField::Paid);
     ShowRecord(EFormField::Due);
-    UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+    UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     MarkFormModified();
 }
 
@@ -143,7 +143,7 @@ void CRoskView::SelectClass(EFormField n) {
     SetMark(n, "x");
     if (n == EFormField::NoClass) return;
     ShowColorClass();
-    if (m_entry.ClassCode() != 0) DeriveSex();
+    if (m_binding.entry.ClassCode() != 0) DeriveSex();
 }
 
 void CRoskView::SelectRegion(EFormField n) {
@@ -153,20 +153,20 @@ void CRoskView::SelectRegion(EFormField n) {
     m_regionField = n;
     WithCanvas([this](CCanvas& canvas) { m_painter.DrawRegionCircle(canvas, m_regionField); });
     const int region = RegionOf(n);
-    m_entry.SetRegion(region);
-    m_owner.SetRegion(region);
+    m_binding.entry.SetRegion(region);
+    m_binding.owner.SetRegion(region);
 }
 
 void CRoskView::DeriveSex() {
-    const int p = m_entry.ClassCode() & 1;
+    const int p = m_binding.entry.ClassCode() & 1;
     const int altered = p + 2;
-    const EClass cls = m_entry.EffectiveClass();
+    const EClass cls = m_binding.entry.EffectiveClass();
     int sex = p;
     if (cls == EClass::Hhp)
-        sex = m_entry.Sex() == ESex::Male ? altered : static_cast<int>(m_entry.Sex());
+        sex = m_binding.entry.Sex() == ESex::Male ? altered : static_cast<int>(m_binding.entry.Sex());
     else if (IsPremiershipClass(cls))
         sex = altered;
-    m_entry.SetSex(static_cast<ESex>(sex));
+    m_binding.entry.SetSex(static_cast<ESex>(sex));
     ShowSex();
 }
 
@@ -176,15 +176,15 @@ void CRoskView::ShowSex() {
 }
 
 void CRoskView::SetSex(int sex) {
-    const int code = m_entry.ClassCode();
-    if (code < 3 || sex == static_cast<int>(m_entry.Sex())) return;
-    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
+    const int code = m_binding.entry.ClassCode();
+    if (code < 3 || sex == static_cast<int>(m_binding.entry.Sex())) return;
+    if (m_binding.entry.EffectiveClass() != EClass::Hhp && m_binding.entry.RegistrationSerial() != 0) return;
     GoToField(EFormField::Sex);
-    m_entry.SetSex(static_cast<ESex>(sex));
+    m_binding.entry.SetSex(static_cast<ESex>(sex));
     if ((code & 1) == (sex & 1)) {
         ShowSex();
     } else {
-        m_entry.SetClassCode(static_cast<std::uint16_t>((code & ~1) | (sex & 1)));
+        m_binding.entry.SetClassCode(static_cast<std::uint16_t>((code & ~1) | (sex & 1)));
         std::string text = Field(EFormField::Registration).Text();
         auto flip = [&text](std::size_t at) {
             if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
@@ -214,15 +214,15 @@ void CRoskView::ChooseColor() {
         std::size_t start = 0;
         while (start < answer.size() && answer[start] >= '0' && answer[start] <= '9') ++start;
         if (start < answer.size()) {
-            m_entry.SetCustomColor(answer.substr(start));
-            m_entry.SetColorConfirmed(true);
+            m_binding.entry.SetCustomColor(answer.substr(start));
+            m_binding.entry.SetColorConfirmed(true);
         } else {
             pick = 0;
         }
     }
     if (pick != 0) {
-        m_entry.SetColor(pick);
-        m_entry.SetColorConfirmed(true);
+        m_binding.entry.SetColor(pick);
+        m_binding.entry.SetColorConfirmed(true);
         ShowRecord(EFormField::Color);
         RedrawField(EFormField::Color);
         MarkFormModified();
@@ -234,14 +234,14 @@ void CRoskView::ChooseColor() {
 void CRoskView::ChooseBreed() {
     HideCaret();
     SuppressCaret();
-    CBreedListDialog dialog(Breeds(), m_entry.Color());
+    CBreedListDialog dialog(Breeds(), m_binding.entry.Color());
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
     GoToField(m_current);
     const int breed = dialog.List().Breed();
     std::uint16_t code = dialog.List().ClassCode();
     if (breed != 0) {
-        m_entry.SetBreed(breed);
+        m_binding.entry.SetBreed(breed);
         ShowRecord(EFormField::Breed);
         RedrawField(EFormField::Breed);
         MarkFormModified();
@@ -260,7 +260,7 @@ bool CRoskView::IsCommandChecked(const CFormCommandInfo& info) const {
         case EFormCommand::Class: return m_classField == FormField(info.field);
         case EFormCommand::Region: return m_regionField == FormField(info.field);
         case EFormCommand::Sex:
-            return !Field(EFormField::Sex).Text().empty() && static_cast<int>(m_entry.Sex()) == info.field;
+            return !Field(EFormField::Sex).Text().empty() && static_cast<int>(m_binding.entry.Sex()) == info.field;
         default: return false;
     }
 }

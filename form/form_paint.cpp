@@ -35,8 +35,8 @@ void CRoskView::SetPanelTexts() {
     // What the clerk is typing into Paid or Due stays until it is stored.
     if (m_current != EFormField::Paid) ShowRecord(EFormField::Paid);
     if (m_current != EFormField::Due) ShowRecord(EFormField::Due);
-    CMoney paid = m_entry.Paid();
-    CMoney due = m_entry.Due();
+    CMoney paid = m_binding.entry.Paid();
+    CMoney due = m_binding.entry.Due();
     for (const CCat* entry : m_confirmList) {
         paid += entry->Paid();
         due += entry->Due();

@@ -191,17 +191,17 @@ void CRoskView::RecallSameOwner() {
     CRoskField& phone = Field(EFormField::OwnerPhone);
     if (!phone.RestorePrevious()) return;
     phone.SetModified(true);
-    if (m_lastOwnerId == 0 || !m_owner.Name().empty()) {
+    if (m_binding.lastOwnerId == 0 || !m_binding.owner.Name().empty()) {
         RedrawField(EFormField::OwnerPhone);
         GoToField(phone.Next());
         return;
     }
     if (!m_confirmList.IsEmpty()) {
-        LoadOwner(m_lastOwnerId);
+        LoadOwner(m_binding.lastOwnerId);
         GoToField(EFormField::BenchWith);
         return;
     }
-    const CPerson* person = Document().People().FindById(m_lastOwnerId);
+    const CPerson* person = Document().People().FindById(m_binding.lastOwnerId);
     RedrawField(EFormField::OwnerPhone);
     // An owner of another show is not here to be recalled: the clerk
     // goes on to type the name.
@@ -209,7 +209,7 @@ void CRoskView::RecallSameOwner() {
         GoToField(EFormField::Owner);
         return;
     }
-    m_owner.SetPhone(person->Phone());
+    m_binding.owner.SetPhone(person->Phone());
     GoToField(LookUpOwnerByPhone());
 }
 

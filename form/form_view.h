@@ -10,6 +10,7 @@
 #include "app/confirm_list.h"
 #include "app/dib.h"
 #include "app/document_view.h"
+#include "form/entry_binding.h"
 #include "form/form_commands.h"
 #include "form/form_field.h"
 #include "form/form_layout.h"
@@ -214,18 +215,18 @@ public:
     }
     // A change of the form other than typing in its current field.
     void MarkFormModified() { SetFormModified(true); }
-    int LastOwnerId() const { return m_lastOwnerId; }
-    void SetLastOwnerId(int id) { m_lastOwnerId = id; }
+    int LastOwnerId() const { return m_binding.lastOwnerId; }
+    void SetLastOwnerId(int id) { m_binding.lastOwnerId = id; }
     int PressedField() const { return FieldNumber(m_pressed); }
     bool CaretShown() const { return m_caretShown; }
     const CCharWidths& CharWidths() const { return m_widths; }
 
-    CCat& WorkingEntry() { return m_entry; }
-    CPerson& OwnerCopy() { return m_owner; }
-    CCat* SavedEntry() const { return m_savedEntry; }
-    void SetSavedEntry(CCat* entry) { m_savedEntry = entry; }
-    CPerson* OwnerRecord() const { return m_ownerRecord; }
-    void SetOwnerRecord(CPerson* person) { m_ownerRecord = person; }
+    CCat& WorkingEntry() { return m_binding.entry; }
+    CPerson& OwnerCopy() { return m_binding.owner; }
+    CCat* SavedEntry() const { return m_binding.saved; }
+    void SetSavedEntry(CCat* entry) { m_binding.saved = entry; }
+    CPerson* OwnerRecord() const { return m_binding.ownerRecord; }
+    void SetOwnerRecord(CPerson* person) { m_binding.ownerRecord = person; }
     CConfirmList& ConfirmList() { return m_confirmList; }
     const CDIB& Logo() const { return m_logo; }
 
@@ -274,11 +275,7 @@ private:
     CCharWidths m_widths{};
     CFormPainter m_painter{m_fields};
 
-    CCat m_entry;
-    CPerson m_owner;
-    CCat* m_savedEntry = nullptr;
-    CPerson* m_ownerRecord = nullptr;
-    int m_lastOwnerId = 0;
+    CEntryBinding m_binding;
     EFormField m_current = EFormField::Registration;
     EFormField m_classField = EFormField::NoClass;
     EFormField m_regionField = EFormField::None;
