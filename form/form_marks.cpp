@@ -29,11 +29,7 @@ std::string CRoskView::MarkFor(EFormField field) const {
     return Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text();
 }
 
-CMoney CRoskView::CheckedEntryFee() const {
-    for (EFormField box : kFeeKindBoxes)
-        if (!Field(box).Text().empty()) return EntryFeeOf(m_app.Document().Show(), box);
-    return CMoney();
-}
+CMoney CRoskView::CheckedEntryFee() const { return m_feeMarks.CheckedEntryFee(m_app.Document().Show()); }
 
 // Every box of the group empty but keep (0: none), and redrawn.
 void CRoskView::ClearGroup(const CFieldRange& group, EFormField keep) {
@@ -53,15 +49,15 @@ void CRoskView::SetMark(EFormField n, const std::string& text) {
         mark->set(m_binding.entry, on);
         Field(n).SetText(on ? (text.empty() ? MarkFor(n) : text) : std::string());
         RedrawField(n);
-        if (mark->fee != kNoMarkFee) amount = mark->discount ? -show.Fee(mark->fee) : show.Fee(mark->fee);
+        amount = m_feeMarks.MarkFee(show, n);
     } else if (IsIn(n, kSendToBoxes)) {
         m_binding.entry.SetSendTo(SendToOf(n));
         if (m_binding.saved) m_binding.saved->SetSendTo(SendToOf(n));
         if (!wasSet) ClearGroup(kSendToBoxes, n);
     } else if (IsIn(n, kFeeKindBoxes)) {
-        const CMoney fee = EntryFeeOf(show, n);
-        if (fee.IsZero()) return;
-        amount = fee - CheckedEntryFee();
+        const std::optional<CMoney> change = m_feeMarks.KindChange(show, n);
+        if (!change) return;
+        amount = *change;
         m_binding.entry.SetFeeKind(FeeKindOf(n));
         if (!wasSet) ClearGroup(kFeeKindBoxes, n);
         // The new type's fee replaces the old one's: never taken back here.
@@ -95,7 +91,7 @@ void CRoskView::ToggleMark(EFormField field, const std::string& mark) {
 }
 
 void CRoskView::AdjustPaid(bool takeBack, const CMoney& amount) {
-    m_binding.entry.SetPaid(takeBack ? m_binding.entry.Paid() - amount : m_binding.entry.Paid() + amount);
+    m_feeMarks.AdjustPaid(takeBack, amount);
     ShowRecord(EFormField::Paid);
     RedrawField(EFormField::Paid);
 }

@@ -11,6 +11,7 @@
 #include "app/dib.h"
 #include "app/document_view.h"
 #include "form/entry_binding.h"
+#include "form/fee_marks.h"
 #include "form/form_commands.h"
 #include "form/form_field.h"
 #include "form/form_layout.h"
@@ -276,6 +277,7 @@ private:
     CFormPainter m_painter{m_fields};
 
     CEntryBinding m_binding;
+    CFeeMarks m_feeMarks{m_fields, m_binding.entry};
     EFormField m_current = EFormField::Registration;
     EFormField m_classField = EFormField::NoClass;
     EFormField m_regionField = EFormField::None;
