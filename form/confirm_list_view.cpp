@@ -15,7 +15,7 @@ void CRoskView::RunConfirmListCommand(EFormCommand command) {
         ConfirmEntry();
         // An entry that did not save would otherwise be missing from the
         // confirmation without the clerk noticing.
-        if (m_formModified) return;
+        if (m_form.modified) return;
     }
     HideCaret();
     switch (command) {

@@ -99,7 +99,7 @@ bool CRoskView::RequireField(const char* message, EFormField field, EButtons but
 }
 
 void CRoskView::LandOn(EFormField field) {
-    if (m_current != field) {
+    if (m_form.current != field) {
         GoToField(field);
         return;
     }
@@ -137,7 +137,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
             m_host.MessageBox(problem.message, EButtons::Ok, icon);
             // Nothing of the form will reach the show, so Clear Form has
             // nothing to ask about.
-            m_formModified = false;
+            m_form.modified = false;
             return false;
         default: break;
     }
@@ -161,7 +161,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
 }
 
 void CRoskView::ClearForm() {
-    if (m_formModified) {
+    if (m_form.modified) {
         HideCaret();
         if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
             EAnswer::Yes) {
@@ -176,7 +176,7 @@ void CRoskView::ClearForm() {
     m_binding.entry = CCat(Document().Clock());
     m_binding.owner = CPerson(Document().Clock());
     // What the clerk was typing goes with the rest.
-    Field(m_current).SetModified(false);
+    Field(m_form.current).SetModified(false);
     for (EFormField field : kCatFields) Field(field).SetText(std::string());
     ClearGroup(kSendToBoxes, EFormField::SendToOwner);
     m_regionField = EFormField::None;
@@ -184,9 +184,9 @@ void CRoskView::ClearForm() {
     ClearGroup(kClassBoxes, EFormField::None);
     for (EFormField field : kFeeMarks) Field(field).SetText(std::string());
     Field(EFormField::Note).SetText(std::string());
-    m_current = EFormField::Registration;
-    Field(m_current).Enter();
-    m_formModified = false;
+    m_form.current = EFormField::Registration;
+    Field(m_form.current).Enter();
+    m_form.modified = false;
     UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
     Repaint();
     const int waiting = static_cast<int>(m_confirmList.Size());
@@ -201,7 +201,7 @@ void CRoskView::ClearForm() {
 }
 
 void CRoskView::TellIfShowFull() {
-    if (m_toldShowFull || m_binding.saved || m_formModified) return;
+    if (m_toldShowFull || m_binding.saved || m_form.modified) return;
     const char* notice = ShowFullNotice(Document().Counter(kTotalEntries));
     if (!notice) return;
     m_toldShowFull = true;
@@ -247,7 +247,7 @@ bool CRoskView::SaveEntry() {
     };
     // A deleted entry is asked about; otherwise an entry saved already and
     // not changed since, or a form without a name, is not saved again.
-    if (!m_binding.entry.Deleted() && !m_formModified && (m_binding.saved || Field(EFormField::Name).Text().empty()))
+    if (!m_binding.entry.Deleted() && !m_form.modified && (m_binding.saved || Field(EFormField::Name).Text().empty()))
         return stop();
     CEntryFacts facts = FactsOnForm(*this);
     facts.addsLiveEntry = !m_binding.saved || m_binding.saved->Deleted();
@@ -285,7 +285,7 @@ bool CRoskView::SaveEntry() {
         m_binding.saved = &document.Entries().AppendCopy(m_binding.entry);
     }
     document.AddToCounters(*m_binding.saved, false);
-    m_formModified = false;
+    m_form.modified = false;
     CountsChanged();
     document.SetModified(true);
     PlaceCaret();
@@ -295,7 +295,7 @@ bool CRoskView::SaveEntry() {
 // Yes saves with every check, and a check that stops keeps the clerk on
 // the form; No leaves the entry to go with the show.
 bool CRoskView::SaveFormFirst() {
-    if (!m_formModified && !Field(m_current).Modified()) return true;
+    if (!m_form.modified && !Field(m_form.current).Modified()) return true;
     HideCaret();
     const EAnswer answer = m_host.MessageBox(kSaveFormQuestion, EButtons::YesNoCancel, EIcon::Stop);
     if (answer == EAnswer::Yes) return SaveEntry();
@@ -305,7 +305,7 @@ bool CRoskView::SaveFormFirst() {
 
 void CRoskView::ConfirmEntry() {
     SaveEntry();
-    if (m_formModified) return;
+    if (m_form.modified) return;
     if (!m_binding.saved) return;
     m_confirmList.Append(*m_binding.saved);
     UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
@@ -315,10 +315,10 @@ void CRoskView::ConfirmEntry() {
 void CRoskView::DeleteEntry() {
     CommitField(EFormField::None);
     HideCaret();
-    if (m_formModified) {
+    if (m_form.modified) {
         if (m_host.MessageBox("Cannot Delete modified form.\nClear form?", EButtons::YesNo, EIcon::Stop) ==
             EAnswer::Yes) {
-            m_formModified = false;
+            m_form.modified = false;
             ClearForm();
         }
         PlaceCaret();

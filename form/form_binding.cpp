@@ -113,7 +113,7 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     ShowRecords({EFormField::Paid, EFormField::Due});
     UpdateConfirmTotals(paid, due, nullptr);
     ShowRecords({EFormField::Note, EFormField::Note});
-    m_formModified = false;
+    m_form.modified = false;
     Repaint();
 }
 
@@ -237,8 +237,8 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     // first when the clerk has typed something; No keeps the typing and
     // the number typed.
     if (found && found != m_binding.saved) {
-        if (!m_formModified || m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo,
-                                                 EIcon::Stop) == EAnswer::Yes) {
+        if (!m_form.modified || m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo,
+                                                  EIcon::Stop) == EAnswer::Yes) {
             LoadEntry(*found, inShow);
             return true;
         }
@@ -308,9 +308,9 @@ EFormField CRoskView::StoreField(EFormField field, EFormField target) {
     if (field == EFormField::Registration) {
         // The look-up asks about what was on the form before this number;
         // a number committed by a command leaves the flag as it was.
-        const bool noted = m_modifiedBeforeCommit;
-        m_formModified = noted;
-        if (!ParseRegistrationNumber(text)) m_formModified = target == EFormField::None ? noted : true;
+        const bool noted = m_form.modifiedBeforeCommit;
+        m_form.modified = noted;
+        if (!ParseRegistrationNumber(text)) m_form.modified = target == EFormField::None ? noted : true;
         return target;
     }
     if (field == EFormField::ColorClass) {

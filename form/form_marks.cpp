@@ -223,7 +223,7 @@ void CRoskView::ChooseColor() {
         RedrawField(EFormField::Color);
         MarkFormModified();
     }
-    GoToField(m_current);
+    GoToField(m_form.current);
     PlaceCaret();
 }
 
@@ -233,7 +233,7 @@ void CRoskView::ChooseBreed() {
     CBreedListDialog dialog(Breeds(), m_binding.entry.Color());
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
-    GoToField(m_current);
+    GoToField(m_form.current);
     const int breed = dialog.List().Breed();
     std::uint16_t code = dialog.List().ClassCode();
     if (breed != 0) {

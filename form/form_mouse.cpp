@@ -3,12 +3,6 @@
 #include "form/form_view.h"
 #include "platform/host.h"
 
-EFormField CRoskView::FieldAt(int x, int y) const {
-    for (EFormField field : CFieldRange(kFirstFormField, kLastFormField))
-        if (IsDefined(field) && Field(field).HitTest(x, y)) return field;
-    return EFormField::None;
-}
-
 void CRoskView::MouseDown(int x, int y, EMouseButton button) {
     const EFormField field = FieldAt(x, y);
     if (m_helpMode) {
@@ -34,9 +28,9 @@ void CRoskView::MouseDown(int x, int y, EMouseButton button) {
         RedrawField(field);
     }
     if (!IsEditable(field)) return;
-    const bool entering = m_current != field;
+    const bool entering = m_form.current != field;
     GoToField(field);
-    if (m_current != field) return;  // the commit sent the clerk elsewhere
+    if (m_form.current != field) return;  // the commit sent the clerk elsewhere
     HideCaret();
     m_downX = x;
     m_clickSelects = entering && pressed.HasSelection();
@@ -54,7 +48,7 @@ void CRoskView::MouseDown(int x, int y, EMouseButton button) {
 }
 
 void CRoskView::MouseMove(int x, int y) {
-    if (m_dragging && IsEditable(m_pressed) && m_pressed == m_current) {
+    if (m_dragging && IsEditable(m_pressed) && m_pressed == m_form.current) {
         m_host.SetCursor(ECursor::IBeam);
         CRoskField& field = Field(m_pressed);
         if (m_clickSelects) {
@@ -99,8 +93,8 @@ void CRoskView::MouseUp(int x, int y) {
         m_clickSelects = false;
         m_host.CaptureMouse(false);
         m_caretSuppressed = false;
-        CRoskField& field = Field(m_current);
-        if (!field.HasSelection() && pressed == m_current) field.SetCaretFromX(x);
+        CRoskField& field = Field(m_form.current);
+        if (!field.HasSelection() && pressed == m_form.current) field.SetCaretFromX(x);
         PlaceCaret();
         return;
     }
@@ -109,9 +103,9 @@ void CRoskView::MouseUp(int x, int y) {
     m_caretSuppressed = false;
     if (over == pressed && !IsEditable(over)) {
         RunFieldAction(over);
-        GoToField(m_current);
+        GoToField(m_form.current);
     } else if (over != pressed) {
-        GoToField(m_current);
+        GoToField(m_form.current);
     }
 }
 
@@ -148,7 +142,7 @@ std::string CRoskView::ToolTipAt(int x, int y) const {
 void CRoskView::ShowContextMenu(EFormField field, int x, int y) {
     HideCaret();
     m_host.SetCursor(ECursor::Arrow);
-    const bool current = field == m_current;
+    const bool current = field == m_form.current;
     const std::vector<CMenuItem> items = {
         {"Cu&t", current && IsCommandEnabled(EFormCommand::Cut)},
         {"&Copy", current && IsCommandEnabled(EFormCommand::Copy)},
@@ -158,7 +152,7 @@ void CRoskView::ShowContextMenu(EFormField field, int x, int y) {
     };
     const int choice = m_host.PopupMenu(x, y - 20, items);
     m_host.SetCursor(ECursor::IBeam);
-    if (!Field(m_current).HasSelection()) PlaceCaret();
+    if (!Field(m_form.current).HasSelection()) PlaceCaret();
     switch (choice) {
         case 0: RunCommand(EFormCommand::Cut); break;
         case 1: RunCommand(EFormCommand::Copy); break;

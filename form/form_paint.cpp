@@ -19,7 +19,7 @@ void CRoskView::Paint(CCanvas& canvas) {
     HideBoxesWithoutFee();
     m_painter.PaintPaper(canvas);
     HideCaret();
-    m_painter.PaintFields(canvas, m_regionField, m_widths, [this] { SetPanelTexts(); });
+    m_painter.PaintFields(canvas, m_regionField, m_form.widths, [this] { SetPanelTexts(); });
     PlaceCaret();
 }
 
@@ -33,8 +33,8 @@ void CRoskView::SetPanelTexts() {
     Field(EFormField::TotalPaid).SetText(MoneyText(document.PaidSum()));
     Field(EFormField::TotalDue).SetText(MoneyText(document.DueSum()));
     // What the clerk is typing into Paid or Due stays until it is stored.
-    if (m_current != EFormField::Paid) ShowRecord(EFormField::Paid);
-    if (m_current != EFormField::Due) ShowRecord(EFormField::Due);
+    if (m_form.current != EFormField::Paid) ShowRecord(EFormField::Paid);
+    if (m_form.current != EFormField::Due) ShowRecord(EFormField::Due);
     CMoney paid = m_binding.entry.Paid();
     CMoney due = m_binding.entry.Due();
     for (const CCat* entry : m_confirmList) {
@@ -55,16 +55,16 @@ void CRoskView::RedrawField(EFormField field) {
 }
 
 void CRoskView::RedrawCurrentField() {
-    CRoskField& field = Field(m_current);
+    CRoskField& field = Field(m_form.current);
     field.KeepCaretVisible();
     HideCaret();
-    WithCanvas([&](CCanvas& canvas) { m_painter.DrawField(canvas, m_current); });
+    WithCanvas([&](CCanvas& canvas) { m_painter.DrawField(canvas, m_form.current); });
     if (!field.HasSelection()) PlaceCaret();
     // Typing alone makes the form modified; a commit tells it apart from
     // what was on the form before.
-    if (field.Modified() && !m_formModified) {
-        m_formModified = true;
-        m_modifiedByTypingOnly = true;
+    if (field.Modified() && !m_form.modified) {
+        m_form.modified = true;
+        m_form.modifiedByTypingOnly = true;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "platform/host.h"
 
 CRoskView::CRoskView(CRoskApp& app, CHost& host) : m_app(app), m_host(host) {
-    for (CRoskField& field : m_fields) field.SetWidths(&m_widths);
     LayOut();
     for (int i = 0; i < 6; ++i) Field(FieldAfter(EFormField::ClearButton, i)).SetText(kButtonCaptions[i]);
     // Confirmations go to the owner unless the clerk says otherwise.
@@ -27,7 +26,7 @@ void CRoskView::LayOut() {
     fonts.panel = m_app.GetRoleFont(EFontRole::Panel);
     fonts.field = m_app.GetRoleFont(EFontRole::Field);
     m_painter.SetLayout(scaling, fonts);
-    LayOutFields(m_fields, scaling, fonts);
+    LayOutFields(m_form.fields, scaling, fonts);
     // The window takes the new scale's size; a real window tells its own.
     const CSize size = ClientSizeForScale(scaling.scale);
     m_painter.SetWindowSize(size.width, size.height);
@@ -67,7 +66,7 @@ void CRoskView::BeforeReload() { m_confirmList.Clear(); }
 void CRoskView::DocumentChanged() {
     m_confirmList.Clear();
     LayOut();
-    m_formModified = false;
+    m_form.modified = false;
     ClearForm();
 }
 
@@ -75,27 +74,27 @@ void CRoskView::GoToField(EFormField field) {
     if (!IsDefined(field)) return;
     HideCaret();
     const EFormField target = CommitField(field);
-    if (IsDefined(target) && target != m_current) {
-        m_current = target;
-        Field(m_current).Enter();
-        RedrawField(m_current);
+    if (IsDefined(target) && target != m_form.current) {
+        m_form.current = target;
+        Field(m_form.current).Enter();
+        RedrawField(m_form.current);
     }
     PlaceCaret();
 }
 
 EFormField CRoskView::CommitField(EFormField target) {
-    CRoskField& field = Field(m_current);
-    if (target != m_current && field.Leave()) {
-        RedrawField(m_current);
+    CRoskField& field = Field(m_form.current);
+    if (target != m_form.current && field.Leave()) {
+        RedrawField(m_form.current);
     } else if (field.HasSelection()) {
         field.ClearSelection();
-        RedrawField(m_current);
+        RedrawField(m_form.current);
     }
-    if (target == m_current || !field.Modified()) return target;
-    m_modifiedBeforeCommit = m_formModified && !m_modifiedByTypingOnly;
+    if (target == m_form.current || !field.Modified()) return target;
+    m_form.modifiedBeforeCommit = m_form.modified && !m_form.modifiedByTypingOnly;
     MarkFormModified();
     field.SetModified(false);
-    return StoreField(m_current, target);
+    return StoreField(m_form.current, target);
 }
 
 void CRoskView::HideCaret() {
@@ -105,8 +104,8 @@ void CRoskView::HideCaret() {
 }
 
 void CRoskView::PlaceCaret() {
-    const CRoskField& field = Field(m_current);
-    if (!IsEditable(m_current) || !m_active || m_caretSuppressed || field.HasSelection()) {
+    const CRoskField& field = Field(m_form.current);
+    if (!IsEditable(m_form.current) || !m_active || m_caretSuppressed || field.HasSelection()) {
         HideCaret();
         return;
     }
@@ -137,7 +136,7 @@ void CRoskView::KeyDown(const CKeyPress& key) {
     }
     // The keypad's keys of the same names are left alone.
     if (key.keypad) return;
-    ActOn(Field(m_current).OnKeyDown(key.key, key.shift, m_host));
+    ActOn(Field(m_form.current).OnKeyDown(key.key, key.shift, m_host));
 }
 
 void CRoskView::Char(int code) {
@@ -150,7 +149,7 @@ void CRoskView::Char(int code) {
     // The first key of a new entry; the key still goes in, for a clerk who
     // calls up an entry of the show by its number.
     TellIfShowFull();
-    const CKeyResult result = Field(m_current).OnChar(code, m_shiftAtKey, m_host);
+    const CKeyResult result = Field(m_form.current).OnChar(code, m_shiftAtKey, m_host);
     m_shiftAtKey = false;
     m_caretSuppressed = false;
     ActOn(result);
@@ -162,7 +161,7 @@ void CRoskView::ActOn(const CKeyResult& result) {
         case EKeyAction::Repaint: RedrawCurrentField(); return;
         case EKeyAction::MoveCaret: PlaceCaret(); return;
         case EKeyAction::GoTo:
-            if (FormField(result.field) == m_current) return;
+            if (FormField(result.field) == m_form.current) return;
             RedrawCurrentField();
             GoToField(result.field);
             return;
@@ -170,16 +169,16 @@ void CRoskView::ActOn(const CKeyResult& result) {
             RedrawCurrentField();
             GoToField(result.field);
             // The last character goes, not the whole text that entering selected.
-            Field(m_current).ClearSelection();
-            Field(m_current).OnChar(8, false, m_host);
+            Field(m_form.current).ClearSelection();
+            Field(m_form.current).OnChar(8, false, m_host);
             RedrawCurrentField();
             return;
         }
         case EKeyAction::RecallDone: {
             RedrawCurrentField();
-            const EFormField next = FormField(Field(m_current).Next());
+            const EFormField next = FormField(Field(m_form.current).Next());
             GoToField(next);
-            if (next == EFormField::OwnerPhone && m_current == EFormField::OwnerPhone) RecallSameOwner();
+            if (next == EFormField::OwnerPhone && m_form.current == EFormField::OwnerPhone) RecallSameOwner();
             return;
         }
     }
@@ -214,29 +213,29 @@ void CRoskView::RecallSameOwner() {
 }
 
 bool CRoskView::IsCommandEnabled(EFormCommand command) const {
-    const CRoskField& field = Field(m_current);
+    const CRoskField& field = Field(m_form.current);
     switch (command) {
         case EFormCommand::Cut:
         case EFormCommand::Copy: return field.HasSelection();
-        case EFormCommand::Paste: return IsEditable(m_current) && m_host.HasClipboardText();
-        case EFormCommand::Undo: return IsEditable(m_current) && field.CanUndo();
+        case EFormCommand::Paste: return IsEditable(m_form.current) && m_host.HasClipboardText();
+        case EFormCommand::Undo: return IsEditable(m_form.current) && field.CanUndo();
         default: return true;
     }
 }
 
 void CRoskView::RunCommand(EFormCommand command) {
-    CRoskField& field = Field(m_current);
+    CRoskField& field = Field(m_form.current);
     switch (command) {
         case EFormCommand::Undo:
-            if (IsEditable(m_current) && field.Undo()) RedrawCurrentField();
+            if (IsEditable(m_form.current) && field.Undo()) RedrawCurrentField();
             return;
         case EFormCommand::Copy: field.Copy(m_host); return;
         case EFormCommand::Cut:
-            if (!IsEditable(m_current)) return;
+            if (!IsEditable(m_form.current)) return;
             if (field.Cut(m_host)) RedrawCurrentField();
             return;
         case EFormCommand::Paste:
-            if (!IsEditable(m_current)) return;
+            if (!IsEditable(m_form.current)) return;
             if (field.Paste(m_host)) RedrawCurrentField();
             return;
         case EFormCommand::PasteEntryData:
@@ -244,7 +243,7 @@ void CRoskView::RunCommand(EFormCommand command) {
             m_host.MessageBox(kPasteEntryNotSupported, EButtons::Ok, EIcon::Stop);
             PlaceCaret();
             return;
-        case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + FieldNumber(m_current)); return;
+        case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + FieldNumber(m_form.current)); return;
         default: RunEntryCommand(command, 0); return;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The entry form: the 107 field slots, the working entry and its owner,
-// the current field, the marks, the confirm list, and what the keyboard
-// and the mouse do on it. It draws through the window's canvas and asks
-// the window system for the rest through the host.
+// The entry form's controller: it ties the field texts and their editing,
+// the entry binding, the fee marks and the painter together with the
+// confirm list, and says what the keyboard, the mouse and the commands do
+// on the form. It draws through the window's canvas and asks the window
+// system for the rest through the host.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "form/fee_marks.h"
 #include "form/form_commands.h"
 #include "form/form_field.h"
+#include "form/form_fields.h"
 #include "form/form_layout.h"
 #include "form/form_painter.h"
 #include "model/cat.h"
@@ -192,27 +194,27 @@ public:
     const CFormScaling& Scaling() const { return m_painter.Scaling(); }
     const CRoleFonts& Fonts() const { return m_painter.Fonts(); }
 
-    CRoskField& Field(EFormField field) { return m_fields[Slot(FieldNumber(field))]; }
-    const CRoskField& Field(EFormField field) const { return m_fields[Slot(FieldNumber(field))]; }
-    CRoskField& Field(int field) { return m_fields[Slot(field)]; }
-    const CRoskField& Field(int field) const { return m_fields[Slot(field)]; }
+    CRoskField& Field(EFormField field) { return m_form.Field(field); }
+    const CRoskField& Field(EFormField field) const { return m_form.Field(field); }
+    CRoskField& Field(int field) { return m_form.Field(field); }
+    const CRoskField& Field(int field) const { return m_form.Field(field); }
     // The first field whose frame holds the device point, None for none.
-    EFormField FieldAt(int x, int y) const;
+    EFormField FieldAt(int x, int y) const { return m_form.FieldAt(x, y); }
     static bool IsDefined(EFormField field) { return IsFormField(field); }
     static bool IsDefined(int field) { return IsDefined(FormField(field)); }
-    bool IsEditable(EFormField field) const { return IsDefined(field) && !Field(field).Is(kFieldDisplayOnly); }
+    bool IsEditable(EFormField field) const { return m_form.IsEditable(field); }
 
     // The numbers of the current field, the class box and the region circle.
-    int CurrentField() const { return FieldNumber(m_current); }
-    EFormField Current() const { return m_current; }
+    int CurrentField() const { return FieldNumber(m_form.current); }
+    EFormField Current() const { return m_form.current; }
     int ClassField() const { return FieldNumber(m_classField); }
     int RegionField() const { return FieldNumber(m_regionField); }
     void SetRegionField(int field) { m_regionField = FormField(field); }
     void SetClassField(int field) { m_classField = FormField(field); }
-    bool IsFormModified() const { return m_formModified; }
+    bool IsFormModified() const { return m_form.modified; }
     void SetFormModified(bool modified) {
-        m_formModified = modified;
-        m_modifiedByTypingOnly = false;
+        m_form.modified = modified;
+        m_form.modifiedByTypingOnly = false;
     }
     // A change of the form other than typing in its current field.
     void MarkFormModified() { SetFormModified(true); }
@@ -220,7 +222,7 @@ public:
     void SetLastOwnerId(int id) { m_binding.lastOwnerId = id; }
     int PressedField() const { return FieldNumber(m_pressed); }
     bool CaretShown() const { return m_caretShown; }
-    const CCharWidths& CharWidths() const { return m_widths; }
+    const CCharWidths& CharWidths() const { return m_form.widths; }
 
     CCat& WorkingEntry() { return m_binding.entry; }
     CPerson& OwnerCopy() { return m_binding.owner; }
@@ -246,7 +248,6 @@ protected:
     virtual EFormField StoreField(EFormField field, EFormField target);
 
 private:
-    static int Slot(int field) { return field >= 0 && field < kFieldSlots ? field : 0; }
     void ActOn(const CKeyResult& result);
     EFormField LookUpOwnerByName(EFormField target);
     void RunEntryCommand(EFormCommand command, int field);
@@ -272,25 +273,17 @@ private:
     CRoskApp& m_app;
     CHost& m_host;
     CWindowSurface* m_surface = nullptr;
-    CFieldArray m_fields;
-    CCharWidths m_widths{};
-    CFormPainter m_painter{m_fields};
-
+    // The field texts and their editing, the painter that draws them, the
+    // records behind them and the fee marks: the view ties them together.
+    CFormFields m_form;
+    CFormPainter m_painter{m_form.fields};
     CEntryBinding m_binding;
-    CFeeMarks m_feeMarks{m_fields, m_binding.entry};
-    EFormField m_current = EFormField::Registration;
+    CFeeMarks m_feeMarks{m_form.fields, m_binding.entry};
     EFormField m_classField = EFormField::NoClass;
     EFormField m_regionField = EFormField::None;
-    bool m_formModified = false;
     // The clerk was told, for the empty form shown now, that the show holds
     // no more entries.
     bool m_toldShowFull = false;
-    // Set when the typing in the current field alone made the form
-    // modified; any other change, and every commit, clears it.
-    bool m_modifiedByTypingOnly = false;
-    // Whether the form was modified before the commit under way, apart
-    // from the typing in the field being committed.
-    bool m_modifiedBeforeCommit = false;
     CConfirmList m_confirmList;
     CDIB m_logo;
 
