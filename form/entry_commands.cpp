@@ -2,6 +2,7 @@
 // Confirm and Delete, and the form's command table dispatch.
 #include "app/document.h"
 #include "app/rosk_app.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/entry_rules.h"
 #include "model/name_text.h"
@@ -407,7 +408,7 @@ void CRoskView::RunFieldAction(EFormField field) {
             // On a form without a color class the box brings the household
             // pet's prefix and its color class with it.
             if (m_binding.entry.ClassCode() == 0) {
-                ParseRegistrationNumber("892");
+                ParseRegistrationNumber(kHouseholdPetPrefix);
                 MarkFormModified();
             } else {
                 SelectClass(EFormField::ClassHhp);
@@ -441,7 +442,7 @@ void CRoskView::RunFieldAction(EFormField field) {
 // A click on the sex: male and female swap (neuter and spay), or with Shift
 // the intact and the altered sex, unless the registration fixes the sex.
 void CRoskView::SwapSexByClick() {
-    if (m_binding.entry.EffectiveClass() != EClass::Hhp && m_binding.entry.RegistrationSerial() != 0) return;
+    if (IsSexFixed(m_binding.entry)) return;
     const int sex = static_cast<int>(m_binding.entry.Sex());
     const int swapped = m_host.IsShiftDown() ? (sex + 2 > 3 ? sex - 2 : sex + 2) : sex ^ 1;
     SetSex(swapped);

@@ -424,3 +424,35 @@ CMoney TypedAmount(const std::string& text) {
 }
 
 std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
+
+bool IsHouseholdPetPrefix(unsigned prefix) { return prefix == 892 || prefix == 893; }
+
+namespace {
+bool IsPremiershipClass(EClass competitiveClass) {
+    return competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
+           competitiveClass == EClass::GrandPremier || competitiveClass == EClass::AovPrem;
+}
+}  // namespace
+
+ESex SexForClass(const CCat& entry) {
+    const int p = entry.ClassCode() & 1;
+    const int altered = p + 2;
+    const EClass cls = entry.EffectiveClass();
+    int sex = p;
+    if (cls == EClass::Hhp)
+        sex = entry.Sex() == ESex::Male ? altered : static_cast<int>(entry.Sex());
+    else if (IsPremiershipClass(cls))
+        sex = altered;
+    return static_cast<ESex>(sex);
+}
+
+bool IsSexFixed(const CCat& entry) { return entry.EffectiveClass() != EClass::Hhp && entry.RegistrationSerial() != 0; }
+
+bool CanChooseSex(const CCat& entry, int sex) {
+    return entry.ClassCode() >= 3 && sex != static_cast<int>(entry.Sex()) && !IsSexFixed(entry);
+}
+
+bool AsksToCompareColorClass(const CCat& entry) {
+    constexpr std::int32_t kAovColor = 99;
+    return Breeds().DefaultColorOf(entry.ClassCode()) == kAovColor;
+}

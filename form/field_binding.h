@@ -113,3 +113,20 @@ CMoney TypedAmount(const std::string& text);
 // An amount as the form shows it. Amounts and sums are exact in cents, so
 // a total is the sum of the amounts as shown.
 std::string MoneyText(const CMoney& amount);
+
+// The show's rules the fields follow as the clerk keys.
+// The registration prefixes of household pets; the first is what the
+// household pet box brings to a form without a color class.
+inline constexpr const char* kHouseholdPetPrefix = "892";
+bool IsHouseholdPetPrefix(unsigned prefix);
+// The sex a class code and class give: premiership classes are altered, a
+// household pet is altered unless female; otherwise the code's own.
+ESex SexForClass(const CCat& entry);
+// A registered cat's sex is its registration's, except a household pet's.
+bool IsSexFixed(const CCat& entry);
+// The clerk may choose the sex: a cat's class code, another sex, not
+// fixed by the registration.
+bool CanChooseSex(const CCat& entry, int sex);
+// The color class whose default color is "any other": the clerk compares
+// it with the paper form.
+bool AsksToCompareColorClass(const CCat& entry);

@@ -22,11 +22,8 @@
 #include "platform/host.h"
 
 namespace {
-constexpr std::int32_t kAovColor = 99;
 constexpr const char* kCompareColorClass =
     "Please compare Color Class with entry form to make sure that it is correct.";
-
-bool IsHouseholdPetPrefix(unsigned prefix) { return prefix == 892 || prefix == 893; }
 
 // A master person the show has taken in before is found twice, the show's
 // copy first: the chooser offers each person once. The show's copy has the
@@ -275,7 +272,7 @@ void CRoskView::LookUpColorClass(unsigned code) {
     ShowRecord(EFormField::Breed);
     RedrawFields(EFormField::ColorClass, EFormField::Color);
     DeriveSex();
-    if (breeds.DefaultColorOf(m_binding.entry.ClassCode()) == kAovColor) {
+    if (AsksToCompareColorClass(m_binding.entry)) {
         HideCaret();
         m_host.MessageBox(kCompareColorClass, EButtons::Ok, EIcon::None);
     }

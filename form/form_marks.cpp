@@ -15,12 +15,7 @@
 #include "platform/format.h"
 #include "platform/host.h"
 
-namespace {
-bool IsPremiershipClass(EClass competitiveClass) {
-    return competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
-           competitiveClass == EClass::GrandPremier || competitiveClass == EClass::AovPrem;
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string CRoskView::MarkFor(EFormField field) const {
     const CMarkBinding* row = MarkBindingOf(field);
@@ -154,15 +149,7 @@ void CRoskView::SelectRegion(EFormField n) {
 }
 
 void CRoskView::DeriveSex() {
-    const int p = m_binding.entry.ClassCode() & 1;
-    const int altered = p + 2;
-    const EClass cls = m_binding.entry.EffectiveClass();
-    int sex = p;
-    if (cls == EClass::Hhp)
-        sex = m_binding.entry.Sex() == ESex::Male ? altered : static_cast<int>(m_binding.entry.Sex());
-    else if (IsPremiershipClass(cls))
-        sex = altered;
-    m_binding.entry.SetSex(static_cast<ESex>(sex));
+    m_binding.entry.SetSex(SexForClass(m_binding.entry));
     ShowSex();
 }
 
@@ -172,9 +159,8 @@ void CRoskView::ShowSex() {
 }
 
 void CRoskView::SetSex(int sex) {
+    if (!CanChooseSex(m_binding.entry, sex)) return;
     const int code = m_binding.entry.ClassCode();
-    if (code < 3 || sex == static_cast<int>(m_binding.entry.Sex())) return;
-    if (m_binding.entry.EffectiveClass() != EClass::Hhp && m_binding.entry.RegistrationSerial() != 0) return;
     GoToField(EFormField::Sex);
     m_binding.entry.SetSex(static_cast<ESex>(sex));
     if ((code & 1) == (sex & 1)) {
