@@ -5,11 +5,14 @@
 # order and class outputs, and the drawing record of every report kind.
 #
 #   bench/compare_with_baseline.sh [OLD_DIR [NEW_DIR]]
+#   bench/compare_with_baseline.sh --commit REV [NEW_DIR]
 #
 # OLD_DIR holds showrite-cli, make_demo and make_large of the build to
 # compare against (default /work/wt/baseline), NEW_DIR those of this build
-# (default build/ and build/tools/). Prints one line per difference and
-# ends with "same" or "differ"; exits 1 when anything differs.
+# (default build/ and build/tools/). With --commit, the commit REV of this
+# repository is built into ${TMPDIR:-/tmp}/showrite-base-REV (kept for the
+# next run) and compared against. Prints one line per difference and ends
+# with "same" or "differ"; exits 1 when anything differs.
 #
 # Every keystroke script the tests give literally (found in tests/) is run
 # by both builds' keys --fields --save on the demo show and on the tests'
@@ -23,8 +26,22 @@
 # totals may be off, so its differences are listed line by line after
 # "cent fees:" and do not count.
 set -u
-old=${1:-/work/wt/baseline}
 root=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = --commit ]; then
+    rev=$(git -C "$root" rev-parse --short "${2:?--commit needs a commit}") || exit 2
+    shift 2
+    base=${TMPDIR:-/tmp}/showrite-base-$rev
+    if [ ! -x "$base/build/showrite-cli" ]; then
+        mkdir -p "$base/src"
+        git -C "$root" archive "$rev" | tar -x -C "$base/src" || exit 2
+        cmake -S "$base/src" -B "$base/build" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            >/dev/null || exit 2
+        cmake --build "$base/build" -j 6 --target showrite-cli showrite-cli-draw make_demo make_large >/dev/null ||
+            exit 2
+    fi
+    set -- "$base/build" "$@"
+fi
+old=${1:-/work/wt/baseline}
 new=${2:-$root/build}
 tool() { # DIR NAME: the program NAME of a build
     if [ -x "$1/$2" ]; then echo "$1/$2"; else echo "$1/tools/$2"; fi
