@@ -15,7 +15,7 @@ void CRoskView::RunConfirmListCommand(EFormCommand command) {
         ConfirmEntry();
         // An entry that did not save would otherwise be missing from the
         // confirmation without the clerk noticing.
-        if (m_formModified) return;
+        if (m_form.modified) return;
     }
     HideCaret();
     switch (command) {
@@ -28,7 +28,7 @@ void CRoskView::RunConfirmListCommand(EFormCommand command) {
             break;
         default: break;
     }
-    UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+    UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     CountsChanged();
     PlaceCaret();
 }

@@ -3,6 +3,7 @@
 #include "app/document.h"
 #include "app/rosk_app.h"
 #include "day/day_commands.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/entry_rules.h"
 #include "model/name_text.h"
@@ -13,19 +14,31 @@ namespace {
 // The field where each item of the entry is keyed.
 struct CItemField {
     EEntryItem item;
-    int field;
+    EFormField field;
 };
+using F = EFormField;
 constexpr CItemField kItemFields[] = {
-    {EEntryItem::Name, 1},        {EEntryItem::Registration, 2}, {EEntryItem::BirthMonth, 3}, {EEntryItem::BirthDay, 4},
-    {EEntryItem::BirthYear, 5},   {EEntryItem::ColorClass, 8},   {EEntryItem::Color, 10},     {EEntryItem::Sire, 11},
-    {EEntryItem::Dam, 12},        {EEntryItem::Owner, 15},       {EEntryItem::Street, 18},    {EEntryItem::City, 19},
-    {EEntryItem::PostalCode, 21}, {EEntryItem::Signed, 34},      {EEntryItem::Paid, 102},
+    {EEntryItem::Name, F::Name},
+    {EEntryItem::Registration, F::Registration},
+    {EEntryItem::BirthMonth, F::BirthMonth},
+    {EEntryItem::BirthDay, F::BirthDay},
+    {EEntryItem::BirthYear, F::BirthYear},
+    {EEntryItem::ColorClass, F::ColorClass},
+    {EEntryItem::Color, F::Color},
+    {EEntryItem::Sire, F::Sire},
+    {EEntryItem::Dam, F::Dam},
+    {EEntryItem::Owner, F::Owner},
+    {EEntryItem::Street, F::OwnerStreet},
+    {EEntryItem::City, F::OwnerCity},
+    {EEntryItem::PostalCode, F::OwnerPostalCode},
+    {EEntryItem::Signed, F::Signed},
+    {EEntryItem::Paid, F::Paid},
 };
 
-int FieldOf(EEntryItem item) {
+EFormField FieldOf(EEntryItem item) {
     for (const CItemField& at : kItemFields)
         if (at.item == item) return at.field;
-    return 0;
+    return EFormField::None;
 }
 
 EIcon IconOf(EProblemIcon icon) {
@@ -42,29 +55,28 @@ EIcon IconOf(EProblemIcon icon) {
 // marked.
 CEntryFacts FactsOnForm(const CRoskView& view) {
     CEntryFacts facts;
-    const int box = view.ClassField();
-    facts.markedClass = box >= 47 && box <= 61 ? static_cast<EClass>(box - 46) : EClass::None;
+    facts.markedClass = ClassOf(FormField(view.ClassField()));
     for (const CItemField& at : kItemFields) facts.filled.Set(at.item, !view.Field(at.field).Text().empty());
     return facts;
 }
 
 // An empty box's message says which box to fill.
-std::string WithRemedy(const char* message, int field) {
+std::string WithRemedy(const char* message, EFormField field) {
     static const struct {
-        int field;
+        EFormField field;
         const char* remedy;
     } kRemedies[] = {
-        {1, "Type the cat's name in NAME OF CAT."},
-        {8, "Type the registration number, or the color class in COLOR CLASS #."},
-        {15, "Type the owner's phone number to look the owner up, or the name in OWNER/LESSEE."},
-        {18, "Type the owner's street in STREET ADDRESS."},
-        {19, "Type the owner's city in CITY."},
-        {21, "Type the owner's postal code in ZIP/POST CODE."},
-        {3, "Type the birth month in MO."},
-        {4, "Type the birth day in DAY."},
-        {5, "Type the birth year in YR."},
-        {11, "Type the sire's name in SIRE."},
-        {12, "Type the dam's name in DAM."},
+        {F::Name, "Type the cat's name in NAME OF CAT."},
+        {F::ColorClass, "Type the registration number, or the color class in COLOR CLASS #."},
+        {F::Owner, "Type the owner's phone number to look the owner up, or the name in OWNER/LESSEE."},
+        {F::OwnerStreet, "Type the owner's street in STREET ADDRESS."},
+        {F::OwnerCity, "Type the owner's city in CITY."},
+        {F::OwnerPostalCode, "Type the owner's postal code in ZIP/POST CODE."},
+        {F::BirthMonth, "Type the birth month in MO."},
+        {F::BirthDay, "Type the birth day in DAY."},
+        {F::BirthYear, "Type the birth year in YR."},
+        {F::Sire, "Type the sire's name in SIRE."},
+        {F::Dam, "Type the dam's name in DAM."},
     };
     for (const auto& row : kRemedies)
         if (row.field == field) return std::string(message) + "\n" + row.remedy;
@@ -74,11 +86,11 @@ std::string WithRemedy(const char* message, int field) {
 
 void CRoskView::CountsChanged() {
     SetPanelTexts();
-    RedrawFields(69, 88);
-    RedrawFields(102, 106);
+    RedrawFields(kPanelValues);
+    RedrawFields(kMoneyFields);
 }
 
-bool CRoskView::RequireField(const char* message, int field, EButtons buttons, const std::string& value) {
+bool CRoskView::RequireField(const char* message, EFormField field, EButtons buttons, const std::string& value) {
     HideCaret();
     if (m_host.MessageBox(message, buttons, EIcon::Stop) == EAnswer::Yes) {
         SetMark(field, value);
@@ -88,8 +100,8 @@ bool CRoskView::RequireField(const char* message, int field, EButtons buttons, c
     return false;
 }
 
-void CRoskView::LandOn(int field) {
-    if (m_current != field) {
+void CRoskView::LandOn(EFormField field) {
+    if (m_form.current != field) {
         GoToField(field);
         return;
     }
@@ -99,35 +111,35 @@ void CRoskView::LandOn(int field) {
 
 bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     HideCaret();
-    const int field = FieldOf(problem.item);
+    const EFormField field = FieldOf(problem.item);
     const EIcon icon = IconOf(problem.icon);
-    const std::int32_t c0 = m_entry.Color();
+    const std::int32_t c0 = m_binding.entry.Color();
     switch (problem.check) {
         case EEntryCheck::GenericColor:
             // The list comes back until the color is a specific one; the
             // color the entry had, chosen again, ends the save.
-            while (HasGenericColor(m_entry)) {
+            while (HasGenericColor(m_binding.entry)) {
                 m_host.MessageBox(problem.message, EButtons::Ok, icon);
                 ChooseColor();
                 HideCaret();
-                if (m_entry.Color() == c0) return false;
+                if (m_binding.entry.Color() == c0) return false;
             }
-            m_entry.SetColorConfirmed(true);
+            m_binding.entry.SetColorConfirmed(true);
             return true;
         case EEntryCheck::ColorToConfirm:
             if (m_host.MessageBox(problem.message, EButtons::YesNo, icon) != EAnswer::Yes) {
                 m_host.MessageBox("Please select correct color.", EButtons::Ok, EIcon::Stop);
                 ChooseColor();
                 HideCaret();
-                if (m_entry.Color() == c0) return false;
+                if (m_binding.entry.Color() == c0) return false;
             }
-            m_entry.SetColorConfirmed(true);
+            m_binding.entry.SetColorConfirmed(true);
             return true;
         case EEntryCheck::Locked:
             m_host.MessageBox(problem.message, EButtons::Ok, icon);
             // Nothing of the form will reach the show, so Clear Form has
             // nothing to ask about.
-            m_formModified = false;
+            m_form.modified = false;
             return false;
         default: break;
     }
@@ -135,7 +147,7 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     const EButtons buttons = question ? EButtons::YesNo : EButtons::Ok;
     if (problem.missing) {
         // Signing takes the owner's name as the mark.
-        const std::string mark = problem.item == EEntryItem::Signed ? Field(15).Text() : std::string();
+        const std::string mark = problem.item == EEntryItem::Signed ? Field(EFormField::Owner).Text() : std::string();
         const std::string message = WithRemedy(problem.message, field);
         if (!RequireField(message.c_str(), field, buttons, mark) && problem.stopsOtherwise) return false;
         HideCaret();
@@ -143,15 +155,15 @@ bool CRoskView::ResolveProblem(const CEntryProblem& problem) {
     }
     const EAnswer answer = m_host.MessageBox(problem.message, buttons, icon);
     if (question && (answer == EAnswer::Yes) == problem.goOnWhenYes) {
-        if (problem.check == EEntryCheck::Deleted) m_entry.SetDeleted(false);
+        if (problem.check == EEntryCheck::Deleted) m_binding.entry.SetDeleted(false);
         return true;
     }
-    if (field != 0) LandOn(field);
+    if (field != EFormField::None) LandOn(field);
     return question && !problem.stopsOtherwise;
 }
 
 void CRoskView::ClearForm() {
-    if (m_formModified) {
+    if (m_form.modified) {
         HideCaret();
         if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
             EAnswer::Yes) {
@@ -160,23 +172,23 @@ void CRoskView::ClearForm() {
         }
     }
     HideCaret();
-    m_savedEntry = nullptr;
-    m_ownerRecord = nullptr;
+    m_binding.saved = nullptr;
+    m_binding.ownerRecord = nullptr;
     // The entry dates its changes by the show's clock.
-    m_entry = CCat(Document().Clock());
-    m_owner = CPerson(Document().Clock());
+    m_binding.entry = CCat(Document().Clock());
+    m_binding.owner = CPerson(Document().Clock());
     // What the clerk was typing goes with the rest.
-    Field(m_current).SetModified(false);
-    for (int field = 1; field <= 34; ++field) Field(field).SetText(std::string());
-    ClearGroup(44, 46, 44);
-    m_regionField = 0;
-    m_classField = kNoClassField;
-    ClearGroup(47, 61, 0);
-    for (int field = 89; field <= 101; ++field) Field(field).SetText(std::string());
-    Field(62).SetText(std::string());
-    m_current = kFirstCycleField;
-    Field(m_current).Enter();
-    m_formModified = false;
+    Field(m_form.current).SetModified(false);
+    for (EFormField field : kCatFields) Field(field).SetText(std::string());
+    ClearGroup(kSendToBoxes, EFormField::SendToOwner);
+    m_regionField = EFormField::None;
+    m_classField = EFormField::NoClass;
+    ClearGroup(kClassBoxes, EFormField::None);
+    for (EFormField field : kFeeMarks) Field(field).SetText(std::string());
+    Field(EFormField::Note).SetText(std::string());
+    m_form.current = EFormField::Registration;
+    Field(m_form.current).Enter();
+    m_form.modified = false;
     UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
     Repaint();
     const int waiting = static_cast<int>(m_confirmList.Size());
@@ -191,7 +203,7 @@ void CRoskView::ClearForm() {
 }
 
 void CRoskView::TellIfShowFull() {
-    if (m_toldShowFull || m_savedEntry || m_formModified) return;
+    if (m_toldShowFull || m_binding.saved || m_form.modified) return;
     const char* notice = ShowFullNotice(Document().Counter(kTotalEntries));
     if (!notice) return;
     m_toldShowFull = true;
@@ -202,33 +214,33 @@ void CRoskView::TellIfShowFull() {
 }
 
 void CRoskView::ClearOwner() {
-    if (!m_ownerRecord) return;
-    m_lastOwnerId = 0;
-    m_ownerRecord = nullptr;
-    m_owner = CPerson(Document().Clock());
-    SelectRegion(0);
-    for (int field = 14; field <= 21; ++field) Field(field).SetText(std::string());
-    RedrawFields(14, 21);
-    GoToField(16);
+    if (!m_binding.ownerRecord) return;
+    m_binding.lastOwnerId = 0;
+    m_binding.ownerRecord = nullptr;
+    m_binding.owner = CPerson(Document().Clock());
+    SelectRegion(EFormField::None);
+    for (EFormField field : kOwnerFields) Field(field).SetText(std::string());
+    RedrawFields(kOwnerFields);
+    GoToField(EFormField::OwnerAreaCode);
 }
 
 void CRoskView::ClearAgent() {
-    if (!m_ownerRecord) return;
-    m_entry.SetAgentName("");
-    m_entry.SetAgentAreaCode(0);
-    m_entry.SetAgentPhone("");
-    m_entry.SetAgentStreet("");
-    m_entry.SetAgentCity("");
-    m_entry.SetAgentState("");
-    m_entry.SetAgentPostalCode("");
-    if (m_entry.IsModified()) MarkFormModified();
-    for (int field = 22; field <= 28; ++field) Field(field).SetText(std::string());
-    RedrawFields(22, 28);
-    GoToField(22);
+    if (!m_binding.ownerRecord) return;
+    m_binding.entry.SetAgentName("");
+    m_binding.entry.SetAgentAreaCode(0);
+    m_binding.entry.SetAgentPhone("");
+    m_binding.entry.SetAgentStreet("");
+    m_binding.entry.SetAgentCity("");
+    m_binding.entry.SetAgentState("");
+    m_binding.entry.SetAgentPostalCode("");
+    if (m_binding.entry.IsModified()) MarkFormModified();
+    for (EFormField field : kAgentFields) Field(field).SetText(std::string());
+    RedrawFields(kAgentFields);
+    GoToField(EFormField::Agent);
 }
 
 bool CRoskView::SaveEntry() {
-    CommitField(0);
+    CommitField(EFormField::None);
     HideCaret();
     CRoskDoc& document = Document();
     auto stop = [this] {
@@ -237,45 +249,47 @@ bool CRoskView::SaveEntry() {
     };
     // A deleted entry is asked about; otherwise an entry saved already and
     // not changed since, or a form without a name, is not saved again.
-    if (!m_entry.Deleted() && !m_formModified && (m_savedEntry || Field(1).Text().empty())) return stop();
+    if (!m_binding.entry.Deleted() && !m_form.modified && (m_binding.saved || Field(EFormField::Name).Text().empty()))
+        return stop();
     CEntryFacts facts = FactsOnForm(*this);
-    facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
+    facts.addsLiveEntry = !m_binding.saved || m_binding.saved->Deleted();
     facts.liveEntries = document.Counter(kTotalEntries);
-    for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), facts))
+    for (const CEntryProblem& problem : CheckEntry(m_binding.entry, m_binding.owner, document.Show(), facts))
         if (!ResolveProblem(problem)) return stop();
     // After the checks, before anything is written: the show day's word.
-    if (!JournalEntrySave(DayOfShow(), m_host, m_savedEntry, m_entry)) return stop();
+    if (!JournalEntrySave(DayOfShow(), m_host, m_binding.saved, m_binding.entry)) return stop();
 
-    if (m_owner.IsModified()) {
+    if (m_binding.owner.IsModified()) {
         std::int32_t id = 0;
-        if (m_ownerRecord && std::string_view(m_ownerRecord->Name()) == std::string_view(m_owner.Name())) {
-            m_ownerRecord->SetValuesFrom(m_owner);
-            id = m_ownerRecord->Id();
+        if (m_binding.ownerRecord &&
+            std::string_view(m_binding.ownerRecord->Name()) == std::string_view(m_binding.owner.Name())) {
+            m_binding.ownerRecord->SetValuesFrom(m_binding.owner);
+            id = m_binding.ownerRecord->Id();
         } else {
-            m_owner.SetId(0);
-            CPerson& added = document.People().Add(m_owner);
+            m_binding.owner.SetId(0);
+            CPerson& added = document.People().Add(m_binding.owner);
             added.MarkUsed();
-            m_ownerRecord = &added;
+            m_binding.ownerRecord = &added;
             id = added.Id();
-            m_owner.SetId(id);
-            m_entry.SetOwner(id);
+            m_binding.owner.SetId(id);
+            m_binding.entry.SetOwner(id);
         }
-        m_lastOwnerId = id;
+        m_binding.lastOwnerId = id;
     }
     // The owner goes into the file with the entry, however the form found
     // them: a person of the show that no entry used before is kept only
     // when marked.
-    if (CPerson* owner = document.People().FindById(m_entry.Owner())) owner->MarkUsed();
-    if (EqualsNoCase(m_entry.Breeder(), m_owner.Name())) m_entry.SetBreeder("");
+    if (CPerson* owner = document.People().FindById(m_binding.entry.Owner())) owner->MarkUsed();
+    if (EqualsNoCase(m_binding.entry.Breeder(), m_binding.owner.Name())) m_binding.entry.SetBreeder("");
 
-    if (m_savedEntry) {
-        if (!m_savedEntry->Deleted()) document.AddToCounters(*m_savedEntry, true);
-        *m_savedEntry = m_entry;
+    if (m_binding.saved) {
+        if (!m_binding.saved->Deleted()) document.AddToCounters(*m_binding.saved, true);
+        *m_binding.saved = m_binding.entry;
     } else {
-        m_savedEntry = &document.Entries().AppendCopy(m_entry);
+        m_binding.saved = &document.Entries().AppendCopy(m_binding.entry);
     }
-    document.AddToCounters(*m_savedEntry, false);
-    m_formModified = false;
+    document.AddToCounters(*m_binding.saved, false);
+    m_form.modified = false;
     CountsChanged();
     document.SetModified(true);
     PlaceCaret();
@@ -285,15 +299,15 @@ bool CRoskView::SaveEntry() {
 
 std::vector<CEntryProblem> CRoskView::ProblemsOnForm() {
     CEntryFacts facts = FactsOnForm(*this);
-    facts.addsLiveEntry = !m_savedEntry || m_savedEntry->Deleted();
+    facts.addsLiveEntry = !m_binding.saved || m_binding.saved->Deleted();
     facts.liveEntries = Document().Counter(kTotalEntries);
-    return CheckEntry(m_entry, m_owner, Document().Show(), facts);
+    return CheckEntry(m_binding.entry, m_binding.owner, Document().Show(), facts);
 }
 
 // Yes saves with every check, and a check that stops keeps the clerk on
 // the form; No leaves the entry to go with the show.
 bool CRoskView::SaveFormFirst() {
-    if (!m_formModified && !Field(m_current).Modified()) return true;
+    if (!m_form.modified && !Field(m_form.current).Modified()) return true;
     HideCaret();
     const EAnswer answer = m_host.MessageBox(kSaveFormQuestion, EButtons::YesNoCancel, EIcon::Stop);
     if (answer == EAnswer::Yes) return SaveEntry();
@@ -303,26 +317,26 @@ bool CRoskView::SaveFormFirst() {
 
 void CRoskView::ConfirmEntry() {
     SaveEntry();
-    if (m_formModified) return;
-    if (!m_savedEntry) return;
-    m_confirmList.Append(*m_savedEntry);
-    UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+    if (m_form.modified) return;
+    if (!m_binding.saved) return;
+    m_confirmList.Append(*m_binding.saved);
+    UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     ClearForm();
 }
 
 void CRoskView::DeleteEntry() {
-    CommitField(0);
+    CommitField(EFormField::None);
     HideCaret();
-    if (m_formModified) {
+    if (m_form.modified) {
         if (m_host.MessageBox("Cannot Delete modified form.\nClear form?", EButtons::YesNo, EIcon::Stop) ==
             EAnswer::Yes) {
-            m_formModified = false;
+            m_form.modified = false;
             ClearForm();
         }
         PlaceCaret();
         return;
     }
-    if (!m_savedEntry) {
+    if (!m_binding.saved) {
         StatusText("Entry not saved.  It cannot be deleted.");
         PlaceCaret();
         return;
@@ -339,9 +353,9 @@ void CRoskView::DeleteEntry() {
         return;
     }
     CRoskDoc& document = Document();
-    document.AddToCounters(*m_savedEntry, true);
-    m_savedEntry->SetDeleted(true);
-    m_savedEntry->SetExhibitorNumber(0);
+    document.AddToCounters(*m_binding.saved, true);
+    m_binding.saved->SetDeleted(true);
+    m_binding.saved->SetExhibitorNumber(0);
     CountsChanged();
     document.SetModified(true);
     ClearForm();
@@ -380,58 +394,58 @@ void CRoskView::RunEntryCommand(EFormCommand command, int field) {
         case EFormCommand::Mark:
             // A box the show charges nothing for is not there to mark.
             if (Field(field).Is(kFieldHidden)) return;
-            ToggleMark(field, MarkFor(field));
+            ToggleMark(FormField(field), MarkFor(FormField(field)));
             return;
-        case EFormCommand::Class: SelectClass(field); return;
-        case EFormCommand::Region: SelectRegion(field); return;
+        case EFormCommand::Class: SelectClass(FormField(field)); return;
+        case EFormCommand::Region: SelectRegion(FormField(field)); return;
         case EFormCommand::Sex: SetSex(field); return;
         default: return;
     }
 }
 
-void CRoskView::RunFieldAction(int field) {
+void CRoskView::RunFieldAction(EFormField field) {
     if (Field(field).Is(kFieldHidden)) return;
     switch (field) {
-        case 6: SwapSexByClick(); return;
-        case 9:
-            GoToField(9);
+        case EFormField::Sex: SwapSexByClick(); return;
+        case EFormField::Breed:
+            GoToField(EFormField::Breed);
             ChooseBreed();
             return;
-        case 10:
-            GoToField(10);
+        case EFormField::Color:
+            GoToField(EFormField::Color);
             ChooseColor();
             return;
-        case 48:
+        case EFormField::ClassHhp:
             // On a form without a color class the box brings the household
             // pet's prefix and its color class with it.
-            if (m_entry.ClassCode() == 0) {
-                ParseRegistrationNumber("892");
+            if (m_binding.entry.ClassCode() == 0) {
+                ParseRegistrationNumber(kHouseholdPetPrefix);
                 MarkFormModified();
             } else {
-                SelectClass(48);
+                SelectClass(EFormField::ClassHhp);
             }
             return;
-        case 63: ClearForm(); return;
-        case 64: SaveEntry(); return;
-        case 65: ConfirmEntry(); return;
-        case 66:
+        case EFormField::ClearButton: ClearForm(); return;
+        case EFormField::SaveButton: SaveEntry(); return;
+        case EFormField::ConfirmButton: ConfirmEntry(); return;
+        case EFormField::PrintButton:
             if (CanRunCommand(EFormCommand::PrintConfirmed)) RunConfirmListCommand(EFormCommand::PrintConfirmed);
             return;
-        case 67: ShowEntriesInShow(); return;
-        case 68: ShowEntriesOfOwner(); return;
-        case 79:
+        case EFormField::CatsButton: ShowEntriesInShow(); return;
+        case EFormField::OwnersButton: ShowEntriesOfOwner(); return;
+        case EFormField::CountTotal:
             if (m_panelReport) m_panelReport(EPanelReport::Summary);
             return;
-        case 87:
+        case EFormField::TotalPaid:
             if (m_panelReport) m_panelReport(EPanelReport::Funds);
             return;
         default: break;
     }
-    if ((field >= 30 && field <= 34) || (field >= 44 && field <= 46) || (field >= 89 && field <= 101)) {
+    if (IsIn(field, kRequestMarks) || IsIn(field, kSendToBoxes) || IsIn(field, kFeeMarks)) {
         ToggleMark(field, MarkFor(field));
-    } else if (field >= 47 && field <= 61) {
+    } else if (IsIn(field, kClassBoxes)) {
         SelectClass(field);
-    } else if (field >= 35 && field <= 43) {
+    } else if (IsIn(field, kRegionCircles)) {
         SelectRegion(field);
     }
 }
@@ -439,8 +453,8 @@ void CRoskView::RunFieldAction(int field) {
 // A click on the sex: male and female swap (neuter and spay), or with Shift
 // the intact and the altered sex, unless the registration fixes the sex.
 void CRoskView::SwapSexByClick() {
-    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
-    const int sex = static_cast<int>(m_entry.Sex());
+    if (IsSexFixed(m_binding.entry)) return;
+    const int sex = static_cast<int>(m_binding.entry.Sex());
     const int swapped = m_host.IsShiftDown() ? (sex + 2 > 3 ? sex - 2 : sex + 2) : sex ^ 1;
     SetSex(swapped);
 }

@@ -2,12 +2,16 @@
 
 #include "app/document.h"
 #include "form/entry_number.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 
 CEntryFormFields EntryFormFieldsOf(CRoskView& view) {
     CEntryFormFields fields;
-    for (int n = 1; n < static_cast<int>(fields.field.size()); ++n)
-        if (CRoskView::IsDefined(n)) fields.field[static_cast<std::size_t>(n)] = view.Field(n).Text();
+    // What the form shows, typing not yet stored included.
+    for (const CFieldBinding& row : kFieldBindings)
+        if (row.printed) fields.*row.printed = view.Field(row.field).Text();
+    for (const CMarkBinding& row : kMarkBindings)
+        if (row.printed) fields.*row.printed = !view.Field(row.field).Text().empty();
     CCat& entry = view.WorkingEntry();
     fields.competitiveClass = entry.EffectiveClass();
     fields.sendTo = entry.SendTo();

@@ -15,7 +15,7 @@
 #include "platform/host.h"
 
 bool CRoskView::LoadChosenEntry(CCat& entry) {
-    if (m_formModified) {
+    if (m_form.modified) {
         HideCaret();
         if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
             EAnswer::Yes) {
@@ -23,10 +23,10 @@ bool CRoskView::LoadChosenEntry(CCat& entry) {
             return false;
         }
         // What the clerk was typing goes with the rest of the form.
-        Field(m_current).SetModified(false);
+        Field(m_form.current).SetModified(false);
     }
     LoadEntry(entry, true);
-    GoToField(m_current);
+    GoToField(m_form.current);
     return true;
 }
 
@@ -43,7 +43,7 @@ void CRoskView::ShowEntriesInShow() {
     if (dialog.Chosen())
         LoadChosenEntry(*dialog.Chosen());
     else
-        GoToField(m_current);
+        GoToField(m_form.current);
 }
 
 void CRoskView::ShowConfirmedEntries() {
@@ -58,24 +58,24 @@ void CRoskView::ShowConfirmedEntries() {
     CEntryListDlg dialog("Entries in Confirm List", entries, DialogScaleFor(m_app.GetScale()));
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
-    GoToField(m_current);
+    GoToField(m_form.current);
     StatusText(Format("%d entries in Confirm list", static_cast<int>(m_confirmList.Size())));
 }
 
 void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorInfo) {
     if (person == 0) {
-        GoToField(m_current);
+        GoToField(m_form.current);
         return;
     }
     CRoskDoc& document = Document();
     const std::vector<CCat*> lookUp = EntriesFor(document.Entries(), person, number);
     if (!exhibitorInfo) {
         const CEntriesForAnswer answer = ::ShowEntriesFor(m_host, document, DialogScaleFor(m_app.GetScale()), lookUp,
-                                                          person, EEntriesForChoice::EntryList, m_formModified);
+                                                          person, EEntriesForChoice::EntryList, m_form.modified);
         if (answer.chosen)
             LoadChosenEntry(*answer.chosen);
         else
-            GoToField(m_current);
+            GoToField(m_form.current);
         return;
     }
     // The dialog tells each entry's catalog number.
@@ -85,17 +85,18 @@ void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorIn
     SuppressCaret();
     // A payment is kept at once, as File Save keeps it.
     const CEntriesForAnswer answer = ::ShowEntriesFor(m_host, document, DialogScaleFor(m_app.GetScale()), lookUp,
-                                                      person, EEntriesForChoice::ExhibitorInfo, m_formModified,
+                                                      person, EEntriesForChoice::ExhibitorInfo, m_form.modified,
                                                       [this] { return m_app.DocCommands().Save(); });
     m_caretSuppressed = false;
-    const bool wasModified = m_formModified;
-    const CCat* shown = m_savedEntry && m_savedEntry->Name() == m_entry.Name() ? m_savedEntry : nullptr;
+    const bool wasModified = m_form.modified;
+    const CCat* shown =
+        m_binding.saved && m_binding.saved->Name() == m_binding.entry.Name() ? m_binding.saved : nullptr;
     UpdateConfirmTotals(CMoney(), CMoney(), shown);
-    m_formModified = wasModified;
+    m_form.modified = wasModified;
     if (answer.chosen) {
         LoadChosenEntry(*answer.chosen);
     } else if (answer.all && m_confirmList.IsEmpty()) {
-        if (m_formModified) {
+        if (m_form.modified) {
             if (m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo, EIcon::Stop) !=
                 EAnswer::Yes) {
                 PlaceCaret();
@@ -106,9 +107,9 @@ void CRoskView::ShowEntriesFor(std::int32_t person, int number, bool exhibitorIn
         ClearForm();
     } else if (answer.all) {
         PutAllInConfirmList(m_host, m_confirmList, lookUp);
-        GoToField(m_current);
+        GoToField(m_form.current);
     } else {
-        GoToField(m_current);
+        GoToField(m_form.current);
     }
 }
 
@@ -137,18 +138,18 @@ void CRoskView::ShowEntriesOfPerson() { ShowEntriesFor(PersonFromList(EPeopleLis
 
 void CRoskView::ShowExhibitorInfo() {
     CRoskDoc& document = Document();
-    if (m_formModified || (m_entry.Owner() != 0 && m_entry.ExhibitorNumber() == 0)) {
+    if (m_form.modified || (m_binding.entry.Owner() != 0 && m_binding.entry.ExhibitorNumber() == 0)) {
         // The entry on the form joins its exhibitor's group first, so that
         // the dialog shows it with the others; the confirm list is kept.
         ConfirmEntry();
-        if (!m_formModified && !m_confirmList.IsEmpty() && AgreesToGroup()) {
+        if (!m_form.modified && !m_confirmList.IsEmpty() && AgreesToGroup()) {
             GroupConfirmList(document, m_confirmList, m_host);
             UpdateConfirmTotals(CMoney(), CMoney(), nullptr);
             m_app.DocCommands().Save();
         }
-        if (m_formModified) return;
+        if (m_form.modified) return;
     }
-    ShowExhibitorOf(m_entry.Owner() != 0 ? m_entry.Owner() : m_lastOwnerId);
+    ShowExhibitorOf(m_binding.entry.Owner() != 0 ? m_binding.entry.Owner() : m_binding.lastOwnerId);
 }
 
 // Grouping gives every owner waiting in the confirm list the first one's

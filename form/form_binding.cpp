@@ -6,41 +6,20 @@
 #include "app/rosk_app.h"
 #include "dialogs/dialog_scale.h"
 #include "dialogs/people_list_dlg.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/breeds.h"
-#include "model/capitalize.h"
 #include "model/class_code.h"
 #include "model/colors.h"
 #include "model/money.h"
-#include "model/name_order.h"
-#include "model/name_tables.h"
 #include "model/name_text.h"
-#include "model/region_table.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/host.h"
 
 namespace {
-constexpr std::int32_t kAovColor = 99;
 constexpr const char* kCompareColorClass =
     "Please compare Color Class with entry form to make sure that it is correct.";
-
-long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
-
-std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
-
-std::string TwoDigits(int value) { return Format("%2.2d", value); }
-
-std::string AreaCodeText(int areaCode) { return areaCode ? Format("%d", areaCode) : std::string(); }
-
-bool IsHouseholdPetPrefix(unsigned prefix) { return prefix == 892 || prefix == 893; }
-
-// A street or city as Capitalize gives it, with a post office box spelt "PO".
-std::string CapitalizedAddress(const std::string& text, bool street) {
-    std::string result = Capitalize(text);
-    if (street && result.rfind("Po ", 0) == 0) result.replace(0, 3, "PO ");
-    return result;
-}
 
 // A master person the show has taken in before is found twice, the show's
 // copy first: the chooser offers each person once. The show's copy has the
@@ -64,15 +43,28 @@ void DropMasterCopies(CPersonRefs& found, std::size_t inShow) {
 
 void CRoskView::StatusText(const std::string& text) { m_host.SetStatusText(text); }
 
-void CRoskView::SetFlagText(int field, bool on, const std::string& mark) {
+void CRoskView::SetFlagText(EFormField field, bool on, const std::string& mark) {
     Field(field).SetText(on ? mark : std::string());
     RedrawField(field);
 }
 
+void CRoskView::ShowRecord(EFormField field) { Field(field).SetText(m_binding.Shown(field)); }
+
+void CRoskView::ShowRecords(const CFieldRange& fields) {
+    for (const CFieldBinding& row : kFieldBindings)
+        if (row.loadsPlainly && IsIn(row.field, fields))
+            Field(row.field).SetText(row.shown(m_binding.entry, m_binding.owner));
+}
+
+void CRoskView::ShowMarks(const CFieldRange& marks) {
+    for (const CMarkBinding& row : kMarkBindings)
+        if (IsIn(row.field, marks)) SetFlagText(row.field, row.isSet(m_binding.entry), MarkFor(row.field));
+}
+
 void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     CCat* saved = inShow ? const_cast<CCat*>(&entry) : nullptr;
-    m_entry = entry;
-    m_savedEntry = saved;
+    m_binding.entry = entry;
+    m_binding.saved = saved;
     const CMoney paid = entry.Paid();
     const CMoney due = entry.Due();
     // The entry's own color class code and sex hold: the registration
@@ -81,70 +73,40 @@ void CRoskView::LoadEntry(const CCat& entry, bool inShow) {
     // data file takes its sex from its stored code in the same way.
     const ESex sex = entry.Sex();
     ShowRegistrationNumber(entry.RegistrationSerial());
-    if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(48, "x");
+    if (IsHouseholdPetPrefix(entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
     LookUpColorClass(entry.ClassCode() != 0 ? entry.ClassCode() : entry.RegistrationPrefix());
-    m_entry.SetSex(sex);
-    Field(1).SetText(std::string(m_entry.Name()));
-    Field(3).SetText(TwoDigits(m_entry.BirthMonth()));
-    Field(4).SetText(TwoDigits(m_entry.BirthDay()));
-    Field(5).SetText(TwoDigits(m_entry.BirthYear() % 100));
-    Field(6).SetText(m_entry.SexName());
-    Field(7).SetText(std::string(m_entry.EyeColor()));
-    Field(11).SetText(std::string(m_entry.Sire()));
-    Field(12).SetText(std::string(m_entry.Dam()));
-    Field(13).SetText(ToFirstLast(m_entry.Breeder()));
+    m_binding.entry.SetSex(sex);
+    ShowRecords({EFormField::Name, EFormField::Breeder});
     // A cat of the master data file names its owner by a master id.
     if (inShow)
-        LoadOwner(m_entry.Owner());
+        LoadOwner(m_binding.entry.Owner());
     else
-        LoadMasterOwner(m_entry.Owner());
-    Field(22).SetText(ToFirstLast(m_entry.AgentName()));
-    Field(23).SetText(AreaCodeText(m_entry.AgentAreaCode()));
-    Field(24).SetText(std::string(m_entry.AgentPhone()));
-    Field(25).SetText(std::string(m_entry.AgentStreet()));
-    Field(26).SetText(std::string(m_entry.AgentCity()));
-    Field(27).SetText(std::string(m_entry.AgentState()));
-    Field(28).SetText(std::string(m_entry.AgentPostalCode()));
-    Field(29).SetText(ToFirstLast(m_entry.BenchWith()));
-    m_regionField = -1;  // so that the region is drawn anew
-    SelectRegion(34 + m_entry.Region());
-    EClass shown = m_entry.EffectiveClass();
-    if (shown == EClass::AovKitten) shown = EClass::Kitten;
-    m_classField = -1;
-    SelectClass(shown != EClass::None ? 46 + static_cast<int>(shown) : kNoClassField);
-    m_entry.SetSex(sex);
+        LoadMasterOwner(m_binding.entry.Owner());
+    ShowRecords({EFormField::Agent, EFormField::BenchWith});
+    m_regionField = EFormField::Unknown;  // so that the region is drawn anew
+    SelectRegion(RegionCircle(m_binding.entry.Region()));
+    m_classField = EFormField::Unknown;
+    SelectClass(ClassBox(m_binding.entry.EffectiveClass()));
+    m_binding.entry.SetSex(sex);
     ShowSex();
-    SetFlagText(30, m_entry.DoubleCage(), "XXX");
-    SetFlagText(31, m_entry.SalesCage(), "XXX");
-    SetFlagText(32, m_entry.GroomingSpace(), "XXX");
-    SetFlagText(33, m_entry.EndOfRow(), "XXX");
-    SetFlagText(34, m_entry.Signed(), Field(15).Text().empty() ? std::string("x") : Field(15).Text());
-    ClearGroup(44, 46, 44 + static_cast<int>(m_entry.SendTo()));
+    ShowMarks(kRequestMarks);
+    ClearGroup(kSendToBoxes, SendToBox(m_binding.entry.SendTo()));
     // Paid and Due come from the entry, so the fee marks do too: marks left
     // from the form before would no longer add up to Paid, and the next
     // fee box would take back a fee that Paid never held. A cat of the
     // master data file holds no fees, so its marks are all clear.
-    const int kind = static_cast<int>(m_entry.FeeKind());
-    ClearGroup(89, 93, kind >= 1 && kind <= 5 ? 88 + kind : 0);
-    SetFlagText(94, m_entry.Club(), "x");
-    SetFlagText(95, m_entry.EarlyBird(), "x");
-    SetFlagText(96, m_entry.Email(), "x");
-    SetFlagText(97, m_entry.EndOfRing(), "x");
-    SetFlagText(98, m_entry.Faxed(), "x");
-    SetFlagText(99, m_entry.Medical(), "x");
-    SetFlagText(101, m_entry.Substitution(), "x");
-    SetFlagText(100, m_entry.SecurityCage(), "x");
+    ClearGroup(kFeeKindBoxes, FeeKindBox(m_binding.entry.FeeKind()));
+    ShowMarks(kFeeToggles);
     if (!inShow) {
-        m_entry.SetDateReceived(TodayText(Document().Clock()));
-        m_entry.SetExhibitorNumber(0);
+        m_binding.entry.SetDateReceived(TodayText(Document().Clock()));
+        m_binding.entry.SetExhibitorNumber(0);
     }
-    m_entry.SetPaid(paid);
-    m_entry.SetDue(due);
-    Field(102).SetText(MoneyText(paid));
-    Field(103).SetText(MoneyText(due));
+    m_binding.entry.SetPaid(paid);
+    m_binding.entry.SetDue(due);
+    ShowRecords({EFormField::Paid, EFormField::Due});
     UpdateConfirmTotals(paid, due, nullptr);
-    Field(62).SetText(std::string(m_entry.Note()));
-    m_formModified = false;
+    ShowRecords({EFormField::Note, EFormField::Note});
+    m_form.modified = false;
     Repaint();
 }
 
@@ -159,20 +121,13 @@ void CRoskView::LoadOwner(int personId) {
         person = &document.People().Add(std::move(copy));
         person->MarkUsed();
     }
-    m_ownerRecord = person;
-    m_lastOwnerId = person->Id();
-    m_entry.SetOwner(person->Id());
-    m_owner = *person;
-    SelectRegion(34 + person->Region());
-    Field(16).SetText(AreaCodeText(person->AreaCode()));
-    Field(17).SetText(std::string(person->Phone()));
-    Field(15).SetText(ToFirstLast(person->Name()));
-    Field(18).SetText(std::string(person->Street()));
-    Field(19).SetText(std::string(person->City()));
-    Field(20).SetText(std::string(person->State()));
-    Field(21).SetText(std::string(person->PostalCode()));
-    Field(14).SetText(std::string(person->Email()));
-    RedrawFields(14, 21);
+    m_binding.ownerRecord = person;
+    m_binding.lastOwnerId = person->Id();
+    m_binding.entry.SetOwner(person->Id());
+    m_binding.owner = *person;
+    SelectRegion(RegionCircle(person->Region()));
+    ShowRecords(kOwnerFields);
+    RedrawFields(EFormField::OwnerEmail, EFormField::OwnerPostalCode);
 }
 
 void CRoskView::LoadMasterOwner(std::int32_t masterId) {
@@ -211,49 +166,41 @@ void CRoskView::LoadFoundOwner(const CPerson& person) {
         LoadMasterOwner(person.Id());
 }
 
-int CRoskView::LookUpOwnerByPhone() {
-    if (!m_owner.Name().empty()) return 15;
-    CPersonRefs found = Document().People().FindByPhone(m_owner.AreaCode(), m_owner.Phone());
+EFormField CRoskView::LookUpOwnerByPhone() {
+    if (!m_binding.owner.Name().empty()) return EFormField::Owner;
+    CPersonRefs found = Document().People().FindByPhone(m_binding.owner.AreaCode(), m_binding.owner.Phone());
     const std::size_t inShow = found.size();
-    m_app.MasterPeople().FindByPhone(m_owner.AreaCode(), m_owner.Phone(), found);
+    m_app.MasterPeople().FindByPhone(m_binding.owner.AreaCode(), m_binding.owner.Phone(), found);
     DropMasterCopies(found, inShow);
-    if (found.empty()) return 15;
+    if (found.empty()) return EFormField::Owner;
     CPerson* person = found.front();
     if (found.size() > 1) {
         HideCaret();
         person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));
     }
-    if (!person) return 15;
+    if (!person) return EFormField::Owner;
     LoadFoundOwner(*person);
-    return 29;
+    return EFormField::BenchWith;
 }
 
-int CRoskView::LookUpOwnerByName(int target) {
-    if (!m_owner.Street().empty()) return target;
-    CPersonRefs found = Document().People().FindByNames(m_owner.Name(), m_entry.Region());
+EFormField CRoskView::LookUpOwnerByName(EFormField target) {
+    if (!m_binding.owner.Street().empty()) return target;
+    CPersonRefs found = Document().People().FindByNames(m_binding.owner.Name(), m_binding.entry.Region());
     const std::size_t inShow = found.size();
-    m_app.MasterPeople().FindByNames(m_owner.Name(), m_entry.Region(), found);
+    m_app.MasterPeople().FindByNames(m_binding.owner.Name(), m_binding.entry.Region(), found);
     DropMasterCopies(found, inShow);
     if (found.empty()) return target;
     HideCaret();
     CPerson* person = ChoosePerson(m_host, found, DialogScaleFor(m_app.GetScale()));
     if (!person) return target;
     LoadFoundOwner(*person);
-    return 29;
+    return EFormField::BenchWith;
 }
 
 void CRoskView::ShowRegistrationNumber(long serial) {
-    if (serial != -1) m_entry.SetRegistrationSerial(static_cast<std::int32_t>(serial));
-    const unsigned prefix = m_entry.RegistrationPrefix();
-    const unsigned number = prefix & 0x3FFF;
-    const char* letter = Breeds().ClassLetter(prefix ? prefix : m_entry.ClassCode());
-    std::string text;
-    if (m_entry.RegistrationSerial() != 0)
-        text = Format("%4.4u%s-%.6ld", number, letter, static_cast<long>(m_entry.RegistrationSerial()));
-    else if (prefix != 0)
-        text = Format("%4.4u%s-", number, letter);
-    Field(2).SetText(text);
-    RedrawField(2);
+    if (serial != -1) m_binding.entry.SetRegistrationSerial(static_cast<std::int32_t>(serial));
+    ShowRecord(EFormField::Registration);
+    RedrawField(EFormField::Registration);
 }
 
 bool CRoskView::ParseRegistrationNumber(const std::string& text) {
@@ -261,9 +208,9 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     std::size_t next = 0;
     const std::uint16_t prefix = ParseClassCode(text, &next);
     // A number too long for a prefix leaves the one there was.
-    if (std::strtoul(text.c_str(), nullptr, 10) < kClassNumberLimit) m_entry.SetRegistrationPrefix(prefix);
+    if (std::strtoul(text.c_str(), nullptr, 10) < kClassNumberLimit) m_binding.entry.SetRegistrationPrefix(prefix);
     if (next < text.size() && (text[next] == 'K' || text[next] == 'k')) {
-        SetMark(47, "x");
+        SetMark(EFormField::ClassKitten, "x");
         ++next;
     }
     long serial = -1;
@@ -271,10 +218,10 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     const CCat* found = nullptr;
     bool inShow = true;
     if (serial >= 2) {
-        found =
-            Document().Entries().FindByRegistration(m_entry.RegistrationPrefix(), static_cast<std::int32_t>(serial));
-        if (!found && m_entry.Name().empty()) {
-            found = m_app.MasterEntries().FindByRegistration(m_entry.RegistrationPrefix(),
+        found = Document().Entries().FindByRegistration(m_binding.entry.RegistrationPrefix(),
+                                                        static_cast<std::int32_t>(serial));
+        if (!found && m_binding.entry.Name().empty()) {
+            found = m_app.MasterEntries().FindByRegistration(m_binding.entry.RegistrationPrefix(),
                                                              static_cast<std::int32_t>(serial));
             inShow = false;
         }
@@ -282,16 +229,16 @@ bool CRoskView::ParseRegistrationNumber(const std::string& text) {
     // A known cat replaces the whole form: as every other load, it asks
     // first when the clerk has typed something; No keeps the typing and
     // the number typed.
-    if (found && found != m_savedEntry) {
-        if (!m_formModified || m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo,
-                                                 EIcon::Stop) == EAnswer::Yes) {
+    if (found && found != m_binding.saved) {
+        if (!m_form.modified || m_host.MessageBox("Form has been modified. Do you want to clear it?", EButtons::YesNo,
+                                                  EIcon::Stop) == EAnswer::Yes) {
             LoadEntry(*found, inShow);
             return true;
         }
     }
     ShowRegistrationNumber(serial);
-    if (IsHouseholdPetPrefix(m_entry.RegistrationPrefix())) SetMark(48, "x");
-    LookUpColorClass(m_entry.RegistrationPrefix());
+    if (IsHouseholdPetPrefix(m_binding.entry.RegistrationPrefix())) SetMark(EFormField::ClassHhp, "x");
+    LookUpColorClass(m_binding.entry.RegistrationPrefix());
     return false;
 }
 
@@ -299,8 +246,8 @@ void CRoskView::LookUpColorClass(unsigned code) {
     const CBreeds& breeds = Breeds();
     std::uint16_t given = static_cast<std::uint16_t>(code);
     CClassPlace place;
-    if (m_entry.ClassCode() != 0) {
-        place = breeds.CatalogClassForTwoCodes(m_entry.ClassCode(), given);
+    if (m_binding.entry.ClassCode() != 0) {
+        place = breeds.CatalogClassForTwoCodes(m_binding.entry.ClassCode(), given);
     } else {
         const CConvertedClass converted = breeds.ConvertClass(0, given);
         given = converted.code;
@@ -308,35 +255,28 @@ void CRoskView::LookUpColorClass(unsigned code) {
     }
     const int breed = place.breed;
     const std::int32_t color = place.color;
-    if ((given & 0x3FFF) >= 100) m_entry.SetClassCode(given);
-    if (m_entry.ClassCode() == 0) {
-        Field(8).SetText(std::string());
-        RedrawField(8);
+    if ((given & 0x3FFF) >= 100) m_binding.entry.SetClassCode(given);
+    if (m_binding.entry.ClassCode() == 0) {
+        ShowRecord(EFormField::ColorClass);
+        RedrawField(EFormField::ColorClass);
         return;
     }
     ShowColorClass();
-    if (m_entry.Color() == 0) m_entry.SetColor(color);
-    Field(10).SetText(m_entry.ColorName());
-    if (m_entry.Breed() == 0) m_entry.SetBreed(breed);
-    Field(9).SetText(breeds.BreedName(m_entry.Breed()));
-    RedrawFields(8, 10);
+    if (m_binding.entry.Color() == 0) m_binding.entry.SetColor(color);
+    ShowRecord(EFormField::Color);
+    if (m_binding.entry.Breed() == 0) m_binding.entry.SetBreed(breed);
+    ShowRecord(EFormField::Breed);
+    RedrawFields(EFormField::ColorClass, EFormField::Color);
     DeriveSex();
-    if (breeds.DefaultColorOf(m_entry.ClassCode()) == kAovColor) {
+    if (AsksToCompareColorClass(m_binding.entry)) {
         HideCaret();
         m_host.MessageBox(kCompareColorClass, EButtons::Ok, EIcon::None);
     }
 }
 
 void CRoskView::ShowColorClass() {
-    const unsigned code = m_entry.ClassCode();
-    if (code == 0) {
-        Field(8).SetText(std::string());
-    } else {
-        const char* kind = m_entry.ClassKindLetter();
-        Field(8).SetText(
-            Format("%4.4u%s%s", code & 0x3FFF, Breeds().ClassLetter(static_cast<std::uint16_t>(code)), kind));
-    }
-    RedrawField(8);
+    ShowRecord(EFormField::ColorClass);
+    RedrawField(EFormField::ColorClass);
 }
 
 // A pasted text may be longer than the field and may hold line breaks or
@@ -349,158 +289,48 @@ static std::string StorableText(const std::string& text, int maxLength) {
     return clean;
 }
 
-int CRoskView::StoreField(int field, int target) {
+EFormField CRoskView::StoreField(EFormField field, EFormField target) {
     CRoskField& box = Field(field);
     if (const std::string clean = StorableText(box.Text(), box.MaxLength()); clean != box.Text()) {
         box.SetText(clean);
         RedrawField(field);
     }
     const std::string text = box.Text();
-    const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
-    switch (field) {
-        case 1: m_entry.SetName(text); break;
-        case 2: {
-            // The look-up asks about what was on the form before this number;
-            // a number committed by a command leaves the flag as it was.
-            const bool noted = m_modifiedBeforeCommit;
-            m_formModified = noted;
-            if (!ParseRegistrationNumber(text)) m_formModified = target == 0 ? noted : true;
-            break;
-        }
-        case 3: m_entry.SetBirthMonth(static_cast<int>(LeadingNumber(text))); break;
-        case 4: m_entry.SetBirthDay(static_cast<int>(LeadingNumber(text))); break;
-        case 5: {
-            const int typed = static_cast<std::int16_t>(LeadingNumber(text));
-            if (typed == 0 || typed != m_entry.BirthYear()) {
-                int year = typed;
-                if (year < 100) year = 1900 + year >= 1960 ? 1900 + year : 2000 + year;
-                m_entry.SetBirthYear(year);
-                m_entry.SetModified(true);
-            }
-            StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_entry)));
-            break;
-        }
-        case 7: m_entry.SetEyeColor(text); break;
-        case 8:
-            m_entry.SetClassCode(0);
-            LookUpColorClass(ParseClassCode(text));
-            break;
-        case 11:
-        case 12: {
-            const std::string value = capitalize ? Capitalize(text, TitleTable(), SireDamWords()) : text;
-            if (capitalize) show(value);
-            if (field == 11)
-                m_entry.SetSire(value);
-            else
-                m_entry.SetDam(value);
-            break;
-        }
-        case 13: {
-            const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
-            if (capitalize) show(value);
-            m_entry.SetBreeder(NameToStore(value));
-            break;
-        }
-        case 29: {
-            const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
-            if (capitalize) show(value);
-            m_entry.SetBenchWith(NameToStore(value));
-            break;
-        }
-        case 62: m_entry.SetNote(text); break;
-        case 102:
-        case 103: {
-            const char* start = text.c_str();
-            if (*start == '$') ++start;
-            const CMoney amount = CMoney::FromAmount(static_cast<float>(std::strtod(start, nullptr)));
-            if (field == 102)
-                m_entry.SetPaid(amount);
-            else
-                m_entry.SetDue(amount);
-            box.SetText(MoneyText(amount));
-            RedrawField(field);
-            break;
-        }
-        default:
-            if (field >= 14 && field <= 21) return StoreOwnerField(field, target);
-            if (field >= 22 && field <= 28) return StoreAgentField(field, target);
-            break;
+    // The registration number and the color class are stored by their
+    // look-ups.
+    if (field == EFormField::Registration) {
+        // The look-up asks about what was on the form before this number;
+        // a number committed by a command leaves the flag as it was.
+        const bool noted = m_form.modifiedBeforeCommit;
+        m_form.modified = noted;
+        if (!ParseRegistrationNumber(text)) m_form.modified = target == EFormField::None ? noted : true;
+        return target;
     }
-    return target;
-}
-
-int CRoskView::StoreOwnerField(int field, int target) {
-    CRoskField& box = Field(field);
-    const std::string text = box.Text();
-    const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
-    switch (field) {
-        case 14: m_owner.SetEmail(text); break;
-        case 15: {
-            const std::string value = capitalize ? Capitalize(text, {}, SuffixWords()) : text;
-            if (capitalize) show(value);
-            m_owner.SetName(NameToStore(value));
-            return LookUpOwnerByName(target);
-        }
-        case 16: {
-            m_owner.SetAreaCode(static_cast<int>(LeadingNumber(text)));
-            if (m_owner.Region() == 0) m_owner.SetRegion(RegionFromAreaCode(m_owner.AreaCode()));
-            if (m_owner.Region() != 0 && m_entry.Region() == 0) SelectRegion(34 + m_owner.Region());
-            break;
-        }
-        case 17: {
-            std::string phone = text;
-            for (char& c : phone)
-                if (c == '.') c = '-';
-            if (!phone.empty() && (phone[0] == '-' || phone[0] == ' ')) phone.erase(0, 1);
-            show(phone);
-            m_owner.SetPhone(phone);
-            return LookUpOwnerByPhone();
-        }
-        case 18:
-        case 19: {
-            const std::string value = capitalize ? CapitalizedAddress(text, field == 18) : text;
-            if (capitalize) show(value);
-            if (field == 18)
-                m_owner.SetStreet(value);
-            else
-                m_owner.SetCity(value);
-            break;
-        }
-        case 20: m_owner.SetState(text); break;
-        case 21: m_owner.SetPostalCode(text); break;
-        default: break;
+    if (field == EFormField::ColorClass) {
+        m_binding.entry.SetClassCode(0);
+        LookUpColorClass(ParseClassCode(text));
+        return target;
     }
-    return target;
-}
-
-int CRoskView::StoreAgentField(int field, int target) {
-    CRoskField& box = Field(field);
-    const std::string text = box.Text();
-    const bool capitalize = m_app.Capitalize();
-    auto show = [&](const std::string& shown) { ShowStoredText(field, shown); };
+    const CEntryBinding::CStored stored = m_binding.Store(field, text, m_app.Capitalize());
+    if (!stored.stored) return target;
+    if (stored.amount) {
+        // An amount shows as stored, rounded to the cent.
+        box.SetText(stored.shown);
+        RedrawField(field);
+    } else {
+        ShowStoredText(field, stored.shown);
+    }
+    // What the stored text sets off.
     switch (field) {
-        case 22: {
-            const std::string value = capitalize ? Capitalize(text) : text;
-            if (capitalize) show(value);
-            m_entry.SetAgentName(NameToStore(value));
+        case EFormField::BirthYear:
+            StatusText(Format("Age = %d months", Document().EntryAgeInMonths(m_binding.entry)));
             break;
-        }
-        case 23: m_entry.SetAgentAreaCode(static_cast<int>(LeadingNumber(text))); break;
-        case 24: m_entry.SetAgentPhone(text); break;
-        case 25:
-        case 26: {
-            const std::string value = capitalize ? CapitalizedAddress(text, field == 25) : text;
-            if (capitalize) show(value);
-            if (field == 25)
-                m_entry.SetAgentStreet(value);
-            else
-                m_entry.SetAgentCity(value);
+        case EFormField::Owner: return LookUpOwnerByName(target);
+        case EFormField::OwnerAreaCode:
+            if (m_binding.owner.Region() != 0 && m_binding.entry.Region() == 0)
+                SelectRegion(RegionCircle(m_binding.owner.Region()));
             break;
-        }
-        case 27: m_entry.SetAgentState(text); break;
-        case 28: m_entry.SetAgentPostalCode(text); break;
+        case EFormField::OwnerPhone: return LookUpOwnerByPhone();
         default: break;
     }
     return target;
@@ -508,7 +338,7 @@ int CRoskView::StoreAgentField(int field, int target) {
 
 // What a field stores may read otherwise than it was typed (capitals, a
 // widened year): the field then shows the stored form.
-void CRoskView::ShowStoredText(int field, const std::string& shown) {
+void CRoskView::ShowStoredText(EFormField field, const std::string& shown) {
     CRoskField& box = Field(field);
     if (shown == box.Text()) return;
     box.SetText(shown);

@@ -6,6 +6,7 @@
 #include "app/rosk_app.h"
 #include "dialogs/input_dlg.h"
 #include "dialogs/pick_list_dialogs.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
 #include "model/breeds.h"
 #include "model/colors.h"
@@ -14,164 +15,88 @@
 #include "platform/format.h"
 #include "platform/host.h"
 
-namespace {
-constexpr int kNoFee = -1;
-constexpr int kNoneBox = 109;
+namespace {}  // namespace
 
-std::string MoneyText(const CMoney& amount) { return Format("$%3.2f", amount.Dollars()); }
-
-// The fee a single toggle adds when set (a discount: takes off), kNoFee for none.
-int ToggleFee(int field, bool& discount) {
-    discount = false;
-    switch (field) {
-        case 30: return kFeeDoubleCage;
-        case 31: return kFeeSalesCage;
-        case 32: return kFeeGroomingSpace;
-        case 33: return kFeeEndOfRow;
-        case 94: discount = true; return kFeeClubDiscount;
-        case 95: discount = true; return kFeeEarlyBirdDiscount;
-        case 96: return kFeeEmail;
-        case 98: return kFeeFax;
-        case 101: return kFeeSubstitution;
-        default: return kNoFee;
-    }
+std::string CRoskView::MarkFor(EFormField field) const {
+    const CMarkBinding* row = MarkBindingOf(field);
+    if (!row) return "x";
+    if (row->mark) return row->mark;
+    return Field(EFormField::Owner).Text().empty() ? std::string("x") : Field(EFormField::Owner).Text();
 }
 
-bool IsToggle(int field) { return (field >= 30 && field <= 34) || (field >= 94 && field <= 101); }
-
-int ClassBox(EClass competitiveClass) {
-    if (competitiveClass == EClass::AovKitten) return 47;
-    return competitiveClass == EClass::None ? kNoClassField : 46 + static_cast<int>(competitiveClass);
-}
-
-bool IsPremiershipClass(EClass competitiveClass) {
-    return competitiveClass == EClass::OpenPrem || competitiveClass == EClass::Premier ||
-           competitiveClass == EClass::GrandPremier || competitiveClass == EClass::AovPrem;
-}
-}  // namespace
-
-std::string CRoskView::MarkFor(int field) const {
-    if (field >= 30 && field <= 33) return "XXX";
-    if (field == 34) return Field(15).Text().empty() ? std::string("x") : Field(15).Text();
-    return "x";
-}
-
-CMoney CRoskView::CheckedEntryFee() const {
-    const CShow& show = m_app.Document().Show();
-    const CMoney first = show.Fee(kFeeFirstEntry);
-    const CMoney second = show.Fee(kFeeSecondEntry);
-    const CMoney additional = show.Fee(kFeeAdditionalEntry);
-    for (int box = 89; box <= 93; ++box) {
-        if (Field(box).Text().empty()) continue;
-        switch (box) {
-            case 89: return first;
-            case 90: return !second.IsZero() ? second : !additional.IsZero() ? additional : first;
-            case 91: return !additional.IsZero() ? additional : first;
-            case 92: return show.Fee(kFeeHhpEntry);
-            default: return show.Fee(kFeeSpecialEntry);
-        }
-    }
-    return CMoney();
-}
+CMoney CRoskView::CheckedEntryFee() const { return m_feeMarks.CheckedEntryFee(m_app.Document().Show()); }
 
 // Every box of the group empty but keep (0: none), and redrawn.
-void CRoskView::ClearGroup(int first, int last, int keep) {
-    for (int box = first; box <= last; ++box) {
-        if (box == 60) continue;
+void CRoskView::ClearGroup(const CFieldRange& group, EFormField keep) {
+    for (EFormField box : group) {
+        if (!IsDefined(box)) continue;
         Field(box).SetText(box == keep ? std::string("x") : std::string());
     }
-    RedrawFields(first, last);
+    RedrawFields(group);
 }
 
-void CRoskView::SetMark(int n, const std::string& text) {
-    const bool wasSet = n != kNoClassField && n != kNoneBox && !Field(n).Text().empty();
+void CRoskView::SetMark(EFormField n, const std::string& text) {
+    const bool wasSet = n != EFormField::NoClass && n != EFormField::NoFee && !Field(n).Text().empty();
     const bool on = !wasSet;
     CMoney amount;
     const CShow& show = Document().Show();
-    if (IsToggle(n)) {
-        switch (n) {
-            case 30: m_entry.SetDoubleCage(on); break;
-            case 31: m_entry.SetSalesCage(on); break;
-            case 32: m_entry.SetGroomingSpace(on); break;
-            case 33: m_entry.SetEndOfRow(on); break;
-            case 34: m_entry.SetSigned(on); break;
-            case 94: m_entry.SetClub(on); break;
-            case 95: m_entry.SetEarlyBird(on); break;
-            case 96: m_entry.SetEmail(on); break;
-            case 97: m_entry.SetEndOfRing(on); break;
-            case 98: m_entry.SetFaxed(on); break;
-            case 99: m_entry.SetMedical(on); break;
-            case 100: m_entry.SetSecurityCage(on); break;
-            case 101: m_entry.SetSubstitution(on); break;
-            default: break;
-        }
+    if (const CMarkBinding* mark = MarkBindingOf(n)) {
+        mark->set(m_binding.entry, on);
         Field(n).SetText(on ? (text.empty() ? MarkFor(n) : text) : std::string());
         RedrawField(n);
-        bool discount = false;
-        const int fee = ToggleFee(n, discount);
-        if (fee != kNoFee) amount = discount ? -show.Fee(fee) : show.Fee(fee);
-    } else if (n >= 44 && n <= 46) {
-        m_entry.SetSendTo(static_cast<ESendTo>(n - 44));
-        if (m_savedEntry) m_savedEntry->SetSendTo(static_cast<ESendTo>(n - 44));
-        if (!wasSet) ClearGroup(44, 46, n);
-    } else if (n >= 89 && n <= 93) {
-        const CMoney first = show.Fee(kFeeFirstEntry);
-        const CMoney second = show.Fee(kFeeSecondEntry);
-        const CMoney additional = show.Fee(kFeeAdditionalEntry);
-        CMoney g;
-        switch (n) {
-            case 89: g = first; break;
-            case 90: g = !second.IsZero() ? second : !additional.IsZero() ? additional : first; break;
-            case 91: g = !additional.IsZero() ? additional : first; break;
-            case 92: g = show.Fee(kFeeHhpEntry); break;
-            default: g = show.Fee(kFeeSpecialEntry); break;
-        }
-        if (g.IsZero()) return;
-        amount = g - CheckedEntryFee();
-        m_entry.SetFeeKind(static_cast<EFeeKind>(n - 88));
-        if (!wasSet) ClearGroup(89, 93, n);
+        amount = m_feeMarks.MarkFee(show, n);
+    } else if (IsIn(n, kSendToBoxes)) {
+        m_binding.entry.SetSendTo(SendToOf(n));
+        if (m_binding.saved) m_binding.saved->SetSendTo(SendToOf(n));
+        if (!wasSet) ClearGroup(kSendToBoxes, n);
+    } else if (IsIn(n, kFeeKindBoxes)) {
+        const std::optional<CMoney> change = m_feeMarks.KindChange(show, n);
+        if (!change) return;
+        amount = *change;
+        m_binding.entry.SetFeeKind(FeeKindOf(n));
+        if (!wasSet) ClearGroup(kFeeKindBoxes, n);
         // The new type's fee replaces the old one's: never taken back here.
         if (!amount.IsZero()) {
             AdjustPaid(false, amount);
-            UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+            UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
         }
         return;
-    } else if ((n >= 47 && n <= 61) || n == kNoClassField) {
-        m_entry.SetCompetitiveClass(n == kNoClassField ? EClass::None : static_cast<EClass>(n - 46));
-        m_entry.NormaliseClass();
-        m_classField = ClassBox(m_entry.CompetitiveClass());
-        if (!wasSet) ClearGroup(47, 61, m_classField);
-    } else if (n == kNoneBox) {
-        m_entry.SetFeeKind(EFeeKind::None);
-        ClearGroup(89, 93, 0);
+    } else if (IsIn(n, kClassBoxes) || n == EFormField::NoClass) {
+        m_binding.entry.SetCompetitiveClass(ClassOf(n));
+        m_binding.entry.NormaliseClass();
+        m_classField = ClassBox(m_binding.entry.CompetitiveClass());
+        if (!wasSet) ClearGroup(kClassBoxes, m_classField);
+    } else if (n == EFormField::NoFee) {
+        m_binding.entry.SetFeeKind(EFeeKind::None);
+        ClearGroup(kFeeKindBoxes, EFormField::None);
     } else {
         Field(n).SetText(text);
         RedrawField(n);
     }
     if (!amount.IsZero()) {
         AdjustPaid(wasSet, amount);
-        UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+        UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     }
 }
 
-void CRoskView::ToggleMark(int field, const std::string& mark) {
-    CommitField(0);
+void CRoskView::ToggleMark(EFormField field, const std::string& mark) {
+    CommitField(EFormField::None);
     MarkFormModified();
     SetMark(field, mark);
 }
 
 void CRoskView::AdjustPaid(bool takeBack, const CMoney& amount) {
-    m_entry.SetPaid(takeBack ? m_entry.Paid() - amount : m_entry.Paid() + amount);
-    Field(102).SetText(MoneyText(m_entry.Paid()));
-    RedrawField(102);
+    m_feeMarks.AdjustPaid(takeBack, amount);
+    ShowRecord(EFormField::Paid);
+    RedrawField(EFormField::Paid);
 }
 
 void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) {
     if (entry) {
-        m_entry.SetPaid(entry->Paid());
-        m_entry.SetDue(entry->Due());
-        Field(102).SetText(MoneyText(m_entry.Paid()));
-        Field(103).SetText(MoneyText(m_entry.Due()));
+        m_binding.entry.SetPaid(entry->Paid());
+        m_binding.entry.SetDue(entry->Due());
+        ShowRecord(EFormField::Paid);
+        ShowRecord(EFormField::Due);
         paid = entry->Paid();
         due = entry->Due();
     }
@@ -180,79 +105,69 @@ void CRoskView::UpdateConfirmTotals(CMoney paid, CMoney due, const CCat* entry) 
         paid += confirmed->Paid();
         due += confirmed->Due();
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(105).SetText(Format("$%3.2f", paid.Dollars()));
-    Field(106).SetText(Format("$%3.2f", due.Dollars()));
-    RedrawFields(102, 106);
+    Field(EFormField::ConfirmCount).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
+    Field(EFormField::ConfirmPaid).SetText(MoneyText(paid));
+    Field(EFormField::ConfirmDue).SetText(MoneyText(due));
+    RedrawFields(EFormField::Paid, EFormField::ConfirmDue);
 }
 
 void CRoskView::BalanceDue() {
-    CommitField(0);
-    const CMoney paid = m_entry.Paid();
-    const CMoney due = m_entry.Due();
+    CommitField(EFormField::None);
+    const CMoney paid = m_binding.entry.Paid();
+    const CMoney due = m_binding.entry.Due();
     if (!paid.IsZero()) {
-        m_entry.SetPaid(CMoney());
-        m_entry.SetDue(due + paid);
+        m_binding.entry.SetPaid(CMoney());
+        m_binding.entry.SetDue(due + paid);
     } else {
-        m_entry.SetPaid(due);
-        m_entry.SetDue(CMoney());
+        m_binding.entry.SetPaid(due);
+        m_binding.entry.SetDue(CMoney());
     }
-    Field(102).SetText(MoneyText(m_entry.Paid()));
-    Field(103).SetText(MoneyText(m_entry.Due()));
-    UpdateConfirmTotals(m_entry.Paid(), m_entry.Due(), nullptr);
+    ShowRecord(EFormField::Paid);
+    ShowRecord(EFormField::Due);
+    UpdateConfirmTotals(m_binding.entry.Paid(), m_binding.entry.Due(), nullptr);
     MarkFormModified();
 }
 
-void CRoskView::SelectClass(int n) {
+void CRoskView::SelectClass(EFormField n) {
     if (n == m_classField) return;
     MarkFormModified();
     SetMark(n, "x");
-    if (n == kNoClassField) return;
+    if (n == EFormField::NoClass) return;
     ShowColorClass();
-    if (m_entry.ClassCode() != 0) DeriveSex();
+    if (m_binding.entry.ClassCode() != 0) DeriveSex();
 }
 
-void CRoskView::SelectRegion(int n) {
-    if (n == 34) n = 0;  // region 0: no circle
+void CRoskView::SelectRegion(EFormField n) {
     if (n == m_regionField) return;
-    CommitField(0);
+    CommitField(EFormField::None);
     MarkFormModified();
     m_regionField = n;
-    WithCanvas([this](CCanvas& canvas) { DrawRegionCircle(canvas); });
-    const int region = n ? n - 34 : 0;
-    m_entry.SetRegion(region);
-    m_owner.SetRegion(region);
+    WithCanvas([this](CCanvas& canvas) { m_painter.DrawRegionCircle(canvas, m_regionField); });
+    const int region = RegionOf(n);
+    m_binding.entry.SetRegion(region);
+    m_binding.owner.SetRegion(region);
 }
 
 void CRoskView::DeriveSex() {
-    const int p = m_entry.ClassCode() & 1;
-    const int altered = p + 2;
-    const EClass cls = m_entry.EffectiveClass();
-    int sex = p;
-    if (cls == EClass::Hhp)
-        sex = m_entry.Sex() == ESex::Male ? altered : static_cast<int>(m_entry.Sex());
-    else if (IsPremiershipClass(cls))
-        sex = altered;
-    m_entry.SetSex(static_cast<ESex>(sex));
+    m_binding.entry.SetSex(SexForClass(m_binding.entry));
     ShowSex();
 }
 
 void CRoskView::ShowSex() {
-    Field(6).SetText(m_entry.SexName());
-    RedrawField(6);
+    ShowRecord(EFormField::Sex);
+    RedrawField(EFormField::Sex);
 }
 
 void CRoskView::SetSex(int sex) {
-    const int code = m_entry.ClassCode();
-    if (code < 3 || sex == static_cast<int>(m_entry.Sex())) return;
-    if (m_entry.EffectiveClass() != EClass::Hhp && m_entry.RegistrationSerial() != 0) return;
-    GoToField(6);
-    m_entry.SetSex(static_cast<ESex>(sex));
+    if (!CanChooseSex(m_binding.entry, sex)) return;
+    const int code = m_binding.entry.ClassCode();
+    GoToField(EFormField::Sex);
+    m_binding.entry.SetSex(static_cast<ESex>(sex));
     if ((code & 1) == (sex & 1)) {
         ShowSex();
     } else {
-        m_entry.SetClassCode(static_cast<std::uint16_t>((code & ~1) | (sex & 1)));
-        std::string text = Field(2).Text();
+        m_binding.entry.SetClassCode(static_cast<std::uint16_t>((code & ~1) | (sex & 1)));
+        std::string text = Field(EFormField::Registration).Text();
         auto flip = [&text](std::size_t at) {
             if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
             text[at] = static_cast<char>('0' + ((text[at] - '0') ^ 1));
@@ -262,7 +177,7 @@ void CRoskView::SetSex(int sex) {
             text = "0001";
         else if (!flip(3))
             flip(2);
-        Field(2).SetText(text);
+        Field(EFormField::Registration).SetText(text);
         ParseRegistrationNumber(text);
     }
     MarkFormModified();
@@ -281,36 +196,36 @@ void CRoskView::ChooseColor() {
         std::size_t start = 0;
         while (start < answer.size() && answer[start] >= '0' && answer[start] <= '9') ++start;
         if (start < answer.size()) {
-            m_entry.SetCustomColor(answer.substr(start));
-            m_entry.SetColorConfirmed(true);
+            m_binding.entry.SetCustomColor(answer.substr(start));
+            m_binding.entry.SetColorConfirmed(true);
         } else {
             pick = 0;
         }
     }
     if (pick != 0) {
-        m_entry.SetColor(pick);
-        m_entry.SetColorConfirmed(true);
-        Field(10).SetText(m_entry.ColorName());
-        RedrawField(10);
+        m_binding.entry.SetColor(pick);
+        m_binding.entry.SetColorConfirmed(true);
+        ShowRecord(EFormField::Color);
+        RedrawField(EFormField::Color);
         MarkFormModified();
     }
-    GoToField(m_current);
+    GoToField(m_form.current);
     PlaceCaret();
 }
 
 void CRoskView::ChooseBreed() {
     HideCaret();
     SuppressCaret();
-    CBreedListDialog dialog(Breeds(), m_entry.Color());
+    CBreedListDialog dialog(Breeds(), m_binding.entry.Color());
     m_host.RunDialog(dialog);
     m_caretSuppressed = false;
-    GoToField(m_current);
+    GoToField(m_form.current);
     const int breed = dialog.List().Breed();
     std::uint16_t code = dialog.List().ClassCode();
     if (breed != 0) {
-        m_entry.SetBreed(breed);
-        Field(9).SetText(Breeds().BreedName(breed));
-        RedrawField(9);
+        m_binding.entry.SetBreed(breed);
+        ShowRecord(EFormField::Breed);
+        RedrawField(EFormField::Breed);
         MarkFormModified();
     }
     if (code != 0) {
@@ -324,9 +239,10 @@ void CRoskView::ChooseBreed() {
 bool CRoskView::IsCommandChecked(const CFormCommandInfo& info) const {
     switch (info.command) {
         case EFormCommand::Mark: return !Field(info.field).Text().empty();
-        case EFormCommand::Class: return m_classField == info.field;
-        case EFormCommand::Region: return m_regionField == info.field;
-        case EFormCommand::Sex: return !Field(6).Text().empty() && static_cast<int>(m_entry.Sex()) == info.field;
+        case EFormCommand::Class: return m_classField == FormField(info.field);
+        case EFormCommand::Region: return m_regionField == FormField(info.field);
+        case EFormCommand::Sex:
+            return !Field(EFormField::Sex).Text().empty() && static_cast<int>(m_binding.entry.Sex()) == info.field;
         default: return false;
     }
 }

@@ -1,121 +1,11 @@
-// The drawing of the form: the gray window, the white paper form with its
-// captions and rules, the fields, the region circle and the panel.
+// The form's drawing requests: a whole repaint, one field or a run of
+// fields redrawn, and the panel's values.
 #include <algorithm>
 
 #include "app/document.h"
+#include "form/field_binding.h"
 #include "form/form_view.h"
-#include "model/money.h"
 #include "platform/format.h"
-
-namespace {
-std::string Underscores(int count) { return std::string(static_cast<size_t>(count), '_'); }
-
-struct CScaledCaptions {
-    int phoneX, signatureX, signatureBars, requestsX, cageBars, groomBars, benchX, benchBars, sendY, sendX;
-};
-
-constexpr CScaledCaptions kScaledCaptions[] = {
-    {488, 74, 70, 564, 7, 7, 290, 31, 510, 120},
-    {504, 68, 93, 580, 10, 7, 322, 38, 513, 160},
-    {488, 72, 70, 586, 10, 7, 324, 39, 513, 160},
-    {500, 70, 83, 598, 12, 9, 326, 47, 513, 160},
-};
-
-struct CCaption {
-    int x, y;
-    const char* text;
-};
-
-constexpr CCaption kPlainCaptions[] = {
-    {8, 38, "NAME OF CAT"},
-    {260, 72, "MO"},
-    {332, 72, "/DAY"},
-    {420, 72, "/YR"},
-    {8, 88, "OSR REGISTRATION #"},
-    {316, 88, "BIRTHDATE"},
-    {568, 88, "SEX"},
-    {680, 88, "EYE COLOR"},
-    {8, 138, "COLOR CLASS #"},
-    {300, 138, "BREED"},
-    {554, 138, "COLOR DESCRIPTION"},
-    {8, 188, "SIRE"},
-    {8, 238, "DAM"},
-    {8, 288, "BREEDER"},
-    {456, 288, "E-MAIL ADDRESS OF OWNER/LESSEE"},
-    {8, 338, "OWNER/LESSEE"},
-    {8, 388, "STREET ADDRESS"},
-    {344, 388, "CITY"},
-    {600, 388, "STATE"},
-    {654, 388, "ZIP/POST CODE"},
-    {16, 438, "AGENT"},
-    {16, 488, "AGENT'S STREET ADDRESS"},
-    {344, 488, "CITY"},
-    {600, 488, "STATE"},
-    {654, 488, "ZIP/POST CODE"},
-};
-
-constexpr CCaption kMarkCaptions[] = {
-    {546, 318, "("},
-    {546, 418, "("},
-    {620, 318, ")"},
-    {620, 418, ")"},
-    {260, 604, "CAT TO BE ENTERED IN:"},
-    {8, 624, "NON-CHAMPIONSHIP"},
-    {32, 648, "KITTEN"},
-    {32, 672, "PROVISIONAL"},
-    {32, 696, "MISCELLANEOUS"},
-    {32, 720, "HOUSEHOLD PET"},
-    {32, 744, "EXHIBITION"},
-    {216, 624, "CHAMPIONSHIP"},
-    {240, 648, "NOVICE"},
-    {240, 672, "OPEN"},
-    {240, 696, "CHAMPION"},
-    {240, 720, nullptr},  // "GRAND CHAMPION", shorter at VGA
-    {240, 744, "AOV"},
-    {400, 624, "PREMIERSHIP"},
-    {428, 648, "OPEN"},
-    {428, 672, "PREMIER"},
-    {428, 696, nullptr},  // "GRAND PREMIER", shorter at VGA
-    {428, 720, "AOV"},
-};
-
-struct CRegionName {
-    int x;
-    const char* first;
-    const char* second;
-};
-
-constexpr CRegionName kRegionNames[] = {
-    {172, "NORTH", "ATLANTIC"}, {244, "NORTH", "WEST"}, {316, "GULF", "SHORE"},
-    {388, "GREAT", "LAKES"},    {460, "SOUTH", "WEST"}, {532, "MID", "WEST"},
-};
-
-struct CTypeCaption {
-    int y;
-    int field;  // a caption of a hidden box is not drawn
-    const char* vga;
-    const char* other;
-};
-
-constexpr CTypeCaption kTypeCaptions[] = {
-    {352, 89, "1st", "1st"},
-    {376, 90, "2nd", "2nd"},
-    {400, 91, "Addl.", "Addl."},
-    {424, 92, "HHP", "HHP"},
-    {448, 93, "Spec.", "Special"},
-    {494, 94, "Club", "Club"},
-    {520, 95, "Early", "Early"},
-    {546, 96, "Emailed", "Emailed"},
-    {572, 97, "EoRing", "EoRing"},
-    {598, 98, "FAXed", "FAXed"},
-    {624, 99, "Medical", "Medical"},
-    {650, 101, "Subst.", "Subst."},
-    {676, 100, "Sec. Cage", "Security Cage"},
-};
-
-// Amounts and sums are exact in cents, so a total is the sum of the amounts as shown.
-std::string Money(const CMoney& sum) { return Format("$%3.2f", sum.Dollars()); }
-}  // namespace
 
 void CRoskView::WithCanvas(const std::function<void(CCanvas&)>& draw) {
     if (!m_surface) return;
@@ -124,207 +14,69 @@ void CRoskView::WithCanvas(const std::function<void(CCanvas&)>& draw) {
     m_surface->EndDraw();
 }
 
+void CRoskView::Paint(CCanvas& canvas) {
+    HideCaret();
+    HideBoxesWithoutFee();
+    m_painter.PaintPaper(canvas);
+    HideCaret();
+    m_painter.PaintFields(canvas, m_regionField, m_form.widths, [this] { SetPanelTexts(); });
+    PlaceCaret();
+}
+
 void CRoskView::Repaint() {
     WithCanvas([this](CCanvas& canvas) { Paint(canvas); });
 }
 
-void CRoskView::PlainCaption(CCanvas& canvas, int x, int y, const std::string& text) {
-    canvas.TextOut(ScaleX(x), ScaleY(y), text);
-}
-
-void CRoskView::CentredCaption(CCanvas& canvas, int x, int y, const std::string& text) {
-    const int perChar = m_scaling.scale >= 3 ? 3 : 2;
-    canvas.TextOut(ScaleX(x) - perChar * static_cast<int>(text.size()), ScaleY(y), text);
-}
-
-void CRoskView::Paint(CCanvas& canvas) {
-    HideCaret();
-    HideBoxesWithoutFee();
-    m_regionDrawn = 0;
-    canvas.FillRect({0, 0, m_windowWidth, m_windowHeight}, ESysColor::ButtonFace);
-    canvas.FillRect({m_scaling.offsetX, m_scaling.offsetY, m_scaling.offsetX + m_scaling.square,
-                     m_scaling.offsetY + m_scaling.square},
-                    ESysColor::Window);
-    canvas.SetTextColor(ESysColor::WindowText);
-    canvas.SetBackColor(ESysColor::Window);
-    canvas.SetTextOpaque(true);
-    DrawCaptions(canvas);
-    DrawPanel(canvas);
-    canvas.SetTextColor(ESysColor::WindowText);
-    canvas.SetBackColor(ESysColor::Window);
-    RefreshForm(canvas);
-}
-
-void CRoskView::DrawCaptions(CCanvas& canvas) {
-    const bool vga = m_scaling.scale == 1;
-    const CScaledCaptions& scaled = kScaledCaptions[m_scaling.scale - 1];
-    canvas.SelectFont(m_fonts.caption);
-    for (const CCaption& caption : kPlainCaptions) PlainCaption(canvas, caption.x, caption.y, caption.text);
-
-    CentredCaption(canvas, 68, 548, "CIRCLE REGION #");
-    CentredCaption(canvas, 68, 564, "AND/OR AREA");
-    CentredCaption(canvas, 68, 580, "OF RESIDENCE");
-    for (const CRegionName& name : kRegionNames) {
-        CentredCaption(canvas, name.x, 564, name.first);
-        CentredCaption(canvas, name.x, 580, name.second);
-    }
-    CentredCaption(canvas, m_scaling.scale == 4 ? 600 : 604, 564, "SOUTHERN");
-    CentredCaption(canvas, 676, 564, "JAPAN");
-
-    PlainCaption(canvas, scaled.phoneX, 338, "PHONE:  AREA CODE    NUMBER");
-    PlainCaption(canvas, scaled.phoneX, 438, "PHONE:  AREA CODE    NUMBER");
-    PlainCaption(canvas, scaled.signatureX, 784, "SIGNATURE OF OWNER: " + Underscores(scaled.signatureBars));
-
-    canvas.SelectFont(m_fonts.mark);
-    PlainCaption(canvas, scaled.requestsX, 624, "SPECIAL REQUESTS");
-    const std::string bars = Underscores(scaled.cageBars);
-    PlainCaption(canvas, scaled.requestsX, 648, "DOUBLE CAGE " + bars);
-    PlainCaption(canvas, scaled.requestsX, 672, "SALES CAGE  " + bars);
-    PlainCaption(canvas, scaled.requestsX, 696,
-                 vga ? "GROOM SPACE " + bars : "GROOMING SPACE " + Underscores(scaled.groomBars));
-    PlainCaption(canvas, scaled.requestsX, 720, "END OF ROW  " + bars);
-    PlainCaption(canvas, scaled.benchX, 760, "BENCH WITH " + Underscores(scaled.benchBars));
-    PlainCaption(canvas, scaled.sendX, scaled.sendY, "SEND CONFIRMATION TO:");
-    PlainCaption(canvas, 400, scaled.sendY, "OWNER/LESSEE");
-    PlainCaption(canvas, 574, scaled.sendY, "AGENT");
-    PlainCaption(canvas, 674, scaled.sendY, "EMAIL");
-
-    for (const CCaption& caption : kMarkCaptions) {
-        const char* text = caption.text;
-        if (!text && caption.x == 240) text = vga ? "GRAND CHAMP." : "GRAND CHAMPION";
-        if (!text) text = vga ? "GRAND PR." : "GRAND PREMIER";
-        PlainCaption(canvas, caption.x, caption.y, text);
-    }
-
-    canvas.SelectFont(m_fonts.panel);
-    for (int region = 1; region <= 8; ++region)
-        PlainCaption(canvas, 168 + 72 * (region - 1), 542, Format("%d", region));
-    PlainCaption(canvas, 726, 542, "INTL");
-
-    for (int y = 34; y <= 484; y += 50)
-        canvas.Line(ScaleX(8), ScaleY(y), ScaleX(792), ScaleY(y), ESysColor::WindowText);
-    canvas.Rectangle({ScaleX(8), ScaleY(402), ScaleX(792), ScaleY(500)}, ESysColor::WindowText, 1);
-}
-
-void CRoskView::DrawPanel(CCanvas& canvas) {
-    const bool vga = m_scaling.scale == 1;
-    canvas.SelectFont(m_fonts.field);
-    canvas.SetTextColor(ESysColor::WindowText);
-    canvas.SetBackColor(ESysColor::ButtonFace);
-    for (const CValueFieldRow& row : kValueFields) PlainCaption(canvas, m_scaling.panelX, row.y, row.label);
-    PlainCaption(canvas, 810, 708, "Paid:");
-    PlainCaption(canvas, 810, 740, "Due:");
-    PlainCaption(canvas, 810, 772, "Note:");
-    PlainCaption(canvas, 990, 708, "Total:");
-    const bool wide = m_scaling.scale == 1 || m_scaling.scale == 4;
-    canvas.Line(ScaleX(wide ? 876 : 870), ScaleY(800), ScaleX(wide ? 1218 : 1200), ScaleY(800), ESysColor::WindowText);
-
-    canvas.SelectFont(m_fonts.panel);
-    const int k = vga ? 2 : 0;
-    PlainCaption(canvas, 810, 326 + k, vga ? "Type:" : "Entry Type:");
-    for (const CTypeCaption& caption : kTypeCaptions) {
-        if (Field(caption.field).Is(kFieldHidden)) continue;
-        PlainCaption(canvas, 840, caption.y + k, vga ? caption.vga : caption.other);
-    }
-}
-
 void CRoskView::SetPanelTexts() {
     CRoskDoc& document = Document();
-    for (int field = 69; field <= 86; ++field) Field(field).SetText(Format("%d", document.Counter(field - 69)));
-    Field(87).SetText(Money(document.PaidSum()));
-    Field(88).SetText(Money(document.DueSum()));
+    for (EFormField field : kShowCounts) Field(field).SetText(Format("%d", document.Counter(CounterOf(field))));
+    Field(EFormField::TotalPaid).SetText(MoneyText(document.PaidSum()));
+    Field(EFormField::TotalDue).SetText(MoneyText(document.DueSum()));
     // What the clerk is typing into Paid or Due stays until it is stored.
-    if (m_current != 102) Field(102).SetText(Money(m_entry.Paid()));
-    if (m_current != 103) Field(103).SetText(Money(m_entry.Due()));
-    CMoney paid = m_entry.Paid();
-    CMoney due = m_entry.Due();
+    if (m_form.current != EFormField::Paid) ShowRecord(EFormField::Paid);
+    if (m_form.current != EFormField::Due) ShowRecord(EFormField::Due);
+    CMoney paid = m_binding.entry.Paid();
+    CMoney due = m_binding.entry.Due();
     for (const CCat* entry : m_confirmList) {
         paid += entry->Paid();
         due += entry->Due();
     }
-    Field(104).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
-    Field(105).SetText(Money(paid));
-    Field(106).SetText(Money(due));
+    Field(EFormField::ConfirmCount).SetText(Format("%d", static_cast<int>(m_confirmList.Size())));
+    Field(EFormField::ConfirmPaid).SetText(MoneyText(paid));
+    Field(EFormField::ConfirmDue).SetText(MoneyText(due));
 }
 
-void CRoskView::RefreshForm(CCanvas& canvas) {
-    HideCaret();
-    canvas.SelectFont(m_fonts.field);
-    const std::vector<int> widths = canvas.CharWidths();
-    for (size_t c = 0; c < m_widths.size(); ++c) m_widths[c] = c < widths.size() ? widths[c] : 0;
-    DrawRegionCircle(canvas);
-    for (int field = 47; field <= 61; ++field) {
-        if (IsDefined(field)) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
-    }
-    for (int field = 44; field <= 46; ++field) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
-    for (int field = 89; field <= 101; ++field) Field(field).Draw(canvas, ESysColor::WindowText, ESysColor::Window);
-    for (int field = 1; field <= 34; ++field) Field(field).Draw(canvas, ESysColor::Window, ESysColor::Window);
-    SetPanelTexts();
-    for (int field = 62; field <= 88; ++field) Field(field).Draw(canvas, ESysColor::ButtonFace, ESysColor::ButtonFace);
-    for (int field = 102; field <= 106; ++field)
-        Field(field).Draw(canvas, ESysColor::ButtonFace, ESysColor::ButtonFace);
-    PlaceCaret();
-}
-
-void CRoskView::DrawRegionCircle(CCanvas& canvas) {
-    if (m_regionField == m_regionDrawn) return;
-    auto circled = [](int field) { return field >= 35 && field <= 43; };
-    if (circled(m_regionDrawn)) canvas.Ellipse(Field(m_regionDrawn).Frame(), ESysColor::WindowText, true);
-    if (circled(m_regionField)) canvas.Ellipse(Field(m_regionField).Frame(), ESysColor::WindowText, true);
-    m_regionDrawn = m_regionField;
-}
-
-// The colors a field is redrawn in on its own: gray fields on the panel's
-// gray, the mark boxes as white squares with a black outline, the rest
-// white without an outline.
-void CRoskView::FieldColors(int field, ESysColor& pen, ESysColor& brush) const {
-    const bool markBox = (field >= 44 && field <= 61) || (field >= 89 && field <= 101);
-    if (markBox) {
-        pen = ESysColor::WindowText;
-        brush = ESysColor::Window;
-    } else if (Field(field).Is(kFieldGray)) {
-        pen = brush = ESysColor::ButtonFace;
-    } else {
-        pen = brush = ESysColor::Window;
-    }
-}
-
-void CRoskView::DrawField(CCanvas& canvas, int field) {
-    ESysColor pen, brush;
-    FieldColors(field, pen, brush);
-    Field(field).Draw(canvas, pen, brush);
-}
-
-void CRoskView::RedrawField(int field) {
+void CRoskView::RedrawField(EFormField field) {
     if (!IsDefined(field)) return;
     const bool caret = m_caretShown;
     HideCaret();
-    WithCanvas([&](CCanvas& canvas) { DrawField(canvas, field); });
+    WithCanvas([&](CCanvas& canvas) { m_painter.DrawField(canvas, field); });
     if (caret) PlaceCaret();
 }
 
 void CRoskView::RedrawCurrentField() {
-    CRoskField& field = Field(m_current);
+    CRoskField& field = Field(m_form.current);
     field.KeepCaretVisible();
     HideCaret();
-    WithCanvas([&](CCanvas& canvas) { DrawField(canvas, m_current); });
+    WithCanvas([&](CCanvas& canvas) { m_painter.DrawField(canvas, m_form.current); });
     if (!field.HasSelection()) PlaceCaret();
     // Typing alone makes the form modified; a commit tells it apart from
     // what was on the form before.
-    if (field.Modified() && !m_formModified) {
-        m_formModified = true;
-        m_modifiedByTypingOnly = true;
+    if (field.Modified() && !m_form.modified) {
+        m_form.modified = true;
+        m_form.modifiedByTypingOnly = true;
     }
 }
 
-void CRoskView::RedrawFields(int first, int last) {
-    CommitField(0);
+void CRoskView::RedrawFields(EFormField first, EFormField last) {
+    CommitField(EFormField::None);
     HideCaret();
     WithCanvas([&](CCanvas& canvas) {
         // In the colors of the full repaint: the window-text pen would leave
         // a black box around white fields and whiten the gray ones.
-        for (int field = std::max(first, kFirstField); field <= std::min(last, kLastField); ++field)
-            if (IsDefined(field)) DrawField(canvas, field);
+        for (int field = std::max(FieldNumber(first), kFirstField); field <= std::min(FieldNumber(last), kLastField);
+             ++field)
+            if (IsDefined(field)) m_painter.DrawField(canvas, FormField(field));
     });
     PlaceCaret();
 }

@@ -8,11 +8,10 @@
 #include "platform/host.h"
 
 CRoskView::CRoskView(CRoskApp& app, CHost& host) : m_app(app), m_host(host) {
-    for (CRoskField& field : m_fields) field.SetWidths(&m_widths);
     LayOut();
-    for (int i = 0; i < 6; ++i) Field(63 + i).SetText(kButtonCaptions[i]);
+    for (int i = 0; i < 6; ++i) Field(FieldAfter(EFormField::ClearButton, i)).SetText(kButtonCaptions[i]);
     // Confirmations go to the owner unless the clerk says otherwise.
-    Field(44).SetText("x");
+    Field(EFormField::SendToOwner).SetText("x");
     m_logo.Load(kLogoFileName);
 }
 
@@ -21,29 +20,27 @@ CRoskView::~CRoskView() = default;
 CRoskDoc& CRoskView::Document() { return m_app.Document(); }
 
 void CRoskView::LayOut() {
-    m_scaling = FormScaling(m_app.GetScale());
-    m_fonts.caption = m_app.GetRoleFont(EFontRole::Caption);
-    m_fonts.mark = m_app.GetRoleFont(EFontRole::Mark);
-    m_fonts.panel = m_app.GetRoleFont(EFontRole::Panel);
-    m_fonts.field = m_app.GetRoleFont(EFontRole::Field);
-    LayOutFields(m_fields, m_scaling, m_fonts);
+    const CFormScaling scaling = FormScaling(m_app.GetScale());
+    CRoleFonts fonts;
+    fonts.caption = m_app.GetRoleFont(EFontRole::Caption);
+    fonts.mark = m_app.GetRoleFont(EFontRole::Mark);
+    fonts.panel = m_app.GetRoleFont(EFontRole::Panel);
+    fonts.field = m_app.GetRoleFont(EFontRole::Field);
+    m_painter.SetLayout(scaling, fonts);
+    LayOutFields(m_form.fields, scaling, fonts);
     // The window takes the new scale's size; a real window tells its own.
-    const CSize size = ClientSizeForScale(m_scaling.scale);
-    m_windowWidth = size.width;
-    m_windowHeight = size.height;
+    const CSize size = ClientSizeForScale(scaling.scale);
+    m_painter.SetWindowSize(size.width, size.height);
 }
 
-void CRoskView::Resized(int width, int height) {
-    m_windowWidth = width;
-    m_windowHeight = height;
-}
+void CRoskView::Resized(int width, int height) { m_painter.SetWindowSize(width, height); }
 
 // Boxes for fees the show does not charge are hidden; a fee set in Show
 // Info brings its box back at the next whole repaint.
 void CRoskView::HideBoxesWithoutFee() {
     const CShow& show = Document().Show();
-    Field(92).SetFlag(kFieldHidden, show.Fee(kFeeHhpEntry).IsZero());
-    Field(93).SetFlag(kFieldHidden, show.Fee(kFeeSpecialEntry).IsZero());
+    Field(EFormField::FeeHhp).SetFlag(kFieldHidden, show.Fee(kFeeHhpEntry).IsZero());
+    Field(EFormField::FeeSpecial).SetFlag(kFieldHidden, show.Fee(kFeeSpecialEntry).IsZero());
 }
 
 void CRoskView::OnInitialUpdate() {
@@ -74,35 +71,35 @@ void CRoskView::DocumentChanged() {
     LoadDayOfShow();
     m_confirmList.Clear();
     LayOut();
-    m_formModified = false;
+    m_form.modified = false;
     ClearForm();
 }
 
-void CRoskView::GoToField(int field) {
+void CRoskView::GoToField(EFormField field) {
     if (!IsDefined(field)) return;
     HideCaret();
-    const int target = CommitField(field);
-    if (IsDefined(target) && target != m_current) {
-        m_current = target;
-        Field(m_current).Enter();
-        RedrawField(m_current);
+    const EFormField target = CommitField(field);
+    if (IsDefined(target) && target != m_form.current) {
+        m_form.current = target;
+        Field(m_form.current).Enter();
+        RedrawField(m_form.current);
     }
     PlaceCaret();
 }
 
-int CRoskView::CommitField(int target) {
-    CRoskField& field = Field(m_current);
-    if (target != m_current && field.Leave()) {
-        RedrawField(m_current);
+EFormField CRoskView::CommitField(EFormField target) {
+    CRoskField& field = Field(m_form.current);
+    if (target != m_form.current && field.Leave()) {
+        RedrawField(m_form.current);
     } else if (field.HasSelection()) {
         field.ClearSelection();
-        RedrawField(m_current);
+        RedrawField(m_form.current);
     }
-    if (target == m_current || !field.Modified()) return target;
-    m_modifiedBeforeCommit = m_formModified && !m_modifiedByTypingOnly;
+    if (target == m_form.current || !field.Modified()) return target;
+    m_form.modifiedBeforeCommit = m_form.modified && !m_form.modifiedByTypingOnly;
     MarkFormModified();
     field.SetModified(false);
-    return StoreField(m_current, target);
+    return StoreField(m_form.current, target);
 }
 
 void CRoskView::HideCaret() {
@@ -112,13 +109,13 @@ void CRoskView::HideCaret() {
 }
 
 void CRoskView::PlaceCaret() {
-    const CRoskField& field = Field(m_current);
-    if (!IsEditable(m_current) || !m_active || m_caretSuppressed || field.HasSelection()) {
+    const CRoskField& field = Field(m_form.current);
+    if (!IsEditable(m_form.current) || !m_active || m_caretSuppressed || field.HasSelection()) {
         HideCaret();
         return;
     }
     const CRect& r = field.TextRect();
-    m_host.CreateCaret(2, m_scaling.lineHeight - 1);
+    m_host.CreateCaret(2, Scaling().lineHeight - 1);
     m_host.ShowCaret(r.left + field.CaretOffset() - 1, r.top);
     m_caretShown = true;
 }
@@ -144,7 +141,7 @@ void CRoskView::KeyDown(const CKeyPress& key) {
     }
     // The keypad's keys of the same names are left alone.
     if (key.keypad) return;
-    ActOn(Field(m_current).OnKeyDown(key.key, key.shift, m_host));
+    ActOn(Field(m_form.current).OnKeyDown(key.key, key.shift, m_host));
 }
 
 void CRoskView::Char(int code) {
@@ -157,7 +154,7 @@ void CRoskView::Char(int code) {
     // The first key of a new entry; the key still goes in, for a clerk who
     // calls up an entry of the show by its number.
     TellIfShowFull();
-    const CKeyResult result = Field(m_current).OnChar(code, m_shiftAtKey, m_host);
+    const CKeyResult result = Field(m_form.current).OnChar(code, m_shiftAtKey, m_host);
     m_shiftAtKey = false;
     m_caretSuppressed = false;
     ActOn(result);
@@ -169,7 +166,7 @@ void CRoskView::ActOn(const CKeyResult& result) {
         case EKeyAction::Repaint: RedrawCurrentField(); return;
         case EKeyAction::MoveCaret: PlaceCaret(); return;
         case EKeyAction::GoTo:
-            if (result.field == m_current) return;
+            if (FormField(result.field) == m_form.current) return;
             RedrawCurrentField();
             GoToField(result.field);
             return;
@@ -177,16 +174,16 @@ void CRoskView::ActOn(const CKeyResult& result) {
             RedrawCurrentField();
             GoToField(result.field);
             // The last character goes, not the whole text that entering selected.
-            Field(m_current).ClearSelection();
-            Field(m_current).OnChar(8, false, m_host);
+            Field(m_form.current).ClearSelection();
+            Field(m_form.current).OnChar(8, false, m_host);
             RedrawCurrentField();
             return;
         }
         case EKeyAction::RecallDone: {
             RedrawCurrentField();
-            const int next = Field(m_current).Next();
+            const EFormField next = FormField(Field(m_form.current).Next());
             GoToField(next);
-            if (next == 17 && m_current == 17) RecallSameOwner();
+            if (next == EFormField::OwnerPhone && m_form.current == EFormField::OwnerPhone) RecallSameOwner();
             return;
         }
     }
@@ -195,55 +192,55 @@ void CRoskView::ActOn(const CKeyResult& result) {
 // Insert in the owner's area code brings back the previous entry's owner:
 // the phone number, then the owner itself when it can be found.
 void CRoskView::RecallSameOwner() {
-    CRoskField& phone = Field(17);
+    CRoskField& phone = Field(EFormField::OwnerPhone);
     if (!phone.RestorePrevious()) return;
     phone.SetModified(true);
-    if (m_lastOwnerId == 0 || !m_owner.Name().empty()) {
-        RedrawField(17);
+    if (m_binding.lastOwnerId == 0 || !m_binding.owner.Name().empty()) {
+        RedrawField(EFormField::OwnerPhone);
         GoToField(phone.Next());
         return;
     }
     if (!m_confirmList.IsEmpty()) {
-        LoadOwner(m_lastOwnerId);
-        GoToField(29);
+        LoadOwner(m_binding.lastOwnerId);
+        GoToField(EFormField::BenchWith);
         return;
     }
-    const CPerson* person = Document().People().FindById(m_lastOwnerId);
-    RedrawField(17);
+    const CPerson* person = Document().People().FindById(m_binding.lastOwnerId);
+    RedrawField(EFormField::OwnerPhone);
     // An owner of another show is not here to be recalled: the clerk
     // goes on to type the name.
     if (!person) {
-        GoToField(15);
+        GoToField(EFormField::Owner);
         return;
     }
-    m_owner.SetPhone(person->Phone());
+    m_binding.owner.SetPhone(person->Phone());
     GoToField(LookUpOwnerByPhone());
 }
 
 bool CRoskView::IsCommandEnabled(EFormCommand command) const {
-    const CRoskField& field = Field(m_current);
+    const CRoskField& field = Field(m_form.current);
     switch (command) {
         case EFormCommand::Cut:
         case EFormCommand::Copy: return field.HasSelection();
-        case EFormCommand::Paste: return IsEditable(m_current) && m_host.HasClipboardText();
-        case EFormCommand::Undo: return IsEditable(m_current) && field.CanUndo();
+        case EFormCommand::Paste: return IsEditable(m_form.current) && m_host.HasClipboardText();
+        case EFormCommand::Undo: return IsEditable(m_form.current) && field.CanUndo();
         default: return true;
     }
 }
 
 void CRoskView::RunCommand(EFormCommand command) {
-    CRoskField& field = Field(m_current);
+    CRoskField& field = Field(m_form.current);
     switch (command) {
         case EFormCommand::Undo:
-            if (IsEditable(m_current) && field.Undo()) RedrawCurrentField();
+            if (IsEditable(m_form.current) && field.Undo()) RedrawCurrentField();
             return;
         case EFormCommand::Copy: field.Copy(m_host); return;
         case EFormCommand::Cut:
-            if (!IsEditable(m_current)) return;
+            if (!IsEditable(m_form.current)) return;
             if (field.Cut(m_host)) RedrawCurrentField();
             return;
         case EFormCommand::Paste:
-            if (!IsEditable(m_current)) return;
+            if (!IsEditable(m_form.current)) return;
             if (field.Paste(m_host)) RedrawCurrentField();
             return;
         case EFormCommand::PasteEntryData:
@@ -251,7 +248,7 @@ void CRoskView::RunCommand(EFormCommand command) {
             m_host.MessageBox(kPasteEntryNotSupported, EButtons::Ok, EIcon::Stop);
             PlaceCaret();
             return;
-        case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + m_current); return;
+        case EFormCommand::Help: m_host.OpenHelpTopic(kHelpTopicBase + FieldNumber(m_form.current)); return;
         default: RunEntryCommand(command, 0); return;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The entry form: the 107 field slots, the working entry and its owner,
-// the current field, the marks, the confirm list, and what the keyboard
-// and the mouse do on it. It draws through the window's canvas and asks
-// the window system for the rest through the host.
+// The entry form's controller: it ties the field texts and their editing,
+// the entry binding, the fee marks and the painter together with the
+// confirm list, and says what the keyboard, the mouse and the commands do
+// on the form. It draws through the window's canvas and asks the window
+// system for the rest through the host.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +11,13 @@
 
 #include "app/confirm_list.h"
 #include "app/document_view.h"
+#include "form/entry_binding.h"
+#include "form/fee_marks.h"
 #include "form/form_commands.h"
+#include "form/form_field.h"
+#include "form/form_fields.h"
 #include "form/form_layout.h"
+#include "form/form_painter.h"
 #include "model/cat.h"
 #include "model/person.h"
 #include "persistence/dib.h"
@@ -25,8 +31,8 @@ class CDayOfShow;
 struct CEntryProblem;
 enum class EPeopleListMode;
 
-inline constexpr int kNoClassField = 108;
-inline constexpr int kFirstCycleField = 2;
+inline constexpr int kNoClassField = FieldNumber(EFormField::NoClass);
+inline constexpr int kFirstCycleField = FieldNumber(EFormField::Registration);
 inline constexpr const char* kSaveFormQuestion = "Form has been modified. Save Entry?";
 
 class CRoskView : public CWindowClient, public CDocumentView {
@@ -82,13 +88,14 @@ public:
     void RunConfirmListCommand(EFormCommand command);
 
     // The one way the current field changes.
-    void GoToField(int field);
+    void GoToField(EFormField field);
+    void GoToField(int field) { GoToField(FormField(field)); }
     // Stores the current field when the clerk leaves it for target; gives
     // the field to go to.
-    virtual int CommitField(int target);
+    virtual EFormField CommitField(EFormField target);
     // What a release of the left button on a display-only field does: the
     // buttons, the mark boxes, the classes and regions.
-    virtual void RunFieldAction(int field);
+    virtual void RunFieldAction(EFormField field);
     virtual void ClearForm();
     // Before a new entry is keyed into a show that is full: told once for
     // each empty form, so the clerk does not key what cannot be saved.
@@ -100,7 +107,7 @@ public:
     void LoadMasterOwner(std::int32_t masterId);
     // A person a look-up found in the show's or the master's list.
     void LoadFoundOwner(const CPerson& person);
-    virtual int LookUpOwnerByPhone();
+    virtual EFormField LookUpOwnerByPhone();
 
     // Putting an entry on the form: inShow says it is one of the show's
     // entries (it becomes the saved entry) rather than a master file cat.
@@ -121,7 +128,7 @@ public:
     // Run after every Save Entry that brought an entry into the show.
     void SetEntrySavedHook(std::function<void()> hook) { m_entrySaved = std::move(hook); }
     // A mark box shown with the mark or empty, while an entry is loaded.
-    void SetFlagText(int field, bool on, const std::string& mark);
+    void SetFlagText(EFormField field, bool on, const std::string& mark);
     // True when the number found an entry and put it on the form.
     bool ParseRegistrationNumber(const std::string& text);
     // serial -1: the working entry's own.
@@ -129,10 +136,10 @@ public:
     void LookUpColorClass(unsigned code);
 
     // Marks, groups, classes, regions and sex.
-    void SetMark(int field, const std::string& text);
-    void ToggleMark(int field, const std::string& mark);
-    void SelectClass(int field);
-    void SelectRegion(int field);
+    void SetMark(EFormField field, const std::string& text);
+    void ToggleMark(EFormField field, const std::string& mark);
+    void SelectClass(EFormField field);
+    void SelectRegion(EFormField field);
     void SetSex(int sex);
     void DeriveSex();
     CMoney CheckedEntryFee() const;
@@ -143,7 +150,7 @@ public:
     void ChooseColor();
     void ChooseBreed();
     // The mark every mark box shows when set.
-    std::string MarkFor(int field) const;
+    std::string MarkFor(EFormField field) const;
     // The check mark of a command that mirrors a field, false for the others.
     bool IsCommandChecked(const CFormCommandInfo& info) const;
 
@@ -182,56 +189,64 @@ public:
     void ClearAgent();
     // The clerk told that a field is not filled in: Yes fills it with value,
     // any other answer sends the clerk to it. True when filled.
-    bool RequireField(const char* message, int field, EButtons buttons = EButtons::Ok, const std::string& value = {});
+    bool RequireField(const char* message, EFormField field, EButtons buttons = EButtons::Ok,
+                      const std::string& value = {});
     // Puts the clerk on a field a check found wrong, its text selected to be
     // typed over, also when it is the current field already.
-    void LandOn(int field);
+    void LandOn(EFormField field);
     // Tells or asks one problem Save Entry found, with what follows the
     // answer; true when the save goes on.
     bool ResolveProblem(const CEntryProblem& problem);
 
     // Drawing outside a paint request.
     void Repaint();
-    void RedrawFields(int first, int last);
-    void RedrawField(int field);
+    void RedrawFields(EFormField first, EFormField last);
+    void RedrawFields(const CFieldRange& fields) { RedrawFields(fields.First(), fields.Last()); }
+    void RedrawField(EFormField field);
+    void RedrawField(int field) { RedrawField(FormField(field)); }
     void RedrawCurrentField();
 
-    int ScaleX(int x) const { return m_scaling.X(x); }
-    int ScaleY(int y) const { return m_scaling.Y(y); }
-    const CFormScaling& Scaling() const { return m_scaling; }
-    const CRoleFonts& Fonts() const { return m_fonts; }
+    int ScaleX(int x) const { return Scaling().X(x); }
+    int ScaleY(int y) const { return Scaling().Y(y); }
+    const CFormScaling& Scaling() const { return m_painter.Scaling(); }
+    const CRoleFonts& Fonts() const { return m_painter.Fonts(); }
 
-    CRoskField& Field(int field) { return m_fields[Slot(field)]; }
-    const CRoskField& Field(int field) const { return m_fields[Slot(field)]; }
-    // The first field whose frame holds the device point, 0 for none.
-    int FieldAt(int x, int y) const;
-    static bool IsDefined(int field) { return field >= kFirstField && field <= kLastField && field != 60; }
-    bool IsEditable(int field) const { return IsDefined(field) && !Field(field).Is(kFieldDisplayOnly); }
+    CRoskField& Field(EFormField field) { return m_form.Field(field); }
+    const CRoskField& Field(EFormField field) const { return m_form.Field(field); }
+    CRoskField& Field(int field) { return m_form.Field(field); }
+    const CRoskField& Field(int field) const { return m_form.Field(field); }
+    // The first field whose frame holds the device point, None for none.
+    EFormField FieldAt(int x, int y) const { return m_form.FieldAt(x, y); }
+    static bool IsDefined(EFormField field) { return IsFormField(field); }
+    static bool IsDefined(int field) { return IsDefined(FormField(field)); }
+    bool IsEditable(EFormField field) const { return m_form.IsEditable(field); }
 
-    int CurrentField() const { return m_current; }
-    int ClassField() const { return m_classField; }
-    int RegionField() const { return m_regionField; }
-    void SetRegionField(int field) { m_regionField = field; }
-    void SetClassField(int field) { m_classField = field; }
-    bool IsFormModified() const { return m_formModified; }
+    // The numbers of the current field, the class box and the region circle.
+    int CurrentField() const { return FieldNumber(m_form.current); }
+    EFormField Current() const { return m_form.current; }
+    int ClassField() const { return FieldNumber(m_classField); }
+    int RegionField() const { return FieldNumber(m_regionField); }
+    void SetRegionField(int field) { m_regionField = FormField(field); }
+    void SetClassField(int field) { m_classField = FormField(field); }
+    bool IsFormModified() const { return m_form.modified; }
     void SetFormModified(bool modified) {
-        m_formModified = modified;
-        m_modifiedByTypingOnly = false;
+        m_form.modified = modified;
+        m_form.modifiedByTypingOnly = false;
     }
     // A change of the form other than typing in its current field.
     void MarkFormModified() { SetFormModified(true); }
-    int LastOwnerId() const { return m_lastOwnerId; }
-    void SetLastOwnerId(int id) { m_lastOwnerId = id; }
-    int PressedField() const { return m_pressed; }
+    int LastOwnerId() const { return m_binding.lastOwnerId; }
+    void SetLastOwnerId(int id) { m_binding.lastOwnerId = id; }
+    int PressedField() const { return FieldNumber(m_pressed); }
     bool CaretShown() const { return m_caretShown; }
-    const CCharWidths& CharWidths() const { return m_widths; }
+    const CCharWidths& CharWidths() const { return m_form.widths; }
 
-    CCat& WorkingEntry() { return m_entry; }
-    CPerson& OwnerCopy() { return m_owner; }
-    CCat* SavedEntry() const { return m_savedEntry; }
-    void SetSavedEntry(CCat* entry) { m_savedEntry = entry; }
-    CPerson* OwnerRecord() const { return m_ownerRecord; }
-    void SetOwnerRecord(CPerson* person) { m_ownerRecord = person; }
+    CCat& WorkingEntry() { return m_binding.entry; }
+    CPerson& OwnerCopy() { return m_binding.owner; }
+    CCat* SavedEntry() const { return m_binding.saved; }
+    void SetSavedEntry(CCat* entry) { m_binding.saved = entry; }
+    CPerson* OwnerRecord() const { return m_binding.ownerRecord; }
+    void SetOwnerRecord(CPerson* person) { m_binding.ownerRecord = person; }
     CConfirmList& ConfirmList() { return m_confirmList; }
     const CDIB& Logo() const { return m_logo; }
 
@@ -253,64 +268,45 @@ public:
 protected:
     // Stores the text of a modified field when the clerk leaves it; gives
     // the field to go to. Filled by the binding of the entry.
-    virtual int StoreField(int field, int target);
+    virtual EFormField StoreField(EFormField field, EFormField target);
 
 private:
-    static int Slot(int field) { return field >= 0 && field < kFieldSlots ? field : 0; }
     void ActOn(const CKeyResult& result);
-    int LookUpOwnerByName(int target);
+    EFormField LookUpOwnerByName(EFormField target);
     void RunEntryCommand(EFormCommand command, int field);
-    int StoreOwnerField(int field, int target);
-    void ShowStoredText(int field, const std::string& shown);
-    int StoreAgentField(int field, int target);
+    void ShowStoredText(EFormField field, const std::string& shown);
     void ShowColorClass();
+    // A field shows its member of the working entry or owner as stored.
+    void ShowRecord(EFormField field);
+    // The fields of the range that LoadEntry and LoadOwner show straight
+    // from the records.
+    void ShowRecords(const CFieldRange& fields);
+    // The entry's yes-or-no marks of the range.
+    void ShowMarks(const CFieldRange& marks);
     void ShowSex();
-    void ClearGroup(int first, int last, int keep);
+    void ClearGroup(const CFieldRange& group, EFormField keep);
     void CountsChanged();
     void StatusText(const std::string& text);
     void RecallSameOwner();
-    void ShowContextMenu(int field, int x, int y);
+    void ShowContextMenu(EFormField field, int x, int y);
     void HideBoxesWithoutFee();
     void SetPanelTexts();
-    void DrawField(CCanvas& canvas, int field);
-    void FieldColors(int field, ESysColor& pen, ESysColor& brush) const;
     void WithCanvas(const std::function<void(CCanvas&)>& draw);
-    void RefreshForm(CCanvas& canvas);
-    void DrawRegionCircle(CCanvas& canvas);
-    void DrawCaptions(CCanvas& canvas);
-    void DrawPanel(CCanvas& canvas);
-    void PlainCaption(CCanvas& canvas, int x, int y, const std::string& text);
-    void CentredCaption(CCanvas& canvas, int x, int y, const std::string& text);
 
     CRoskApp& m_app;
     CHost& m_host;
     CWindowSurface* m_surface = nullptr;
-    CFieldArray m_fields;
-    CCharWidths m_widths{};
-    CFormScaling m_scaling;
-    CRoleFonts m_fonts;
-    int m_windowWidth = 0;
-    int m_windowHeight = 0;
-
-    CCat m_entry;
-    CPerson m_owner;
-    CCat* m_savedEntry = nullptr;
-    CPerson* m_ownerRecord = nullptr;
-    int m_lastOwnerId = 0;
-    int m_current = kFirstCycleField;
-    int m_classField = kNoClassField;
-    int m_regionField = 0;
-    int m_regionDrawn = 0;
-    bool m_formModified = false;
+    // The field texts and their editing, the painter that draws them, the
+    // records behind them and the fee marks: the view ties them together.
+    CFormFields m_form;
+    CFormPainter m_painter{m_form.fields};
+    CEntryBinding m_binding;
+    CFeeMarks m_feeMarks{m_form.fields, m_binding.entry};
+    EFormField m_classField = EFormField::NoClass;
+    EFormField m_regionField = EFormField::None;
     // The clerk was told, for the empty form shown now, that the show holds
     // no more entries.
     bool m_toldShowFull = false;
-    // Set when the typing in the current field alone made the form
-    // modified; any other change, and every commit, clears it.
-    bool m_modifiedByTypingOnly = false;
-    // Whether the form was modified before the commit under way, apart
-    // from the typing in the field being committed.
-    bool m_modifiedBeforeCommit = false;
     CConfirmList m_confirmList;
     CDIB m_logo;
 
@@ -318,7 +314,7 @@ private:
     bool m_caretShown = false;
     bool m_caretSuppressed = false;
     bool m_shiftAtKey = false;
-    int m_pressed = 0;
+    EFormField m_pressed = EFormField::None;
     bool m_dragging = false;
     // A click that entered a field keeps the whole text selected, as Tab
     // does, until the pointer drags away from where it went down.

@@ -14,44 +14,39 @@ void CRoskView::LoadImportedEntry(const CCat& entry, CCat* savedEntry, const CPe
     // person is brought in below the way a look-up brings one in.
     shown.SetOwner(showOwner ? ownerId : 0);
     LoadEntry(shown, true);
-    m_savedEntry = savedEntry;
-    m_ownerRecord = nullptr;
+    m_binding.saved = savedEntry;
+    m_binding.ownerRecord = nullptr;
     if (showOwner && ownerId != 0)
         LoadOwner(ownerId);
     else if (ownerId != 0)
         LoadMasterOwner(ownerId);
-    if (ownerId == 0 || !m_ownerRecord) {
-        m_owner = CPerson(Document().Clock());
-        m_entry.SetOwner(0);
+    if (ownerId == 0 || !m_binding.ownerRecord) {
+        m_binding.owner = CPerson(Document().Clock());
+        m_binding.entry.SetOwner(0);
     }
     // The owner's values the clerk took from the source: a changed name
     // makes Save add a new person, as typing one does.
-    const std::int32_t id = m_owner.Id();
-    m_owner.SetName(owner.Name());
-    m_owner.SetStreet(owner.Street());
-    m_owner.SetCity(owner.City());
-    m_owner.SetState(owner.State());
-    m_owner.SetPostalCode(owner.PostalCode());
-    m_owner.SetAreaCode(owner.AreaCode());
-    m_owner.SetPhone(owner.Phone());
-    m_owner.SetEmail(owner.Email());
-    m_owner.SetId(id);
-    if (m_entry.Region() == 0 && m_owner.Region() != 0) {
-        m_regionField = -1;
-        SelectRegion(34 + m_owner.Region());
+    const std::int32_t id = m_binding.owner.Id();
+    m_binding.owner.SetName(owner.Name());
+    m_binding.owner.SetStreet(owner.Street());
+    m_binding.owner.SetCity(owner.City());
+    m_binding.owner.SetState(owner.State());
+    m_binding.owner.SetPostalCode(owner.PostalCode());
+    m_binding.owner.SetAreaCode(owner.AreaCode());
+    m_binding.owner.SetPhone(owner.Phone());
+    m_binding.owner.SetEmail(owner.Email());
+    m_binding.owner.SetId(id);
+    if (m_binding.entry.Region() == 0 && m_binding.owner.Region() != 0) {
+        m_regionField = EFormField::Unknown;
+        SelectRegion(RegionCircle(m_binding.owner.Region()));
     }
-    Field(14).SetText(std::string(m_owner.Email()));
-    Field(15).SetText(ToFirstLast(m_owner.Name()));
-    Field(16).SetText(m_owner.AreaCode() ? Format("%d", m_owner.AreaCode()) : std::string());
-    Field(17).SetText(std::string(m_owner.Phone()));
-    Field(18).SetText(std::string(m_owner.Street()));
-    Field(19).SetText(std::string(m_owner.City()));
-    Field(20).SetText(std::string(m_owner.State()));
-    Field(21).SetText(std::string(m_owner.PostalCode()));
-    SetFlagText(34, m_entry.Signed(), Field(15).Text().empty() ? std::string("x") : Field(15).Text());
+    // The owner's fields and the signature's mark show the values taken,
+    // as a look-up shows a person it found.
+    ShowRecords(kOwnerFields);
+    ShowMarks(CFieldRange{EFormField::Signed, EFormField::Signed});
     // The exhibitor named the color in words the color table holds: that is
     // the form's answer to whether the color agrees with it.
-    if (colorStated) m_entry.SetColorConfirmed(true);
+    if (colorStated) m_binding.entry.SetColorConfirmed(true);
     MarkFormModified();
     Repaint();
 }

@@ -198,10 +198,15 @@ std::vector<std::string> FormStateLines(const CRoskView& view, bool fields) {
         lines.push_back(Format("field.%d=", field) + view.Field(field).Text());
     }
     std::string marks;
-    auto isMark = [](int field) { return (field >= 30 && field <= 61) || (field >= 89 && field <= 101); };
+    // The request marks, the send-to and class boxes and the fee marks;
+    // regions have a line of their own.
+    auto isMark = [](EFormField field) {
+        return (IsWithin(field, EFormField::DoubleCage, EFormField::ClassNoviceChamp) &&
+                !IsIn(field, kRegionCircles)) ||
+               IsIn(field, kFeeMarks);
+    };
     for (int field = kFirstField; field <= kLastField; ++field) {
-        if (!CRoskView::IsDefined(field) || !isMark(field) || view.Field(field).Text().empty()) continue;
-        if (field >= 35 && field <= 43) continue;  // regions have a line of their own
+        if (!CRoskView::IsDefined(field) || !isMark(FormField(field)) || view.Field(field).Text().empty()) continue;
         if (!marks.empty()) marks += ',';
         marks += Format("%d", field);
     }

@@ -137,7 +137,7 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
         const int end = X(x) + canvas.TextWidth(caption);
         canvas.Line(end, Y(y + gap), X(right), Y(y + gap), ESysColor::WindowText, pen(8));
     };
-    auto field = [&](int n) -> const std::string& { return m_fields.field[static_cast<std::size_t>(n)]; };
+    const CEntryFormFields& f = m_fields;
     auto setting = [&](const CImplementerText& t) { return ImplementerText(m_settings, t); };
 
     canvas.SetTextColor(ESysColor::WindowText);
@@ -282,37 +282,37 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
     // The entry's texts, on the line above each rule.
     const int d = T - 260;
     const EClass cls = m_fields.competitiveClass;
-    text(m_data, kLeft, d, field(1));
-    text(m_data, kLeft, d + 400, field(2));
-    text(m_data, 4500, d + 400, field(3));
-    text(m_data, 5250, d + 400, field(4));
-    text(m_data, 5925, d + 400, field(5));
-    centred(m_data, 7400, d + 400, field(6));
-    centred(m_data, 8850, d + 400, field(7));
-    text(m_data, kLeft, d + 800, field(8));
-    centred(m_data, 4300, d + 800, field(9));
-    if (field(10).size() <= 25)
-        centred(m_data, 7350, d + 800, field(10));
+    text(m_data, kLeft, d, f.name);
+    text(m_data, kLeft, d + 400, f.registration);
+    text(m_data, 4500, d + 400, f.birthMonth);
+    text(m_data, 5250, d + 400, f.birthDay);
+    text(m_data, 5925, d + 400, f.birthYear);
+    centred(m_data, 7400, d + 400, f.sex);
+    centred(m_data, 8850, d + 400, f.eyeColor);
+    text(m_data, kLeft, d + 800, f.colorClass);
+    centred(m_data, 4300, d + 800, f.breed);
+    if (f.color.size() <= 25)
+        centred(m_data, 7350, d + 800, f.color);
     else
-        centred(m_condensed, 7900, T + 610, field(10));
-    text(m_data, kLeft, d + 1200, field(11));
-    text(m_data, kLeft, d + 1600, field(12));
-    text(m_data, kLeft, d + 2000, field(13).empty() && cls != EClass::Hhp ? field(15) : field(13));
-    text(m_data, 5400, d + 1980, field(14));
-    text(m_data, kLeft, d + 2400, field(15));
-    text(m_data, 7350, d + 2400, field(16));
-    text(m_data, 8070, d + 2400, field(17));
-    text(m_data, kLeft, d + 2800, field(18));
-    text(m_data, 4725, d + 2800, field(19));
-    text(m_data, 7200, d + 2800, field(20));
-    centred(m_data, 8700, d + 2800, field(21));
-    text(m_data, 600, A + 415, field(22));
-    text(m_data, 7600, A + 415, field(23));
-    text(m_data, 8320, A + 415, field(24));
-    text(m_data, 600, A + 815, field(25));
-    text(m_data, 4725, A + 815, field(26));
-    text(m_data, 7200, A + 815, field(27));
-    centred(m_data, 8700, A + 815, field(28));
+        centred(m_condensed, 7900, T + 610, f.color);
+    text(m_data, kLeft, d + 1200, f.sire);
+    text(m_data, kLeft, d + 1600, f.dam);
+    text(m_data, kLeft, d + 2000, f.breeder.empty() && cls != EClass::Hhp ? f.owner : f.breeder);
+    text(m_data, 5400, d + 1980, f.ownerEmail);
+    text(m_data, kLeft, d + 2400, f.owner);
+    text(m_data, 7350, d + 2400, f.ownerAreaCode);
+    text(m_data, 8070, d + 2400, f.ownerPhone);
+    text(m_data, kLeft, d + 2800, f.ownerStreet);
+    text(m_data, 4725, d + 2800, f.ownerCity);
+    text(m_data, 7200, d + 2800, f.ownerState);
+    centred(m_data, 8700, d + 2800, f.ownerPostalCode);
+    text(m_data, 600, A + 415, f.agent);
+    text(m_data, 7600, A + 415, f.agentAreaCode);
+    text(m_data, 8320, A + 415, f.agentPhone);
+    text(m_data, 600, A + 815, f.agentStreet);
+    text(m_data, 4725, A + 815, f.agentCity);
+    text(m_data, 7200, A + 815, f.agentState);
+    centred(m_data, 8700, A + 815, f.agentPostalCode);
 
     // Marks.
     if (frame.IsPreview() && m_fields.hasSavedEntry) {
@@ -320,11 +320,14 @@ void CEntryFormPage::Draw(CReportFrame& frame, CCanvas& canvas) {
         text(m_condensed, 9100, 880, std::to_string(m_fields.entryPosition));
         text(m_condensed, 9100, 1180, std::to_string(m_fields.catalogNumber));
     }
-    const std::pair<int, int> kRequestMarks[] = {
-        {30, R - 40}, {31, R + 210}, {32, R + 460}, {100, R + 710}, {33, R + 960}};
-    for (const auto& [n, y] : kRequestMarks)
-        if (!field(n).empty()) text(m_condensed, 8700, y, "YES");
-    centred(m_condensed, 8700, R + 1180, field(29));
+    const std::pair<bool, int> kRequestMarks[] = {{f.doubleCage, R - 40},
+                                                  {f.salesCage, R + 210},
+                                                  {f.groomingSpace, R + 460},
+                                                  {f.securityCage, R + 710},
+                                                  {f.endOfRow, R + 960}};
+    for (const auto& [marked, y] : kRequestMarks)
+        if (marked) text(m_condensed, 8700, y, "YES");
+    centred(m_condensed, 8700, R + 1180, f.benchWith);
 
     switch (m_fields.sendTo) {
         case ESendTo::Owner: text(m_condensed, 5305, B + 70, "X"); break;

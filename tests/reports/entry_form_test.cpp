@@ -53,11 +53,11 @@ std::string Text(int x, int y, const std::string& text) { return Format("text %d
 
 CEntryFormFields Grand(EClass competitiveClass) {
     CEntryFormFields f;
-    f.field[1] = "SUNNY DAYS";
-    f.field[10] = "SEAL POINT";
-    f.field[13] = "";
-    f.field[15] = "Ann Lee";
-    f.field[30] = "YES";
+    f.name = "SUNNY DAYS";
+    f.color = "SEAL POINT";
+    f.breeder = "";
+    f.owner = "Ann Lee";
+    f.doubleCage = true;
     f.competitiveClass = competitiveClass;
     f.sendTo = ESendTo::Agent;
     f.region = 6;
@@ -106,7 +106,7 @@ TEST(EntryFormTest, ClassesColorsAndTheClerkBoxFollowTheEntry) {
     EXPECT_EQ(B, 3200 + 3650 + 1225);
 
     CEntryFormFields aov = Grand(EClass::AovPrem);
-    aov.field[10] = std::string(30, 'C');
+    aov.color = std::string(30, 'C');
     std::vector<std::string> record = PrintForm(aov, false, letter);
     ASSERT_FALSE(record.empty());
     EXPECT_TRUE(Has(record, Text(530, B + 2750, "X")));

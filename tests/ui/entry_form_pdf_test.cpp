@@ -27,8 +27,8 @@ TEST(EntryFormPdf, TheFormAndTheEntrysTextsReadBack) {
     source.Data().SetEntryForm(
         [] {
             CEntryFormFields fields;
-            fields.field[1] = "SUNNY DAYS";
-            fields.field[15] = "Ann Lee";
+            fields.name = "SUNNY DAYS";
+            fields.owner = "Ann Lee";
             return fields;
         },
         nullptr);
