@@ -161,8 +161,7 @@ public:
             return UsageError(context, "report: entry-form needs --entry N, the entry's number in the show");
         if (!entryForm && options.entry) return UsageError(context, "report: --entry is for entry-form only");
         const bool byRing = info->kind == EReportKind::JudgesBook || info->kind == EReportKind::AbsenteeList;
-        if (!byRing && options.ring)
-            return UsageError(context, "report: --ring is for judges-book and absentees only");
+        if (!byRing && options.ring) return UsageError(context, "report: --ring is for judges-book and absentees only");
 
         CCliShow show(context);
         if (const int status = show.Open(options.file); status != kExitOk) return status;
