@@ -138,9 +138,7 @@ private:
                 group->kind = EGroupKind::Class;
                 group->competitiveClass = competitiveClass;
                 group->female = female;
-                const bool altered = IsAltered(competitiveClass);
-                group->title = Format("%s %s", ClassName(competitiveClass),
-                                      female ? (altered ? "Spay" : "Female") : (altered ? "Neuter" : "Male"));
+                group->title = ClassAndSexName(competitiveClass, entry->ClassCode());
                 group->colorTitle = colorTitle;
                 group->colorIndex = m_colorIndex;
                 group->breed = m_breed;
@@ -289,9 +287,18 @@ bool RingIsJudged(const CShow& show, int ring) {
     return false;
 }
 
-int JudgingSlotOf(const CCat& entry) {
-    const bool longhair = Breeds().DivisionDigit(Breeds().ClassRowOf(entry.ClassCode()).breed) == '1';
-    switch (entry.EffectiveClass()) {
+int JudgingSlotOf(const CCat& entry) { return JudgingSlotFor(entry.EffectiveClass(), entry.ClassCode()); }
+
+std::string ClassAndSexName(EClass competitiveClass, std::uint16_t code) {
+    const bool female = (code & 1u) != 0;
+    const bool altered = IsAltered(competitiveClass);
+    return Format("%s %s", ClassName(competitiveClass),
+                  female ? (altered ? "Spay" : "Female") : (altered ? "Neuter" : "Male"));
+}
+
+int JudgingSlotFor(EClass competitiveClass, std::uint16_t code) {
+    const bool longhair = Breeds().DivisionDigit(Breeds().ClassRowOf(code).breed) == '1';
+    switch (competitiveClass) {
         case EClass::Kitten:
         case EClass::AovKitten: return longhair ? kSlotKittenLonghair : kSlotKittenShorthair;
         case EClass::OpenChamp:
