@@ -326,6 +326,26 @@ TEST_F(JudgesBookPdfTest, AllRingsInOnePdfEachNumberedOnItsOwn) {
     EXPECT_TRUE(PageHas(firstOfRing2, "page 1 of " + std::to_string(perRing[2])));
 }
 
+// Two rings judged alike by two judges: the same book, each page with its own judge.
+TEST_F(JudgesBookPdfTest, RingsJudgedAlikeHaveTheSameBookWithTheirOwnJudge) {
+    m_doc.Show().SetNumberOfRings(4);
+    for (int slot = 0; slot < kRingSlots; ++slot)
+        Judge(4, slot, m_doc.Show().Ring(1)->Judge(slot) == 0 ? 0 : kLonghairOnly,
+              slot < kTypedSlots ? m_doc.Show().Ring(1)->JudgingType(slot) : 0);
+    const std::vector<CPageWords> ring1 = Print(EReportCommand::JudgesBook, 1);
+    const std::vector<CPageWords> all = Print(EReportCommand::JudgesBook, 0);
+    std::vector<CPageWords> ring4;
+    for (const CPageWords& page : all)
+        if (Joined(page.at(0)).rfind("Ring 4 ", 0) == 0) ring4.push_back(page);
+    ASSERT_EQ(ring4.size(), ring1.size()) << m_text;
+    for (std::size_t i = 0; i < ring1.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Joined(ring4[i][0]), "Ring 4 Judge: Dora Dunn");
+        EXPECT_EQ(std::vector<std::vector<std::string>>(ring4[i].begin() + 1, ring4[i].end() - 1),
+                  std::vector<std::vector<std::string>>(ring1[i].begin() + 1, ring1[i].end() - 1));
+    }
+}
+
 TEST_F(JudgesBookPdfTest, AbsenteeListOfEachRingInCatalogOrder) {
     const std::vector<CPageWords> pages = Print(EReportCommand::AbsenteeList, 0);
     ASSERT_EQ(pages.size(), 3u) << m_text;
