@@ -153,7 +153,8 @@ bool CCatalogPage::Walk(CReportFrame& frame, int page) {
             if (PageBreak(frame, page)) return false;
         }
         PlaceEntry(frame, page, *entry);
-        // Late entries get no award lines: they were judged in their classes.
+        // The late section has no award lines of its own: a late entry's
+        // awards go on its breed's lines.
         if (!m_inLateEntries) state.group.Count(entry->EffectiveClass());
         ++m_cursor;
         m_step = EStep::Breed;
@@ -229,6 +230,7 @@ bool CCatalogPage::SplitLateEntries() {
     m_late.DeleteAll();
     if (!m_day || m_day->entries.empty()) return false;
     std::vector<const CCat*> late;
+    // (The lists only refer to the document's entries, as the catalog does.)
     for (const CCat* entry : m_catalog) {
         const CEntryDay* marks = m_day->Find(entry->CatalogNumber());
         if (marks && marks->late)
