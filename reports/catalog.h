@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "model/cat_list.h"
+#include "reports/entry_block.h"
 #include "reports/entry_listing.h"
 #include "reports/report_page.h"
 
@@ -57,7 +58,7 @@ private:
     // Sets the entries apart that the day took in late; true when there are any.
     bool SplitLateEntries();
     void StartLateEntries(CReportFrame& frame);
-    const char* DayMark(const CCat& entry) const;
+    CEntryDayText DayText(const CCat& entry) const;
 
     const CCatList& m_catalog;
     const CShow& m_show;
