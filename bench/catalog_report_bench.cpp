@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/ring.h"
 #include "model/show.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "reports/catalog.h"
 #include "reports/judges_book.h"
 #include "reports/print_ui.h"

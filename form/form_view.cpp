@@ -2,6 +2,7 @@
 
 #include "app/document.h"
 #include "app/rosk_app.h"
+#include "day/day_of_show.h"
 #include "dialogs/main_window.h"
 #include "model/fee_schedule.h"
 #include "platform/host.h"
@@ -47,6 +48,7 @@ void CRoskView::HideBoxesWithoutFee() {
 
 void CRoskView::OnInitialUpdate() {
     HideBoxesWithoutFee();
+    DayOfShowOnFirstUpdate();
     m_app.ShowCheckMarks();
     Repaint();
 }
@@ -58,6 +60,8 @@ void CRoskView::OnActivateView(bool active) {
         return;
     }
     m_active = true;
+    // Back from Save As's file choice: the show day follows the new name.
+    if (m_dayOfShow) m_dayOfShow->FollowRename();
     // Only the caret comes back: a selection the form made on entering the
     // field (a Save check's landing, say) is what the clerk types over.
     PlaceCaret();
@@ -67,6 +71,7 @@ void CRoskView::OnActivateView(bool active) {
 void CRoskView::BeforeReload() { m_confirmList.Clear(); }
 
 void CRoskView::DocumentChanged() {
+    LoadDayOfShow();
     m_confirmList.Clear();
     LayOut();
     m_formModified = false;

@@ -6,7 +6,7 @@
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
-#include "form/form_script.h"
+#include "menus/key_name.h"
 #include "reports/report_prompt.h"
 #include "reports/report_registry.h"
 
@@ -206,6 +206,16 @@ std::vector<CMenu> BuildTree() {
         reports.items.back().prompt = kTextCopyMenuPrompt;
     }
     tree.push_back(reports);
+
+    CMenu day{kShowDayMenu, {}};
+    for (const CDayCommandInfo& info : kDayCommands) {
+        // Check-in follows the freeze and its end, apart from them.
+        if (info.command == EDayCommand::CheckIn) day.items.push_back(Separator());
+        CMenuEntry item = PlainItem(EMenuAction::Day, info.text, info.statusText);
+        item.day = info.command;
+        day.items.push_back(item);
+    }
+    tree.push_back(day);
 
     CMenu settings{kSettingsMenu, {}};
     std::vector<CMenuEntry> scales;

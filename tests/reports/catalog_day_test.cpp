@@ -108,7 +108,7 @@ TEST_F(CatalogDayTest, MarksBesideTheEntriesAndLateEntriesAfterTheLastBreed) {
     // A kitten found to be eight months old, moved to open.
     CEntryDay& moved = day.entries[m_number.at("ABY 1")];
     moved.transferred = true;
-    moved.fromClass = static_cast<std::int16_t>(EClass::Kitten);
+    moved.fromClass = static_cast<int>(EClass::Kitten);
     moved.fromClassCode = CCat::ParseClassCode("0380");
     day.entries[m_number.at("LATE KIT 1")].late = true;
     for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
