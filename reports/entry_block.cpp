@@ -42,7 +42,7 @@ const char* FeeKindName(EFeeKind feeKind) {
     }
 }
 
-void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber, int size) {
+void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber, int size, const char* dayMark) {
     CReportFrame& frame = listing.Frame();
     frame.UseBold(size);
     if (catalogNumber == 0) {
@@ -60,10 +60,15 @@ void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber,
         frame.PrintText(RingBlank(frame.Rings()));
         frame.UseFont(size);
     }
+    if (*dayMark != '\0') {
+        frame.UseBold(size);
+        frame.PrintTextF(" %s", dayMark);
+        frame.UseFont(size);
+    }
     frame.NewLine();
 }
 
-void PrintDataLine(CEntryListing& listing, const CCat& entry, int size) {
+void PrintDataLine(CEntryListing& listing, const CCat& entry, int size, const std::string& from) {
     CReportFrame& frame = listing.Frame();
     if (listing.State().competitiveClass != EClass::Hhp) {
         const std::string registration = RegistrationText(entry);
@@ -79,7 +84,9 @@ void PrintDataLine(CEntryListing& listing, const CCat& entry, int size) {
     const int age = AgeInMonths(entry, listing.ShowDate());
     frame.PrintTextF("%.1d/%.1d", age / 12, age % 12);
     frame.TabTo(kNumberColumn);
-    frame.PrintLine(ReportClassAbbreviation(frame, entry));
+    frame.PrintText(ReportClassAbbreviation(frame, entry));
+    if (!from.empty()) frame.PrintText("  (" + from + ")");
+    frame.NewLine();
 }
 }  // namespace
 
@@ -95,6 +102,10 @@ std::string CatalogNote(const std::string& note) {
 }
 
 void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber) {
+    PrintEntryBlock(listing, entry, catalogNumber, CEntryDayText{});
+}
+
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const CEntryDayText& day) {
     CReportFrame& frame = listing.Frame();
     const bool fullCatalog = frame.Variant() != 0;
     const EClass competitiveClass = entry.EffectiveClass();
@@ -110,8 +121,8 @@ void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumbe
 
     const int size = EmphasisSize(frame);
     frame.UseFont(size);
-    PrintNameLine(listing, entry, catalogNumber, size);
-    PrintDataLine(listing, entry, size);
+    PrintNameLine(listing, entry, catalogNumber, size, day.mark);
+    PrintDataLine(listing, entry, size, day.from);
     frame.UseFont(0);
 
     if (fullCatalog && competitiveClass != EClass::Hhp) {

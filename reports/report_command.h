@@ -23,7 +23,11 @@ enum class EReportCommand {
     CheckinSheets,
     PreviewForm,
     PrintForm,
+    JudgesBook,
+    AbsenteeList,
 };
+// The last of the commands, for a walk over all of them.
+inline constexpr EReportCommand kLastReportCommand = EReportCommand::AbsenteeList;
 
 enum class EKeyRule { Never, Always, WhenHeld };
 

@@ -1,6 +1,7 @@
 #include "reports/report_registry.h"
 
 #include "app/document.h"
+#include "reports/absentee_list.h"
 #include "reports/benching.h"
 #include "reports/benching_labels.h"
 #include "reports/catalog.h"
@@ -11,6 +12,7 @@
 #include "reports/exhibitor_list.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
+#include "reports/judges_book.h"
 #include "reports/page_settings.h"
 #include "reports/report_kind.h"
 #include "reports/show_summary.h"
@@ -38,6 +40,8 @@ constexpr CReportKindRow kReportKinds[] = {
     {EReportKind::FundsByEntry, &MakeFundsByEntryPage},
     {EReportKind::FundsByExhibitor, &MakeFundsByExhibitorPage},
     {EReportKind::EntryForm, &MakeEntryFormPage},
+    {EReportKind::JudgesBook, &MakeJudgesBookPage},
+    {EReportKind::AbsenteeList, &MakeAbsenteeListPage},
 };
 // clang-format on
 
@@ -46,7 +50,8 @@ constexpr EReportCommand kAllCommands[] = {
     EReportCommand::CatalogMaster,  EReportCommand::CheckinLabels,  EReportCommand::AddressList,
     EReportCommand::ExhibitorList,  EReportCommand::FundsByEntry,   EReportCommand::FundsByExhibitor,
     EReportCommand::Summary,        EReportCommand::BenchingLabels, EReportCommand::CheckinSheets,
-    EReportCommand::PreviewForm,    EReportCommand::PrintForm,
+    EReportCommand::PreviewForm,    EReportCommand::PrintForm,      EReportCommand::JudgesBook,
+    EReportCommand::AbsenteeList,
 };
 
 }  // namespace
