@@ -6,6 +6,7 @@
 #include "app/doc_settings.h"
 #include "app/document.h"
 #include "cli/command.h"
+#include "day/day_of_show.h"
 #include "platform/settings_store.h"
 
 class CCliShow {
@@ -13,13 +14,17 @@ public:
     explicit CCliShow(CCliContext& context);
 
     // 0 when the file opened; otherwise the exit status, after printing
-    // "error=" with the program's message.
-    int Open(const std::string& path);
+    // "error=" with the program's message. The show day's journal beside
+    // it is read too, so the catalog keeps frozen numbers; holdsLock: this
+    // run holds the show's lock and may write the journal.
+    int Open(const std::string& path, bool holdsLock = false);
     CRoskDoc& Document() { return m_document; }
+    CDayOfShow& Day() { return m_day; }
 
 private:
     CCliContext& m_context;
     CMemorySettingsStore m_store;
     CStoreDocSettings m_settings;
     CRoskDoc m_document;
+    CDayOfShow m_day{m_document};
 };

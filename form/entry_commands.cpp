@@ -2,6 +2,7 @@
 // Confirm and Delete, and the form's command table dispatch.
 #include "app/document.h"
 #include "app/rosk_app.h"
+#include "day/day_commands.h"
 #include "form/form_view.h"
 #include "model/entry_rules.h"
 #include "model/name_text.h"
@@ -242,6 +243,8 @@ bool CRoskView::SaveEntry() {
     facts.liveEntries = document.Counter(kTotalEntries);
     for (const CEntryProblem& problem : CheckEntry(m_entry, m_owner, document.Show(), facts))
         if (!ResolveProblem(problem)) return stop();
+    // After the checks, before anything is written: the show day's word.
+    if (!JournalEntrySave(DayOfShow(), m_host, m_savedEntry, m_entry)) return stop();
 
     if (m_owner.IsModified()) {
         std::int32_t id = 0;

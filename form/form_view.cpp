@@ -2,6 +2,7 @@
 
 #include "app/document.h"
 #include "app/rosk_app.h"
+#include "day/day_of_show.h"
 #include "dialogs/main_window.h"
 #include "model/fee_schedule.h"
 #include "platform/host.h"
@@ -47,6 +48,7 @@ void CRoskView::HideBoxesWithoutFee() {
 
 void CRoskView::OnInitialUpdate() {
     HideBoxesWithoutFee();
+    DayOfShowOnFirstUpdate();
     m_app.ShowCheckMarks();
     Repaint();
 }
@@ -67,6 +69,7 @@ void CRoskView::OnActivateView(bool active) {
 void CRoskView::BeforeReload() { m_confirmList.Clear(); }
 
 void CRoskView::DocumentChanged() {
+    LoadDayOfShow();
     m_confirmList.Clear();
     LayOut();
     m_formModified = false;

@@ -4,6 +4,7 @@
 // and the mouse do on it. It draws through the window's canvas and asks
 // the window system for the rest through the host.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 class CHost;
 class CRoskApp;
 class CRoskDoc;
+class CDayOfShow;
 struct CEntryProblem;
 enum class EPeopleListMode;
 
@@ -220,6 +222,12 @@ public:
 
     CRoskApp& App() { return m_app; }
     CRoskDoc& Document();
+    // The show day of the open show (its journal, the check-in desk), read
+    // whenever another show comes under the form.
+    CDayOfShow& DayOfShow();
+    void LoadDayOfShow();
+    // The show opened at start-up, when no change of show has read its day.
+    void DayOfShowOnFirstUpdate();
     CHost& Host() { return m_host; }
 
     void HideCaret();
@@ -304,4 +312,5 @@ private:
     bool m_helpMode = false;
     CConfirmOutput m_confirmOutput;
     CPanelReportOutput m_panelReport;
+    std::unique_ptr<CDayOfShow> m_dayOfShow;
 };

@@ -120,6 +120,11 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
                 m_host.SetStatusText("The show data file could not be handed to the mail program.");
             return true;
         }
+        case EMenuAction::Day:
+            view.HideCaret();
+            RunDayCommand(view.DayOfShow(), m_host, item.day);
+            view.PlaceCaret();
+            return true;
         case EMenuAction::Scale: m_session.MainWindow().OnScaleCommand(item.scale); return true;
         // The status bar is the window's own; without a window there is none to hide.
         case EMenuAction::StatusBar: return true;

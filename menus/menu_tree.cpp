@@ -207,6 +207,16 @@ std::vector<CMenu> BuildTree() {
     }
     tree.push_back(reports);
 
+    CMenu day{kShowDayMenu, {}};
+    for (const CDayCommandInfo& info : kDayCommands) {
+        // Check-in follows the freeze and its end, apart from them.
+        if (info.command == EDayCommand::CheckIn) day.items.push_back(Separator());
+        CMenuEntry item = PlainItem(EMenuAction::Day, info.text, info.statusText);
+        item.day = info.command;
+        day.items.push_back(item);
+    }
+    tree.push_back(day);
+
     CMenu settings{kSettingsMenu, {}};
     std::vector<CMenuEntry> scales;
     for (int scale = 1; scale <= kScaleCount; ++scale) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app_commands.h"
+#include "day/day_commands.h"
 #include "form/form_commands.h"
 #include "platform/window_client.h"
 #include "reports/report_command.h"
@@ -22,6 +23,7 @@ enum class EMenuAction {
     ShowInfo,      // "Show &Info..."
     MailSettings,  // "&Mail Settings..."
     EmailData,     // "&Email Data...": the show data file to the desktop's mail program
+    Day,           // day: a command of the "Show &Day" menu
     Scale,         // scale: 1 to 4
     StatusBar,     // the window's own status bar
     RecentFiles,   // where the recent files stand (the window fills them in)
@@ -42,6 +44,7 @@ struct CMenuEntry {
     EAppCommand app = EAppCommand::New;
     const CFormCommandInfo* form = nullptr;
     EReportCommand report = EReportCommand::Benching;
+    EDayCommand day = EDayCommand::Freeze;
     int scale = 0;
     std::vector<CMenuEntry> items;  // Submenu
 };

@@ -1,5 +1,6 @@
 #include "model/cat_list.h"
 
+#include <algorithm>
 #include <cassert>
 #include <new>
 #include <utility>
@@ -115,6 +116,8 @@ int CCatList::ExhibitorNumberOf(const std::vector<CCat*>& ownerLiveEntries, bool
 
 void CCatList::DeleteAll() {
     DropIndex();
+    // Another show's entries come next: its numbers are not this one's.
+    if (IsOwning()) UnfreezeNumbers();
     if (IsOwning()) {
         for (CCat* entry : m_entries) {
             if (m_arena.Holds(entry))
@@ -136,6 +139,17 @@ void CCatList::NumberCatalog(CCatList& catalog, const CShowDate& showDate) {
         entry->NormaliseClass();
         live.push_back(entry);
     }
+    if (m_numbersFrozen) {
+        for (CCat* entry : live) {
+            if (entry->CatalogNumber() > 0) continue;
+            const int next = NextFrozenNumber();
+            entry->SetCatalogNumber(next);
+            NoteNumberGiven(next);
+        }
+        SortIntoCatalogOrder(live, showDate);
+        for (CCat* entry : live) catalog.Append(*entry);
+        return;
+    }
     SortIntoCatalogOrder(live, showDate);
     int number = 0;
     for (CCat* entry : live) {
@@ -144,3 +158,22 @@ void CCatList::NumberCatalog(CCatList& catalog, const CShowDate& showDate) {
         catalog.Append(*entry);
     }
 }
+
+void CCatList::FreezeNumbers(int highestGiven) {
+    m_numbersFrozen = true;
+    m_highestGiven = std::max(0, highestGiven);
+}
+
+void CCatList::UnfreezeNumbers() {
+    m_numbersFrozen = false;
+    m_highestGiven = 0;
+}
+
+int CCatList::NextFrozenNumber() const {
+    int highest = m_highestGiven;
+    for (const CCat* entry : m_entries)
+        if (!entry->Deleted()) highest = std::max(highest, static_cast<int>(entry->CatalogNumber()));
+    return highest < kMaxLiveEntries ? highest + 1 : 0;
+}
+
+void CCatList::NoteNumberGiven(int number) { m_highestGiven = std::max(m_highestGiven, number); }

@@ -90,6 +90,19 @@ public:
     // order and gives them catalog numbers 1, 2, 3 ...
     void NumberCatalog(CCatList& catalog, const CShowDate& showDate);
 
+    // Once the catalog is printed for the show day its numbers are frozen:
+    // numbering keeps every live entry's number, and gives a live entry
+    // without one the next number past all given out, in list order (the
+    // order the entries were keyed). highestGiven counts numbers given out
+    // that no live entry holds any more (a late entry deleted since).
+    void FreezeNumbers(int highestGiven);
+    void UnfreezeNumbers();
+    bool NumbersFrozen() const { return m_numbersFrozen; }
+    // The number the next entry gets while frozen; 0 past the file's limit.
+    int NextFrozenNumber() const;
+    // A number given out while frozen, never to be given again.
+    void NoteNumberGiven(int number);
+
     ECatFormat Format() const { return m_format; }
     bool IsShowFormat() const { return m_format == ECatFormat::Show; }
     void SetFormat(ECatFormat format) { m_format = format; }
@@ -127,6 +140,8 @@ private:
     ECatFormat m_format = ECatFormat::Show;
     bool m_masterSkip = true;
     std::uint16_t m_highestExhibitorNumber = 0;
+    bool m_numbersFrozen = false;
+    int m_highestGiven = 0;
     std::uint32_t m_computedCheck = 0;
     std::uint32_t m_storedCheck = 0;
 };

@@ -25,6 +25,10 @@ struct CEntryDay {
     std::string reason;
     // Keyed after the freeze: numbered past the printed catalog.
     bool late = false;
+    // The competitive class before the first transfer or correction (the
+    // entry itself holds the new one), and why the last mark was given.
+    int fromClass = 0;
+    std::string markReason;
 };
 
 // Stamps a printed page so that a book reprinted after a late change is told

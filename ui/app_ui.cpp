@@ -9,6 +9,7 @@
 #include "app/document.h"
 #include "app/email_data.h"
 #include "app/recent_files.h"
+#include "day/day_commands.h"
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
@@ -151,6 +152,10 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
                 m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
             break;
         }
+        case EMenuAction::Day:
+            RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day);
+            m_window.Form().InvalidateForm();
+            break;
         case EMenuAction::Scale: m_mainWindow.OnScaleCommand(item.scale); break;
         default: break;
     }
