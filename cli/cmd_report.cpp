@@ -21,6 +21,8 @@
 #include "form/entry_number.h"
 #include "form/form_replay.h"
 #include "form/form_session.h"
+#include "model/judges_book.h"
+#include "model/show.h"
 #include "platform/format.h"
 #include "platform/paper.h"
 #include "platform/recording_device.h"
@@ -73,6 +75,21 @@ bool ParsePages(const std::string& text, CPageRange& range) {
            range.from <= range.to;
 }
 
+// Why a ring's book cannot be printed, or nothing: a ring the show does
+// not have, a ring without a judge, a show without any judge.
+std::string RingRefusal(const CShow& show, int ring) {
+    if (ring == 0) {
+        for (int number = 1; number <= show.NumberOfRings(); ++number)
+            if (RingIsJudged(show, number)) return std::string();
+        return "no ring of the show has a judge: set the rings' judges in Show Info";
+    }
+    if (ring > show.NumberOfRings())
+        return Format("--ring %d: the show has %d ring%s", ring, show.NumberOfRings(),
+                      show.NumberOfRings() == 1 ? "" : "s");
+    if (!RingIsJudged(show, ring)) return Format("--ring %d: the ring has no judge: set its judges in Show Info", ring);
+    return std::string();
+}
+
 struct CReportOptions {
     std::string kind;
     std::string file;
@@ -82,6 +99,7 @@ struct CReportOptions {
     std::optional<CPageRange> pages;
     std::optional<std::string> entries;
     std::optional<int> entry;  // entry-form: the entry's number among the live entries
+    std::optional<int> ring;   // judges-book, absentees: 0 for every ring with a judge
     int dpi = kDefaultDpi;
     EPaper paper = EPaper::Letter;
 };
@@ -115,7 +133,7 @@ public:
     const char* Name() const override { return "report"; }
     const char* Usage() const override {
         return "KIND FILE.rsk [--text OUT] [--pdf OUT] [--record OUT] [--pages A-B] [--dpi N] "
-               "[--paper letter|legal|fanfold12] [--entries N,N,...] [--entry N]";
+               "[--paper letter|legal|fanfold12|a4] [--entries N,N,...] [--entry N] [--ring N|all]";
     }
     const char* Summary() const override {
         static const std::string summary =
@@ -123,7 +141,8 @@ public:
             "). entry-form prints entry N (--entry N, needed) as Print Form prints it with that entry on the form; "
             "N is the entry's Entry # in the clerk box: the show's live entries in list order from 1, deleted ones "
             "not counted (unlike --entries). As on paper, the Entry Clerk Use Only box stays empty, and the form "
-            "writes no text copy lines";
+            "writes no text copy lines. judges-book and absentees print the ring of --ring N, or every ring with a "
+            "judge (--ring all, the default)";
         return summary.c_str();
     }
 
@@ -141,6 +160,8 @@ public:
         if (entryForm && !options.entry)
             return UsageError(context, "report: entry-form needs --entry N, the entry's number in the show");
         if (!entryForm && options.entry) return UsageError(context, "report: --entry is for entry-form only");
+        const bool byRing = info->kind == EReportKind::JudgesBook || info->kind == EReportKind::AbsenteeList;
+        if (!byRing && options.ring) return UsageError(context, "report: --ring is for judges-book and absentees only");
 
         CCliShow show(context);
         if (const int status = show.Open(options.file); status != kExitOk) return status;
@@ -172,6 +193,12 @@ public:
                     context.host.MessageBox(line.substr(told.size()), EButtons::Ok, EIcon::Information);
         }
         CDocumentReportSource source(*document, context.host, settings);
+        if (byRing) {
+            const int ring = options.ring.value_or(0);
+            if (const std::string refused = RingRefusal(document->Show(), ring); !refused.empty())
+                return Refuse(context, refused);
+            source.Data().SetBookRing(ring);
+        }
         if (session) {
             CRoskView& view = session->View();
             source.Data().SetEntryForm([&view] { return EntryFormFieldsOf(view); }, &view.Logo());
@@ -310,6 +337,14 @@ private:
                 if (!ParseCount(value, number))
                     return UsageError(context, "report: --entry needs an entry number from 1 up, not '" + value + "'");
                 options.entry = number;
+            } else if (arg == "--ring") {
+                int number = 0;
+                if (value == "all")
+                    options.ring = 0;
+                else if (ParseCount(value, number))
+                    options.ring = number;
+                else
+                    return UsageError(context, "report: --ring needs a ring number or all, not '" + value + "'");
             } else if (arg == "--record") {
                 options.recordPath = value;
             } else if (arg == "--pages") {
@@ -322,7 +357,8 @@ private:
                     return UsageError(context, "report: --dpi needs a resolution from 1 to 4800, not '" + value + "'");
             } else if (arg == "--paper") {
                 if (!PaperFromName(value, options.paper))
-                    return UsageError(context, "report: --paper needs letter, legal or fanfold12, not '" + value + "'");
+                    return UsageError(context,
+                                      "report: --paper needs letter, legal, fanfold12 or a4, not '" + value + "'");
             } else {
                 return UsageError(context, "report: unknown option " + arg);
             }

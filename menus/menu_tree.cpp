@@ -27,7 +27,7 @@ constexpr EReportCommand kReportsMenu[] = {
     EReportCommand::Benching,      EReportCommand::CatalogFull, EReportCommand::CatalogMaster,
     EReportCommand::CheckinLabels, EReportCommand::AddressList, EReportCommand::ExhibitorList,
     EReportCommand::FundsByEntry,  EReportCommand::Summary,     EReportCommand::BenchingLabels,
-    EReportCommand::CheckinSheets,
+    EReportCommand::CheckinSheets, EReportCommand::JudgesBook,  EReportCommand::AbsenteeList,
 };
 
 CMenuEntry Separator() { return CMenuEntry{}; }

@@ -88,8 +88,9 @@ std::uint16_t ColorClassOf(std::uint16_t code) { return static_cast<std::uint16_
 std::string ColorTitle(std::uint16_t code) {
     const std::uint16_t male = ColorClassOf(code);
     const CClassPlace place = Breeds().ClassRowOf(code);
-    return Format("CLASS %4.4u/%4.4u%s - %s (%s)", ClassNumber(male), ClassNumber(male) + 1, ClassLetterText(male),
-                  Colors().GetColorName(place.color).c_str(), Breeds().UpperBreedName(place.breed));
+    return Format("CLASS %4.4u%s/%4.4u%s - %s (%s)", ClassNumber(male), ClassLetterText(male), ClassNumber(male) + 1,
+                  ClassLetterText(male), Colors().GetColorName(place.color).c_str(),
+                  Breeds().UpperBreedName(place.breed));
 }
 
 // Builds one judging section from its entries in catalog order.

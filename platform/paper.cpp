@@ -4,14 +4,18 @@ namespace {
 struct CPaperRow {
     EPaper paper;
     const char* name;
-    int heightTenths;  // of an inch
+    // In tenths of a millimetre, so that A4 is exact as the inch papers are.
+    int widthTenthsMm;
+    int heightTenthsMm;
 };
 
 constexpr CPaperRow kPapers[] = {
-    {EPaper::Letter, "letter", 110},
-    {EPaper::Legal, "legal", 140},
-    {EPaper::Fanfold12, "fanfold12", 120},
+    {EPaper::Letter, "letter", 2159, 2794},
+    {EPaper::Legal, "legal", 2159, 3556},
+    {EPaper::Fanfold12, "fanfold12", 2159, 3048},
+    {EPaper::A4, "a4", 2100, 2970},
 };
+constexpr int kTenthsMmPerInch = 254;
 
 const CPaperRow& RowOf(EPaper paper) {
     for (const auto& row : kPapers)
@@ -37,10 +41,10 @@ CDeviceCaps PaperCaps(EPaper paper, int dpi) {
     CDeviceCaps caps;
     caps.dpiX = dpi;
     caps.dpiY = dpi;
-    caps.physicalWidth = dpi * 85 / 10;
-    caps.physicalHeight = dpi * row.heightTenths / 10;
+    caps.physicalWidth = dpi * row.widthTenthsMm / kTenthsMmPerInch;
+    caps.physicalHeight = dpi * row.heightTenthsMm / kTenthsMmPerInch;
     caps.offsetX = 0;
     caps.offsetY = 0;
-    caps.printableHeightMm = (row.heightTenths * 254 + 50) / 100;  // to the nearest millimetre
+    caps.printableHeightMm = (row.heightTenthsMm + 5) / 10;  // to the nearest millimetre
     return caps;
 }

@@ -29,6 +29,9 @@ constexpr CReportCommandInfo kCommands[] = {
      WhenHeld},
     {EReportCommand::PreviewForm, "Pre&view Form\tCtrl+Shft+P", "", EReportKind::EntryForm, 1, Always, WhenHeld},
     {EReportCommand::PrintForm, "&Print Form\tCtrl+P", "entry-form", EReportKind::EntryForm, 1, Never, WhenHeld},
+    {EReportCommand::JudgesBook, "&Judge's Book", "judges-book", EReportKind::JudgesBook, -1, WhenHeld, WhenHeld},
+    {EReportCommand::AbsenteeList, "Absentees an&d Transfers", "absentees", EReportKind::AbsenteeList, -1, WhenHeld,
+     WhenHeld},
 };
 
 bool Applies(EKeyRule rule, bool held) { return rule == Always || (rule == WhenHeld && held); }

@@ -23,6 +23,8 @@ enum class EReportCommand {
     CheckinSheets,
     PreviewForm,
     PrintForm,
+    JudgesBook,
+    AbsenteeList,
 };
 
 enum class EKeyRule { Never, Always, WhenHeld };

@@ -105,6 +105,8 @@ bool CReportJob::Prepare(const CReportRequest& request) {
         case EReportKind::CatalogFull:
         case EReportKind::CatalogMaster:
         case EReportKind::CheckinSheets:
+        case EReportKind::JudgesBook:
+        case EReportKind::AbsenteeList:
             m_source.NumberCatalog();
             askDialog = true;
             break;

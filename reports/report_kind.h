@@ -15,6 +15,8 @@ enum class EReportKind {
     BenchingLabels = 12,
     CheckinSheets = 13,
     EntryForm = 14,
+    JudgesBook = 15,
+    AbsenteeList = 16,  // absentees, withdrawals, transfers and late entries by ring
 };
 
 inline constexpr EReportKind kDefaultReportKind = EReportKind::Confirmations;

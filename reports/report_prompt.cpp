@@ -16,6 +16,8 @@ const char* ReportPrompt(EReportCommand command) {
         case EReportCommand::CheckinSheets: return "Print check-in sheets";
         case EReportCommand::PreviewForm: return "Preview the printed entry form";
         case EReportCommand::PrintForm: return "Print the entry form";
+        case EReportCommand::JudgesBook: return "Print the judge's book of each ring";
+        case EReportCommand::AbsenteeList: return "Print each ring's absentees, transfers and late entries";
     }
     return "";
 }

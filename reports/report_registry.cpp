@@ -11,6 +11,7 @@
 #include "reports/exhibitor_list.h"
 #include "reports/funds_by_entry.h"
 #include "reports/funds_by_exhibitor.h"
+#include "reports/judges_book.h"
 #include "reports/page_settings.h"
 #include "reports/report_kind.h"
 #include "reports/show_summary.h"
@@ -38,6 +39,7 @@ constexpr CReportKindRow kReportKinds[] = {
     {EReportKind::FundsByEntry, &MakeFundsByEntryPage},
     {EReportKind::FundsByExhibitor, &MakeFundsByExhibitorPage},
     {EReportKind::EntryForm, &MakeEntryFormPage},
+    {EReportKind::JudgesBook, &MakeJudgesBookPage},
 };
 // clang-format on
 
@@ -46,7 +48,8 @@ constexpr EReportCommand kAllCommands[] = {
     EReportCommand::CatalogMaster,  EReportCommand::CheckinLabels,  EReportCommand::AddressList,
     EReportCommand::ExhibitorList,  EReportCommand::FundsByEntry,   EReportCommand::FundsByExhibitor,
     EReportCommand::Summary,        EReportCommand::BenchingLabels, EReportCommand::CheckinSheets,
-    EReportCommand::PreviewForm,    EReportCommand::PrintForm,
+    EReportCommand::PreviewForm,    EReportCommand::PrintForm,      EReportCommand::JudgesBook,
+    EReportCommand::AbsenteeList,
 };
 
 }  // namespace

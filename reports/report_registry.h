@@ -57,12 +57,18 @@ public:
     const CEntryFormSource& EntryFormSource() const { return m_entryForm; }
     const CDIB* Logo() const { return m_logo; }
 
+    // The ring whose judge's book and absentee list are printed; 0 for
+    // every ring with a judge (what the menu prints).
+    const int& BookRing() const { return m_bookRing; }
+    void SetBookRing(int ring) { m_bookRing = ring; }
+
 private:
     CRoskDoc& m_document;
     CHost& m_host;
     const CSettingsStore& m_settings;
     CEntryFormSource m_entryForm;
     const CDIB* m_logo = nullptr;
+    int m_bookRing = 0;
     CCatList m_catalog{EOwnership::Referring};
     CConfirmList m_noEntries;
     CConfirmList* m_confirmList = &m_noEntries;
