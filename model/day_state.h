@@ -25,9 +25,7 @@ struct CEntryDay {
     std::string reason;
     // Keyed after the freeze: numbered past the printed catalog.
     bool late = false;
-    // The competitive class before the first transfer or correction (the
-    // entry itself holds the new one), and why the last mark was given.
-    int fromClass = 0;
+    // Why the last mark was given.
     std::string markReason;
 };
 
