@@ -210,7 +210,7 @@ EKeyStatus CBookIndex::Find(std::string_view typed, CAwardRef& ref, std::string&
     const std::string key = Lower(typed);
     const std::vector<std::string_view> parts = Split(key);
     auto malformed = [&](const char* what) {
-        why = Format("\"%s\" is not the name of an award box (%s): see showrite-cli help results.",
+        why = Format("\"%s\" is not the name of an award box (%s): see showrite-cli --help.",
                      std::string(typed).c_str(), what);
         return EKeyStatus::Malformed;
     };
