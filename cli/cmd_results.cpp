@@ -127,8 +127,11 @@ public:
         if (list) {
             for (const CAwardRef& box : desk.Index().Boxes()) {
                 const int number = desk.Sheet().NumberAt(box);
+                std::string contenders;
+                for (int entry : desk.Index().ContendersOf(box))
+                    contenders += (contenders.empty() ? "" : " ") + std::to_string(entry);
                 context.out << "box=" << desk.Index().KeyOf(box) << '|' << desk.Index().LabelOf(box) << '|'
-                            << (number > 0 ? std::to_string(number) : std::string()) << '\n';
+                            << (number > 0 ? std::to_string(number) : std::string()) << '|' << contenders << '\n';
             }
         }
         if (check) {

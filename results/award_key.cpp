@@ -402,3 +402,25 @@ std::vector<int> CBookIndex::ClassGroupsOf(int section, int colorGroup) const {
         classes.insert(classes.begin(), g);
     return classes;
 }
+
+std::vector<int> CBookIndex::ContendersOf(const CAwardRef& ref) const {
+    std::vector<int> numbers;
+    auto add = [&](int section, int group) {
+        const CAwardGroup& at =
+            m_book.sections[static_cast<std::size_t>(section)].groups[static_cast<std::size_t>(group)];
+        for (const CBookEntry& entry : at.entries)
+            if (entry.Competes()) numbers.push_back(entry.catalogNumber);
+    };
+    switch (GroupOf(ref).kind) {
+        case EGroupKind::Class:
+        case EGroupKind::Final: add(ref.section, ref.group); break;
+        case EGroupKind::ColorClass:
+            for (int g : ClassGroupsOf(ref.section, ref.group)) add(ref.section, g);
+            break;
+        case EGroupKind::Breed:
+            for (int color : ColorGroupsOf(ref.section, ref.group))
+                for (int g : ClassGroupsOf(ref.section, color)) add(ref.section, g);
+            break;
+    }
+    return numbers;
+}

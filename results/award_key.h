@@ -79,6 +79,9 @@ public:
     // The entry with that number in the ring's judging sections; nullptr
     // when the ring's judges do not see it.
     const CBookEntry* EntryOf(int catalogNumber) const;
+    // The entries that compete for the box (absent and withdrawn ones
+    // left out), in the book's order.
+    std::vector<int> ContendersOf(const CAwardRef& ref) const;
     // Where in the judging sections the entry competes: its class group.
     CAwardRef ClassGroupOf(int catalogNumber) const;
     // The breed group that follows a color class group, and the color
