@@ -1,6 +1,7 @@
 // The mechanics checks of a ring's results: each rule of the table fires
 // on the numbers typed where it should, and nowhere else.
 #include "results/result_rules.h"
+#include "results/results_file.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ protected:
         Add("0182", EClass::OpenChamp, "OP2 M1");
         Add("0182", EClass::OpenChamp, "OP2 M2");
         Add("0182", EClass::OpenChamp, "OP2 M3");
+        Add("0182", EClass::Champion, "CH2 M1");
         Add("0380", EClass::OpenChamp, "ABY OP");
         Add("0180", EClass::Premier, "PR P1");
         Add("0892", EClass::Hhp, "PET1");
@@ -150,7 +152,7 @@ const std::vector<CRuleCase> kCases = {
      1,
      {{"ch.0180.op.m.1", "OP M1"}, {"final.ch.1", "OP M1"}},
      {"short-final"},
-     "Ring 1, CHAMPIONSHIP FINALS: 1 placings keyed, but 9 eligible entries were present and a final places 10."},
+     "Ring 1, CHAMPIONSHIP FINALS: 1 placings keyed, but 10 eligible entries were present and a final places 10."},
     {"best-of-color-not-first",
      1,
      {{"ch.0180.op.m.1", "OP M1"}, {"ch.0180.op.m.2", "OP M2"}, {"ch.0180.boc", "OP M2"}},
@@ -277,6 +279,47 @@ TEST_F(ResultRulesTest, EveryBoxOfTheBookHasAKeyThatNamesItBack) {
     EXPECT_EQ(index.Find("ch.0180.op.m.4", male, why), EKeyStatus::Malformed);
     EXPECT_EQ(index.Find("final.ch.11", male, why), EKeyStatus::Malformed);
     EXPECT_EQ(index.Find("ch.0180.op.m", male, why), EKeyStatus::Group);
+}
+
+TEST_F(ResultRulesTest, BestChampionEarnsAPointForEachChampionPresentItDefeated) {
+    const CJudgesBook book = JudgesBookOf(m_show.show, m_show.catalog, m_day, 1);
+    const CBookIndex index(book, m_show.show);
+    CResultSheet sheet(index);
+    CAwardRef ref;
+    std::string why;
+    ASSERT_EQ(index.Find("ch.0180.bch", ref, why), EKeyStatus::Found);
+    sheet.Set(ref, Number("CH M1"));
+    // CH2 M1 of the breed's other color; CH M2 withdrawn, opens and grands are no champions.
+    EXPECT_EQ(GrandPoints(sheet, ref, Number("CH M1")), 1);
+    const std::vector<CResultRow> rows = ResultRows(sheet);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].points, 1);
+    EXPECT_EQ(rows[0].key, "ch.0180.bch");
+    EXPECT_EQ(rows[0].name, "CH M1");
+    // Once CH2 M1 is marked absent it was defeated by nobody.
+    m_day.entries[Number("CH2 M1")].mark = EDayMark::kAbsent;
+    const CJudgesBook later = JudgesBookOf(m_show.show, m_show.catalog, m_day, 1);
+    const CBookIndex laterIndex(later, m_show.show);
+    CResultSheet laterSheet(laterIndex);
+    ASSERT_EQ(laterIndex.Find("ch.0180.bch", ref, why), EKeyStatus::Found);
+    EXPECT_EQ(GrandPoints(laterSheet, ref, Number("CH M1")), 0);
+}
+
+TEST(ResultsCsv, ACellASpreadsheetWouldRunStaysText) {
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tcmd", "\"'\tcmd\""},
+        {"Ambervale Starbuck", "\"Ambervale Starbuck\""},
+        {"0180-123456", "\"0180-123456\""},
+        {"", "\"\""},
+    };
+    for (const auto& row : cases) EXPECT_EQ(CsvCell(row.text), row.cell) << row.text;
 }
 
 TEST(ResultRuleTable, EveryRuleHasOneRowWithItsIdAndMessage) {
