@@ -1,6 +1,8 @@
 // showrite-cli day FILE.rsk freeze|unfreeze|log|present N|absent N|
 // withdrawn N: the show day's commands from a shell, written to the show's
 // journal FILE.day as the window writes them, and its journal printed.
+#include <sys/stat.h>
+
 #include <ostream>
 
 #include "cli/cli_show.h"
@@ -84,6 +86,11 @@ public:
 
         if (what == "log") return PrintLog(file, context);
 
+        // A show that is not there is told as such, not as a lock refused.
+        if (struct stat info{}; ::stat(file.c_str(), &info) != 0) {
+            CCliShow missing(context);
+            return missing.Open(file);
+        }
         // Only the copy that holds the show's lock writes its journal.
         CInstanceLock lock;
         if (!lock.Take(LockPathFor(file))) {

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 
 bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command) {
+    day.FollowRename();
     std::string message;
     switch (command) {
         case EDayCommand::Freeze:
@@ -47,6 +48,7 @@ bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command) {
 }
 
 bool JournalEntrySave(CDayOfShow& day, CHost& host, const CCat* saved, CCat& entry) {
+    day.FollowRename();
     const CDayOfShow::ESaveKind kind = day.KindOfSave(saved, entry);
     if (kind == CDayOfShow::ESaveKind::Plain) return true;
     std::string message;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/document.h"
+#include "app/whole_file.h"
 #include "day/day_replay.h"
 #include "model/cat.h"
 #include "platform/format.h"
@@ -47,6 +48,35 @@ std::string CDayOfShow::Load(bool holdsLock) {
 }
 
 bool CDayOfShow::IsForDocumentShow() const { return m_showPath == m_document.PathName(); }
+
+void CDayOfShow::FollowRename() {
+    if (IsForDocumentShow() || m_showPath.empty() || m_document.PathName().empty()) return;
+    const std::string newShow = m_document.PathName();
+    const std::string newJournal = DayJournalPath(newShow);
+    std::string bytes;
+    for (const CDayEvent& event : m_events) bytes += DayEventLine(event, m_document.Clock()) + "\n";
+    const CJournalContents there = ReadDayJournal(newJournal);
+    if (there.exists) {
+        m_readOnly = Format(
+            "The show was saved as %s, and a show-day journal stands beside it already (%s), which is not this "
+            "show's: the show-day commands write nothing. Move that journal away and open the show again.",
+            newShow.c_str(), newJournal.c_str());
+    } else if (!m_events.empty()) {
+        std::string why;
+        if (!ReplaceFileContents(newJournal, bytes, why)) {
+            m_readOnly = Format(
+                "The show was saved as %s, but its show-day journal could not be written beside it "
+                "(%s): the show-day commands write nothing until the show is opened again.",
+                newShow.c_str(), why.c_str());
+        }
+    }
+    m_showPath = newShow;
+    m_journalPath = newJournal;
+    CJournalContents contents;
+    contents.exists = !m_events.empty() || there.exists;
+    contents.goodBytes = contents.fileBytes = there.exists ? there.fileBytes : bytes.size();
+    m_journal = std::make_unique<CDayJournal>(m_journalPath, contents);
+}
 
 std::string CDayOfShow::Clerk() const {
     if (!m_clerkName.empty()) return m_clerkName;
@@ -117,8 +147,13 @@ bool CDayOfShow::Freeze(std::string& message) {
     event.newValue = std::to_string(highest);
     if (!Append(event, message)) return false;
     entries.FreezeNumbers(m_highestGiven);
-    message =
-        Format("The catalog numbers are frozen: 1 to %d. A new entry now gets the next number after them.", highest);
+    message = highest > 0 ? Format(
+                                "The catalog numbers are frozen: 1 to %d. A new entry now gets the next number "
+                                "after them.",
+                                highest)
+                          : std::string(
+                                "The catalog numbers are frozen; the show has no entries yet, so the first "
+                                "entry keyed gets number 1.");
     return true;
 }
 

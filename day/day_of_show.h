@@ -33,6 +33,12 @@ public:
     // The show whose journal was read is no longer the document's (another
     // show opened, Save As): the journal of the document's show is read.
     bool IsForDocumentShow() const;
+    // After Save As the show has a new name, and the journal goes with it:
+    // written anew beside the new name, so that the show opened under it
+    // finds its day where it stands. A journal that stands there already
+    // (another show's) is left alone, and the show-day commands then write
+    // nothing. Nothing to do while the names agree.
+    void FollowRename();
 
     // The clerk who makes the events: the "Clerk Name" setting, or when it
     // is empty the show's entry clerk.

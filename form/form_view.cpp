@@ -60,6 +60,8 @@ void CRoskView::OnActivateView(bool active) {
         return;
     }
     m_active = true;
+    // Back from Save As's file choice: the show day follows the new name.
+    if (m_dayOfShow) m_dayOfShow->FollowRename();
     // Only the caret comes back: a selection the form made on entering the
     // field (a Save check's landing, say) is what the clerk types over.
     PlaceCaret();

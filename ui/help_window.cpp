@@ -29,6 +29,7 @@ constexpr CDialogSection kDialogSections[] = {
     {"CEntryListWidget", "dialog-entry-lists"},
     {"CMailCoverWidget", "dialog-mail-cover"},
     {"CInputDlgWidget", "dialog-input"},
+    {"CCheckInWidget", "dialog-check-in"},
     {"Colors", "dialog-colors"},
     {"Breeds", "dialog-breeds"},
     {"Mail Password", "dialog-mail-password"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct COrderRow {
     int number = 0;
     std::string registration;
     std::string name;
+    std::string classCode;
     int competitiveClass = 0;
 };
 
@@ -67,7 +69,7 @@ protected:
             std::istringstream parts(line);
             for (std::string field; std::getline(parts, field, '|');) fields.push_back(field);
             if (fields.size() != 7) continue;
-            rows.push_back({std::stoi(fields[0]), fields[1], fields[2], std::stoi(fields[6])});
+            rows.push_back({std::stoi(fields[0]), fields[1], fields[2], fields[5], std::stoi(fields[6])});
         }
         return rows;
     }
@@ -147,6 +149,15 @@ TEST_F(DayCliTest, FreezeKeepsTheNumbersAndLateEntriesTakeTheNextOnesNeverTwice)
         ASSERT_EQ(print.exitCode, 0) << print.err;
     }
     EXPECT_EQ(CTempDir::ReadFile(m_dir.File("first.txt")), CTempDir::ReadFile(m_dir.File("second.txt")));
+    // The printed catalog carries the frozen numbers: the late entries'
+    // numbers after their names, wherever they sort in.
+    const std::string catalog = CTempDir::ReadFile(m_dir.File("first.txt"));
+    for (const auto& [name, number] : {std::pair<const char*, int>{"ABEL", 39}, {"BAKER", 40}, {"DUNN", 42}}) {
+        const std::size_t at = catalog.find(std::string("\n") + name + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string line = catalog.substr(at + 1, catalog.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(" " + std::to_string(number) + " "), std::string::npos) << line;
+    }
     const std::vector<COrderRow> after = Order();
     ASSERT_EQ(after.size(), frozen.size());
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].number, frozen[i].number) << after[i].name;
@@ -217,6 +228,62 @@ TEST_F(DayCliTest, CheckInMarksACorrectedMarkAndATransferWithItsReason) {
         << moveEvent;
     EXPECT_NE(moveEvent.find("|7/"), std::string::npos) << moveEvent;
     EXPECT_EQ(moveEvent.substr(moveEvent.rfind('|')), "|Finished her title");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DayCliTest, AColorClassCorrectedOnTheFormIsACorrectionThatKeepsTheNumber) {
+    ASSERT_EQ(Day({"freeze"}).exitCode, 0);
+    // A female of a plain four-digit class entered as the male: the judge's
+    // correction.
+    std::optional<COrderRow> female;
+    for (const COrderRow& row : Order())
+        if (!female && row.competitiveClass == 6 && row.classCode.size() == 4 && (row.classCode[3] - '0') % 2 == 1)
+            female = row;
+    ASSERT_TRUE(female.has_value());
+    std::string male = female->classCode;
+    --male[3];
+    const CCliRun keyed =
+        Keys("{click 2}" + female->registration + "{Tab}{click 8}" + male + "{Tab}{text Corrected by the judge}{F3}");
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+    EXPECT_NE(keyed.out.find(Format("status=Entry %d: correction.", female->number)), std::string::npos) << keyed.out;
+    const std::vector<std::string> events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].rfind(Format("2|correction|%d|%s|6/%s/", female->number, female->registration.c_str(),
+                                     female->classCode.c_str()),
+                              0),
+              0u)
+        << events[1];
+    EXPECT_NE(events[1].find("|6/" + male + "/"), std::string::npos) << events[1];
+    EXPECT_EQ(events[1].substr(events[1].rfind('|')), "|Corrected by the judge");
+    for (const COrderRow& row : Order()) {
+        if (row.name == female->name) {
+            EXPECT_EQ(row.number, female->number);
+        }
+    }
+}
+
+TEST_F(DayCliTest, TheShowSavedUnderAnotherNameTakesItsDayAlong) {
+    ASSERT_EQ(Day({"freeze"}).exitCode, 0);
+    ASSERT_EQ(Day({"absent", "3"}).exitCode, 0);
+    const std::string renamed = m_dir.File("sunday.rsk");
+    const CCliRun keyed = Keys("{file " + renamed +
+                               "}{menu File/Save As...}{into Catalog Number: 4}{button Absent}{button Close}"
+                               "{menu Show Day/Check-In...}" +
+                               NewEntry("000101", "abel"));
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+    const CCliRun log = RunShowriteCli({"day", renamed, "log"});
+    EXPECT_EQ(log.exitCode, 0) << log.err;
+    EXPECT_NE(log.out.find("|absent|3|"), std::string::npos) << log.out;
+    EXPECT_NE(log.out.find("|absent|4|"), std::string::npos);
+    EXPECT_NE(log.out.find("|late entry|39|"), std::string::npos);
+    EXPECT_NE(log.out.find("\nevents=4\nfrozen=yes\n"), std::string::npos);
+    const CCliRun order = RunShowriteCli({"order", renamed});
+    EXPECT_NE(order.out.find("\n39|0101-000101|ABEL|"), std::string::npos) << order.out;
+    // The first name's journal stays as it was.
+    EXPECT_NE(Day({"log"}).out.find("\nevents=2\n"), std::string::npos);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "day/day_event.h"
+#include "model/cat_list.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "support/run_cli.h"
+#include "support/show_of_size.h"
 #include "support/temp_dir.h"
 #include "tools/generated_files.h"
 
@@ -185,6 +187,15 @@ TEST_F(DayJournalTest, BadInputIsToldAndWritesNothing) {
     }
 }
 
+TEST_F(DayJournalTest, AShowThatIsNotThereIsToldAsSuch) {
+    const std::string missing = m_dir.File("missing.rsk");
+    const CCliRun run = RunShowriteCli({"-C", m_dir.Path().string(), "day", missing, "freeze"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("error="), std::string::npos);
+    EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(m_dir.File("missing.day")));
+}
+
 TEST_F(DayJournalTest, OnlyTheCopyHoldingTheShowsLockWritesTheJournal) {
     ASSERT_EQ(Day({"freeze"}).exitCode, 0);
     const std::string journal = CTempDir::ReadFile(Journal());
@@ -227,6 +238,22 @@ TEST_F(DayJournalTest, SaveEntryJournalsOnlyWhatItSaves) {
     EXPECT_EQ(CTempDir::ReadFile(Journal()), journal);
     const CCliRun order = RunShowriteCli({"order", Show()});
     EXPECT_NE(order.out.find("|FELIX|6|"), std::string::npos) << order.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DayReadOnlyShow, AShowOpenedReadOnlyTakesNoShowDayCommand) {
+    CTempDir dir;
+    const std::string show = WriteShowOfSize(dir, "big.rsk", kMaxLiveEntries + 1);
+    ASSERT_FALSE(show.empty());
+    const CCliRun freeze = RunShowriteCli({"-C", dir.Path().string(), "day", show, "freeze"});
+    EXPECT_EQ(freeze.exitCode, 1);
+    EXPECT_NE(freeze.err.find("error=The show data file " + show + " holds 32768 entries"), std::string::npos)
+        << freeze.err;
+    EXPECT_NE(freeze.err.find("It is open read-only"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("big.day")));
 }
 
 }  // namespace
