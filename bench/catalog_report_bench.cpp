@@ -1,17 +1,21 @@
 // Laying out the whole catalog of a show of 10,000 entries, full and master
-// clerk, page after page as a print job does, onto a printer page that
-// draws nothing (the figure is the layout's, not a driver's).
+// clerk, and the judge's books of all its rings, page after page as a print
+// job does, onto a printer page that draws nothing (the figure is the
+// layout's, not a driver's).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "model/cat_list.h"
 #include "model/people.h"
+#include "model/ring.h"
 #include "model/show.h"
 #include "platform/recording_device.h"
 #include "platform/scripted_host.h"
 #include "reports/catalog.h"
+#include "reports/judges_book.h"
 #include "reports/print_ui.h"
 #include "reports/report_job.h"
 #include "reports/show_report_source.h"
@@ -125,5 +129,98 @@ void BM_CatalogMasterClerk10000(benchmark::State& state) { LayOutCatalog(state, 
 
 BENCHMARK(BM_CatalogFull10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogMasterClerk10000)->Unit(benchmark::kMillisecond);
+
+// The judge's books of every ring of the same show in one job, as
+// `report judges-book --ring all` prints them: the figure to hold against
+// the full catalog's above.
+class CBookBenchSource : public CShowReportSource {
+public:
+    explicit CBookBenchSource(CLargeShow& large)
+        : CShowReportSource(large.show, CPageSettings{}),
+          m_large(large),
+          m_page(m_catalog, large.show, large.people, m_day, m_allRings, &LayOutJudgesBooks) {}
+
+    bool IsConfirmListEmpty() const override { return true; }
+    void NumberCatalog() override {
+        m_large.entries.NumberCatalog(m_catalog,
+                                      {m_large.show.ShowMonth(), m_large.show.ShowDay(), m_large.show.ShowYear()});
+    }
+    CReportPage* PageRoutine(EReportKind) override { return &m_page; }
+
+private:
+    CLargeShow& m_large;
+    CCatList m_catalog{EOwnership::Referring};
+    CDayState m_day;
+    int m_allRings = 0;
+    CRingPagesReport m_page;
+};
+
+// The same show with eight rings, the most a show has: rings 7 and 8 are
+// judged as the first and the fifth but by other judges, ring 7 split into
+// a longhair and a shorthair judge.
+CLargeShow& EightRingShow() {
+    static CLargeShow* large = [] {
+        auto* show = new CLargeShow;
+        CShow& record = show->show;
+        const int rings = record.NumberOfRings();
+        record.SetNumberOfRings(kMaxRings);
+        const std::int32_t first = record.Ring(1)->Judge(0);
+        const std::int32_t second = record.Ring(std::min(2, rings))->Judge(0);
+        for (int slot = 0; slot < kRingSlots; ++slot) {
+            record.Ring(7)->SetJudge(slot, slot % 2 == 0 ? second : first);
+            record.Ring(8)->SetJudge(slot, second);
+            if (slot >= kTypedSlots) continue;
+            record.Ring(7)->SetJudgingType(slot, slot % 2 == 0 ? kJudgingLonghair : kJudgingShorthair);
+            record.Ring(8)->SetJudgingType(slot, record.Ring(std::min(5, rings))->JudgingType(slot));
+        }
+        return show;
+    }();
+    return *large;
+}
+
+void BM_CatalogFullEightRings10000(benchmark::State& state) {
+    CLargeShow& large = EightRingShow();
+    CBenchSource source(large);
+    CScriptedHost host;
+    int pages = 0;
+    for (auto _ : state) {
+        CCountingDevice device;
+        CFixedPrintUi ui(&device);
+        ui.SetChosenRange({1, 100000});
+        CReportFrame frame;
+        CReportRequest request;
+        request.kind = EReportKind::CatalogFull;
+        request.variant = 1;
+        RunReportJob(frame, source, ui, host, request);
+        pages = device.pages;
+        benchmark::DoNotOptimize(device.texts);
+    }
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(large.entries.Size()));
+}
+
+void BM_JudgesBooksEightRings10000(benchmark::State& state) {
+    CLargeShow& large = EightRingShow();
+    CBookBenchSource source(large);
+    CScriptedHost host;
+    int pages = 0;
+    for (auto _ : state) {
+        CCountingDevice device;
+        CFixedPrintUi ui(&device);
+        ui.SetChosenRange({1, 100000});
+        CReportFrame frame;
+        CReportRequest request;
+        request.kind = EReportKind::JudgesBook;
+        RunReportJob(frame, source, ui, host, request);
+        pages = device.pages;
+        benchmark::DoNotOptimize(device.texts);
+    }
+    state.counters["pages"] = pages;
+    state.counters["rings"] = large.show.NumberOfRings();
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(large.entries.Size()));
+}
+
+BENCHMARK(BM_CatalogFullEightRings10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JudgesBooksEightRings10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,7 +47,7 @@ report() {
   pdftoppm -f 1 -l 1 -r 60 -png -singlefile "$work/$kind.pdf" "$images/report-$kind"
 }
 for kind in catalog-full catalog-master benching benching-labels checkin-labels checkin-sheets \
-            exhibitor-list address-list funds-by-entry funds-by-exhibitor summary; do
+            exhibitor-list address-list funds-by-entry funds-by-exhibitor summary judges-book absentees; do
   report "$kind"
 done
 report confirmation --entries 1,2

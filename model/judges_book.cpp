@@ -98,9 +98,8 @@ class CSectionBuilder {
 public:
     CSectionBuilder(CBookSection& section, const CDayState& day) : m_section(section), m_day(day) {}
 
-    void Add(const CCat& entry) {
+    void Add(const CCat& entry, int breed) {
         const std::uint16_t colorClass = ColorClassOf(entry.ClassCode());
-        const int breed = Breeds().ClassRowOf(entry.ClassCode()).breed;
         if (!m_run.empty() && (colorClass != m_colorClass || entry.Key() != m_key)) FinishColorClass();
         if (breed != m_breed) FinishBreed();
         m_breed = breed;
@@ -138,9 +137,7 @@ private:
                 group->kind = EGroupKind::Class;
                 group->competitiveClass = competitiveClass;
                 group->female = female;
-                const bool altered = IsAltered(competitiveClass);
-                group->title = Format("%s %s", ClassName(competitiveClass),
-                                      female ? (altered ? "Spay" : "Female") : (altered ? "Neuter" : "Male"));
+                group->title = ClassAndSexName(competitiveClass, entry->ClassCode());
                 group->colorTitle = colorTitle;
                 group->colorIndex = m_colorIndex;
                 group->breed = m_breed;
@@ -238,12 +235,16 @@ constexpr CFinalRow kFinals[] = {
 struct CPlaced {
     std::size_t index;
     const CCat* entry;
+    int breed;
 };
 using CSlotEntries = std::vector<std::vector<CPlaced>>;
 
 void AddFinal(CJudgesBook& book, const CShow& show, const CSlotEntries& bySlot, const CDayState& day, const char* title,
               std::initializer_list<int> slots) {
     std::vector<CPlaced> entries;
+    std::size_t count = 0;
+    for (int slot : slots) count += bySlot[slot].size();
+    entries.reserve(count);
     for (int slot : slots) entries.insert(entries.end(), bySlot[slot].begin(), bySlot[slot].end());
     if (entries.empty()) return;
     std::sort(entries.begin(), entries.end(), [](const CPlaced& a, const CPlaced& b) { return a.index < b.index; });
@@ -259,6 +260,7 @@ void AddFinal(CJudgesBook& book, const CShow& show, const CSlotEntries& bySlot, 
     CAwardGroup& group = section.groups.emplace_back();
     group.kind = EGroupKind::Final;
     group.title = title;
+    group.entries.reserve(entries.size());
     for (const CPlaced& placed : entries) group.entries.push_back(BookEntryOf(*placed.entry, day));
     group.competing = static_cast<int>(
         std::count_if(group.entries.begin(), group.entries.end(), [](const CBookEntry& e) { return e.Competes(); }));
@@ -266,6 +268,27 @@ void AddFinal(CJudgesBook& book, const CShow& show, const CSlotEntries& bySlot, 
         group.boxes.push_back({EBookAward::FinalPlace, place, FinalLabel(place, householdPets)});
     if (householdPets && group.competing > 0)
         group.boxes.push_back({EBookAward::HighestScoringHhp, 0, "Highest Scoring Household Pet"});
+}
+// The slot of a class in a division ('1' the longhairs).
+int SlotInDivision(EClass competitiveClass, char divisionDigit) {
+    const bool longhair = divisionDigit == '1';
+    switch (competitiveClass) {
+        case EClass::Kitten:
+        case EClass::AovKitten: return longhair ? kSlotKittenLonghair : kSlotKittenShorthair;
+        case EClass::OpenChamp:
+        case EClass::Champion:
+        case EClass::GrandChampion:
+        case EClass::AovChamp:
+        case EClass::NoviceChamp: return longhair ? kSlotChampionshipLonghair : kSlotChampionshipShorthair;
+        case EClass::OpenPrem:
+        case EClass::Premier:
+        case EClass::GrandPremier:
+        case EClass::AovPrem: return longhair ? kSlotPremiershipLonghair : kSlotPremiershipShorthair;
+        case EClass::Provisional: return kSlotProvisional;
+        case EClass::Miscellaneous: return kSlotMiscellaneous;
+        case EClass::Hhp: return kSlotHouseholdPets;
+        default: return -1;
+    }
 }
 }  // namespace
 
@@ -289,25 +312,17 @@ bool RingIsJudged(const CShow& show, int ring) {
     return false;
 }
 
-int JudgingSlotOf(const CCat& entry) {
-    const bool longhair = Breeds().DivisionDigit(Breeds().ClassRowOf(entry.ClassCode()).breed) == '1';
-    switch (entry.EffectiveClass()) {
-        case EClass::Kitten:
-        case EClass::AovKitten: return longhair ? kSlotKittenLonghair : kSlotKittenShorthair;
-        case EClass::OpenChamp:
-        case EClass::Champion:
-        case EClass::GrandChampion:
-        case EClass::AovChamp:
-        case EClass::NoviceChamp: return longhair ? kSlotChampionshipLonghair : kSlotChampionshipShorthair;
-        case EClass::OpenPrem:
-        case EClass::Premier:
-        case EClass::GrandPremier:
-        case EClass::AovPrem: return longhair ? kSlotPremiershipLonghair : kSlotPremiershipShorthair;
-        case EClass::Provisional: return kSlotProvisional;
-        case EClass::Miscellaneous: return kSlotMiscellaneous;
-        case EClass::Hhp: return kSlotHouseholdPets;
-        default: return -1;
-    }
+int JudgingSlotOf(const CCat& entry) { return JudgingSlotFor(entry.EffectiveClass(), entry.ClassCode()); }
+
+std::string ClassAndSexName(EClass competitiveClass, std::uint16_t code) {
+    const bool female = (code & 1u) != 0;
+    const bool altered = IsAltered(competitiveClass);
+    return Format("%s %s", ClassName(competitiveClass),
+                  female ? (altered ? "Spay" : "Female") : (altered ? "Neuter" : "Male"));
+}
+
+int JudgingSlotFor(EClass competitiveClass, std::uint16_t code) {
+    return SlotInDivision(competitiveClass, Breeds().DivisionDigit(Breeds().ClassRowOf(code).breed));
 }
 
 CJudgesBook JudgesBookOf(const CShow& show, const CCatList& catalog, const CDayState& day, int ring) {
@@ -323,12 +338,22 @@ CJudgesBook JudgesBookOf(const CShow& show, const CCatList& catalog, const CDayS
     CSlotEntries bySlot(kBookSlots);
     std::vector<int> order;
     std::size_t index = 0;
+    // Neighbours in catalog order mostly share their code: its breed is
+    // looked up once for the run.
+    std::uint16_t lastCode = 0;
+    int breed = 0;
+    bool looked = false;
     for (const CCat* entry : catalog) {
-        const int slot = JudgingSlotOf(*entry);
+        if (!looked || entry->ClassCode() != lastCode) {
+            lastCode = entry->ClassCode();
+            breed = Breeds().ClassRowOf(lastCode).breed;
+            looked = true;
+        }
+        const int slot = SlotInDivision(entry->EffectiveClass(), Breeds().DivisionDigit(breed));
         ++index;
         if (slot < 0 || !judged[slot]) continue;
         if (bySlot[slot].empty()) order.push_back(slot);
-        bySlot[slot].push_back({index, entry});
+        bySlot[slot].push_back({index, entry, breed});
     }
 
     const CRing& record = *show.Ring(ring);
@@ -339,7 +364,7 @@ CJudgesBook JudgesBookOf(const CShow& show, const CCatList& catalog, const CDayS
         section.judge = record.Judge(slot);
         section.judgingType = slot < kTypedSlots ? record.JudgingType(slot) : kJudgingNone;
         CSectionBuilder builder(section, day);
-        for (const CPlaced& placed : bySlot[slot]) builder.Add(*placed.entry);
+        for (const CPlaced& placed : bySlot[slot]) builder.Add(*placed.entry, placed.breed);
         builder.Finish();
     }
 

@@ -103,6 +103,12 @@ bool RingIsJudged(const CShow& show, int ring);
 // The ring slot that judges the entry: by its effective class and the
 // division of its breed; -1 for exhibition entries and entries without a class.
 int JudgingSlotOf(const CCat& entry);
+// The same for a class and a color class code (an entry before its transfer).
+int JudgingSlotFor(EClass competitiveClass, std::uint16_t code);
+
+// A class and the sex of its code as the book names them: "Open Male",
+// "Premier Spay", "Kitten Female".
+std::string ClassAndSexName(EClass competitiveClass, std::uint16_t code);
 
 // The book of the ring. catalog: the live entries in catalog order with
 // their catalog numbers (late entries stand in their place there). An

@@ -1,9 +1,12 @@
 #include "reports/catalog.h"
 
+#include <algorithm>
+
 #include "app/document.h"
 #include "model/breeds.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
+#include "model/day_state.h"
 #include "model/show.h"
 #include "reports/award_lines.h"
 #include "reports/catalog_section.h"
@@ -42,13 +45,14 @@ int CatalogMargin(const CReportFrame& frame, int page, bool fullCatalog) {
 }
 
 CCatalogPage::CCatalogPage(const CCatList& catalog, const CShow& show, const CPeople& people,
-                           const CPeople* masterPeople, CHost& host, CSummaryPrinter summary)
+                           const CPeople* masterPeople, CHost& host, CSummaryPrinter summary, const CDayState* day)
     : m_catalog(catalog),
       m_show(show),
       m_people(people),
       m_masterPeople(masterPeople),
       m_host(host),
-      m_summary(std::move(summary)) {}
+      m_summary(std::move(summary)),
+      m_day(day) {}
 
 bool CCatalogPage::IsFull(const CReportFrame& frame) const { return frame.Variant() != 0; }
 
@@ -89,6 +93,8 @@ void CCatalogPage::StartLayout(CReportFrame& frame) {
     m_listing->State() = CListingState{};
     m_cursor = 0;
     m_step = EStep::Breed;
+    m_inLateEntries = false;
+    m_walk = SplitLateEntries() ? &m_inPlace : &m_catalog;
     m_linesPerPage = (frame.Bottom() - frame.UnitY(kPageTop)) / std::max(frame.LineHeight(), 1) - kReservedLines;
     // The first entry starts a new page.
     frame.SetCursorY(frame.Bottom());
@@ -113,8 +119,8 @@ bool CCatalogPage::Walk(CReportFrame& frame, int page) {
     CListingState& state = m_listing->State();
     const int minimumBBWins = m_show.MinimumBBWins();
     for (;;) {
-        const bool atEnd = m_cursor >= m_catalog.Size();
-        const CCat* entry = atEnd ? nullptr : &m_catalog.At(m_cursor);
+        const bool atEnd = m_cursor >= m_walk->Size();
+        const CCat* entry = atEnd ? nullptr : &m_walk->At(m_cursor);
         const int breed = atEnd ? 0 : ClassOf(entry->ClassCode()).breed;
 
         if (m_step == EStep::Breed || m_step == EStep::AwardsBreak) {
@@ -129,9 +135,14 @@ bool CCatalogPage::Walk(CReportFrame& frame, int page) {
                 }
                 PlaceAwardLines(frame, page, awardLines);
                 state.group = CGroupCounters{};
-                if (!atEnd) StartSection(frame, *entry, breed);
+                if (!atEnd && !m_inLateEntries) StartSection(frame, *entry, breed);
             }
             m_step = EStep::Entry;
+        }
+        if (atEnd && !m_inLateEntries && !m_late.IsEmpty()) {
+            StartLateEntries(frame);
+            m_step = EStep::Breed;
+            continue;
         }
         if (atEnd) break;
 
@@ -142,7 +153,9 @@ bool CCatalogPage::Walk(CReportFrame& frame, int page) {
             if (PageBreak(frame, page)) return false;
         }
         PlaceEntry(frame, page, *entry);
-        state.group.Count(entry->EffectiveClass());
+        // The late section has no award lines of its own: a late entry's
+        // awards go on its breed's lines.
+        if (!m_inLateEntries) state.group.Count(entry->EffectiveClass());
         ++m_cursor;
         m_step = EStep::Breed;
     }
@@ -178,19 +191,19 @@ void CCatalogPage::StartSection(CReportFrame& frame, const CCat& entry, int bree
 int CCatalogPage::LinesToKeep(CReportFrame& frame, const CCat& entry, int breed) {
     CEntryListing& listing = *m_listing;
     const int entryLines = EntryLineCount(listing, entry);
-    if (IsFull(frame)) return entryLines;
+    if (IsFull(frame) || m_inLateEntries) return entryLines;
 
     const CListingState& state = listing.State();
     const int minimumBBWins = m_show.MinimumBBWins();
     if (breed == state.breed) {
         if (entry.ClassCode() == state.code) return entryLines;
-        const int classLines = RunLineCount(listing, m_catalog, m_cursor, ERunKind::ByColorClass, minimumBBWins);
+        const int classLines = RunLineCount(listing, *m_walk, m_cursor, ERunKind::ByColorClass, minimumBBWins);
         return classLines > m_linesPerPage ? entryLines : classLines;
     }
     // A breed that does not fit on a page keeps at least its color classes together.
-    const int breedLines = RunLineCount(listing, m_catalog, m_cursor, ERunKind::ByBreed, minimumBBWins);
+    const int breedLines = RunLineCount(listing, *m_walk, m_cursor, ERunKind::ByBreed, minimumBBWins);
     if (breedLines <= m_linesPerPage) return breedLines;
-    const int classLines = RunLineCount(listing, m_catalog, m_cursor, ERunKind::ByColorClass, minimumBBWins);
+    const int classLines = RunLineCount(listing, *m_walk, m_cursor, ERunKind::ByColorClass, minimumBBWins);
     if (classLines <= m_linesPerPage) return classLines;
     return entryLines;
 }
@@ -199,7 +212,7 @@ void CCatalogPage::PlaceEntry(CReportFrame& frame, int page, const CCat& entry) 
     CEntryListing& listing = *m_listing;
     if (frame.PageCounter() == page) {
         PrintClassHeading(listing, entry, entry.CatalogNumber());
-        PrintEntryBlock(listing, entry, entry.CatalogNumber());
+        PrintEntryBlock(listing, entry, entry.CatalogNumber(), DayMark(entry));
         frame.NewLine();
         return;
     }
@@ -210,6 +223,49 @@ void CCatalogPage::PlaceEntry(CReportFrame& frame, int page, const CCat& entry) 
     state.code = entry.ClassCode();
     state.fresh = false;
     frame.SetCursorY(frame.CursorY() + lines * frame.LineHeight());
+}
+
+bool CCatalogPage::SplitLateEntries() {
+    m_inPlace.DeleteAll();
+    m_late.DeleteAll();
+    if (!m_day || m_day->entries.empty()) return false;
+    std::vector<const CCat*> late;
+    // (The lists only refer to the document's entries, as the catalog does.)
+    for (const CCat* entry : m_catalog) {
+        const CEntryDay* marks = m_day->Find(entry->CatalogNumber());
+        if (marks && marks->late)
+            late.push_back(entry);
+        else
+            m_inPlace.Append(const_cast<CCat&>(*entry));
+    }
+    if (late.empty()) return false;
+    // Numbered as they were taken in, after the printed catalog's numbers.
+    std::stable_sort(late.begin(), late.end(),
+                     [](const CCat* a, const CCat* b) { return a->CatalogNumber() < b->CatalogNumber(); });
+    for (const CCat* entry : late) m_late.Append(const_cast<CCat&>(*entry));
+    return true;
+}
+
+void CCatalogPage::StartLateEntries(CReportFrame& frame) {
+    m_inLateEntries = true;
+    m_walk = &m_late;
+    m_cursor = 0;
+    CListingState& state = m_listing->State();
+    state = CListingState{};
+    frame.SetWorkLine("LATE ENTRIES");
+    frame.SetSecondLine("");
+    // A section of their own, on a new page.
+    frame.SetCursorY(frame.Bottom());
+}
+
+const char* CCatalogPage::DayMark(const CCat& entry) const {
+    if (!m_day) return "";
+    const CEntryDay* marks = m_day->Find(entry.CatalogNumber());
+    if (!marks) return "";
+    if (marks->mark == EDayMark::kAbsent) return "ABS";
+    if (marks->mark == EDayMark::kWithdrawn) return "WD";
+    if (marks->transferred) return "TR";
+    return "";
 }
 
 bool CCatalogPage::PageBreak(CReportFrame& frame, int page) {
@@ -246,5 +302,5 @@ std::unique_ptr<CReportPage> MakeCatalogPage(CReportData& data) {
     const CReportData* summaryData = &data;
     return std::make_unique<CCatalogPage>(
         data.Catalog(), document.Show(), document.People(), nullptr, data.Host(),
-        [summaryData](CReportFrame& frame) { PrintShowSummary(frame, *summaryData); });
+        [summaryData](CReportFrame& frame) { PrintShowSummary(frame, *summaryData); }, &document.DayState());
 }

@@ -12,10 +12,11 @@
 #include <memory>
 #include <optional>
 
+#include "model/cat_list.h"
 #include "reports/entry_listing.h"
 #include "reports/report_page.h"
 
-class CCatList;
+struct CDayState;
 class CPeople;
 class CReportData;
 class CShow;
@@ -27,8 +28,10 @@ public:
 
     // catalog: the live entries in catalog order, numbered. Judges are
     // looked up among people, then masterPeople (which may be absent).
+    // day (may be absent): what the show day made of the entries, marked
+    // beside them; its late entries follow the last breed.
     CCatalogPage(const CCatList& catalog, const CShow& show, const CPeople& people, const CPeople* masterPeople,
-                 CHost& host, CSummaryPrinter summary);
+                 CHost& host, CSummaryPrinter summary, const CDayState* day = nullptr);
 
     void Reset(CReportFrame& frame) override;
     bool LayOutPage(CReportFrame& frame, int page) override;
@@ -51,6 +54,10 @@ private:
     bool PageBreak(CReportFrame& frame, int page);
     void CatalogNewPage(CReportFrame& frame, int page);
     bool Passes(const CReportFrame& frame, int lines) const;
+    // Sets the entries apart that the day took in late; true when there are any.
+    bool SplitLateEntries();
+    void StartLateEntries(CReportFrame& frame);
+    const char* DayMark(const CCat& entry) const;
 
     const CCatList& m_catalog;
     const CShow& m_show;
@@ -58,6 +65,13 @@ private:
     const CPeople* m_masterPeople;
     CHost& m_host;
     CSummaryPrinter m_summary;
+    const CDayState* m_day;
+    // The list being walked: the catalog, or without its late entries,
+    // then the late entries by number.
+    const CCatList* m_walk = nullptr;
+    CCatList m_inPlace{EOwnership::Referring};
+    CCatList m_late{EOwnership::Referring};
+    bool m_inLateEntries = false;
 
     std::optional<CEntryListing> m_listing;
     bool m_started = false;

@@ -42,7 +42,7 @@ const char* FeeKindName(EFeeKind feeKind) {
     }
 }
 
-void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber, int size) {
+void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber, int size, const char* dayMark) {
     CReportFrame& frame = listing.Frame();
     frame.UseBold(size);
     if (catalogNumber == 0) {
@@ -58,6 +58,11 @@ void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber,
         frame.PrintText(" ");
         if (!frame.IsLowResolution()) frame.UseUnderline(size);
         frame.PrintText(RingBlank(frame.Rings()));
+        frame.UseFont(size);
+    }
+    if (*dayMark != '\0') {
+        frame.UseBold(size);
+        frame.PrintTextF(" %s", dayMark);
         frame.UseFont(size);
     }
     frame.NewLine();
@@ -94,7 +99,7 @@ std::string CatalogNote(const std::string& note) {
     return {};
 }
 
-void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber) {
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const char* dayMark) {
     CReportFrame& frame = listing.Frame();
     const bool fullCatalog = frame.Variant() != 0;
     const EClass competitiveClass = entry.EffectiveClass();
@@ -110,7 +115,7 @@ void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumbe
 
     const int size = EmphasisSize(frame);
     frame.UseFont(size);
-    PrintNameLine(listing, entry, catalogNumber, size);
+    PrintNameLine(listing, entry, catalogNumber, size, dayMark);
     PrintDataLine(listing, entry, size);
     frame.UseFont(0);
 

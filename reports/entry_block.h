@@ -10,8 +10,9 @@ class CEntryListing;
 
 // Catalog number 0 (confirmations, e-mail) prints neither the number nor
 // the ring columns. An entry whose owner is missing is warned about on
-// every drawing and prints with an empty owner name.
-void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber);
+// every drawing and prints with an empty owner name. A day mark ("ABS",
+// "WD", "TR") follows the ring columns.
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const char* dayMark = "");
 
 // The lines to keep together for the entry, its headings included, as the
 // listing's state stands before PrintClassHeading (the catalog number is

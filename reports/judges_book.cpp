@@ -1,6 +1,9 @@
 #include "reports/judges_book.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 
 #include "app/document.h"
 #include "model/cat_list.h"
@@ -14,7 +17,9 @@
 namespace {
 // Right of the longest class and sex, "Grand Champion Female".
 constexpr int kNumbersColumn = 24;
-constexpr int kCellWidth = 9;
+constexpr int kNumberWidth = 5;
+constexpr std::size_t kMarkWidth = 3;
+constexpr int kCellWidth = kNumberWidth + 1 + static_cast<int>(kMarkWidth);
 // A class of up to this many entries has its places on the same line.
 constexpr int kCellsBesidePlaces = 2;
 constexpr int kPlacesColumn = 46;
@@ -28,12 +33,21 @@ void PadTo(std::string& text, int column, char c = ' ') {
 }
 
 // "  123 ABS": the number right-aligned in five columns, then its mark.
+// Built by hand: a book of every ring writes a cell for each entry of each
+// ring, and a printf each was most of the book's layout time.
 void AddCell(CBookLine& line, const CBookEntry& entry) {
-    const std::string number = Format("%d", entry.catalogNumber);
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, entry.catalogNumber);
+    const int length = error == std::errc() ? static_cast<int>(end - digits) : 0;
     const int column = static_cast<int>(line.text.size());
-    line.text += Format("%5s %-3s", number.c_str(), entry.MarkText());
-    if (!entry.Competes())
-        line.strikes.push_back({column + 5 - static_cast<int>(number.size()), static_cast<int>(number.size())});
+    line.text.append(static_cast<std::size_t>(std::max(kNumberWidth - length, 0)), ' ');
+    line.text.append(digits, static_cast<std::size_t>(length));
+    line.text += ' ';
+    const char* mark = entry.MarkText();
+    const std::size_t markLength = std::strlen(mark);
+    line.text.append(mark, markLength);
+    line.text.append(kMarkWidth - std::min(markLength, kMarkWidth), ' ');
+    if (!entry.Competes()) line.strikes.push_back({column + kNumberWidth - length, length});
 }
 
 std::string PlacesText(const std::vector<CBookBox>& boxes) {
@@ -132,6 +146,35 @@ std::vector<CLines> SectionBlocks(const CBookSection& section, int width) {
     return blocks;
 }
 
+// What decides a ring's book but for its judges' names: which slots are
+// judged and how, and whether both halves of a final have one judge.
+struct CRingShape {
+    std::array<int, kSlotHouseholdPets + 1> types{};  // -1 for a slot not judged
+    std::array<bool, 3> oneJudge{};                   // kittens, championship, premiership
+    bool operator==(const CRingShape&) const = default;
+};
+
+CRingShape ShapeOf(const CShow& show, int ring) {
+    CRingShape shape;
+    const CRing& record = *show.Ring(ring);
+    for (int slot = 0; slot <= kSlotHouseholdPets; ++slot)
+        shape.types[static_cast<std::size_t>(slot)] = !SlotIsJudged(show, ring, slot) ? -1
+                                                      : slot < kTypedSlots            ? record.JudgingType(slot)
+                                                                                      : 0;
+    // Only an allbreed judge of both halves holds one final for them.
+    for (int pair = 0; pair < 3; ++pair)
+        shape.oneJudge[static_cast<std::size_t>(pair)] = record.Judge(2 * pair) == record.Judge(2 * pair + 1) &&
+                                                         record.JudgingType(2 * pair) == kJudgingAllbreed &&
+                                                         record.JudgingType(2 * pair + 1) == kJudgingAllbreed;
+    return shape;
+}
+
+struct CLaidOutSection {
+    int slot;
+    std::string heading;
+    std::vector<CLines> blocks;
+};
+
 std::string SectionHeading(const CBookSection& section) {
     const char* type = section.kind == EBookSectionKind::Judging && section.slot < kTypedSlots
                            ? JudgingTypeName(section.judgingType)
@@ -146,14 +189,26 @@ std::vector<CBookPage> LayOutJudgesBooks(const CShow& show, const CCatList& cata
                                          const CDayState& day, int ring, int linesPerPage, int width) {
     std::vector<CBookPage> pages;
     CBookPaginator paginator(pages, linesPerPage);
+    // Rings judged alike (most allbreed rings of a show) have the same book
+    // but for their judges: each shape is laid out once.
+    std::vector<std::pair<CRingShape, std::vector<CLaidOutSection>>> shapes;
     for (int number = 1; number <= show.NumberOfRings(); ++number) {
         if (ring != 0 && number != ring) continue;
         if (!RingIsJudged(show, number)) continue;
         paginator.StartRing(number);
-        const CJudgesBook book = JudgesBookOf(show, catalog, day, number);
-        for (const CBookSection& section : book.sections) {
-            paginator.StartSection(BookJudgeName(people, section.judge), SectionHeading(section));
-            for (const CLines& block : SectionBlocks(section, width)) paginator.AddBlock(block);
+        const CRingShape shape = ShapeOf(show, number);
+        auto known = std::find_if(shapes.begin(), shapes.end(), [&](const auto& laid) { return laid.first == shape; });
+        if (known == shapes.end()) {
+            std::vector<CLaidOutSection> sections;
+            for (const CBookSection& section : JudgesBookOf(show, catalog, day, number).sections)
+                sections.push_back({section.slot, SectionHeading(section), SectionBlocks(section, width)});
+            shapes.emplace_back(shape, std::move(sections));
+            known = shapes.end() - 1;
+        }
+        const CRing& record = *show.Ring(number);
+        for (const CLaidOutSection& section : known->second) {
+            paginator.StartSection(BookJudgeName(people, record.Judge(section.slot)), section.heading);
+            for (const CLines& block : section.blocks) paginator.AddBlock(CLines(block));
         }
         paginator.FinishRing();
     }

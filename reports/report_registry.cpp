@@ -1,6 +1,7 @@
 #include "reports/report_registry.h"
 
 #include "app/document.h"
+#include "reports/absentee_list.h"
 #include "reports/benching.h"
 #include "reports/benching_labels.h"
 #include "reports/catalog.h"
@@ -40,6 +41,7 @@ constexpr CReportKindRow kReportKinds[] = {
     {EReportKind::FundsByExhibitor, &MakeFundsByExhibitorPage},
     {EReportKind::EntryForm, &MakeEntryFormPage},
     {EReportKind::JudgesBook, &MakeJudgesBookPage},
+    {EReportKind::AbsenteeList, &MakeAbsenteeListPage},
 };
 // clang-format on
 

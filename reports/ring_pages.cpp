@@ -38,15 +38,15 @@ void CBookPaginator::StartSection(const std::string& judge, const std::string& t
     NewPage();
 }
 
-void CBookPaginator::AddBlock(const CBookLines& block) {
+void CBookPaginator::AddBlock(CBookLines&& block) {
     if (block.empty()) return;
     if (m_pages.size() == m_first) NewPage();
     const int needed = static_cast<int>(block.size()) + (Current().lines.empty() ? 0 : 1);
     if (Room() < needed && static_cast<int>(block.size()) <= m_linesPerPage) NewPage();
     if (!Current().lines.empty()) Current().lines.emplace_back();
-    for (const CBookLine& line : block) {
+    for (CBookLine& line : block) {
         if (Room() <= 0) NewPage();
-        Current().lines.push_back(line);
+        Current().lines.push_back(std::move(line));
     }
 }
 

@@ -48,7 +48,7 @@ public:
 
     void StartRing(int ring) { m_first = m_pages.size(), m_ring = ring; }
     void StartSection(const std::string& judge, const std::string& title);
-    void AddBlock(const CBookLines& block);
+    void AddBlock(CBookLines&& block);
     // Numbers the ring's pages N of M.
     void FinishRing();
 

@@ -127,7 +127,7 @@ TEST(CliReportTest, BadOptionsAreUsageErrors) {
         {"report", "summary", kShow, "--pages", "a-b"},
         {"report", "summary", kShow, "--dpi", "0"},
         {"report", "summary", kShow, "--dpi", "12x"},
-        {"report", "summary", kShow, "--paper", "a4"},
+        {"report", "summary", kShow, "--paper", "a3"},
         {"report", "summary", kShow, "--pdf"},
         {"report", "summary", kShow, "--pdf", out, "--record", out},
         {"report", "summary", kShow, "--colour", "red"},

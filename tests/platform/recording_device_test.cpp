@@ -66,6 +66,7 @@ TEST(Paper, NamesAndSizesOfThePapers) {
         {"letter", 1200, 10200, 13200, 279},
         {"legal", 600, 5100, 8400, 356},
         {"fanfold12", 180, 1530, 2160, 305},
+        {"a4", 600, 4960, 7015, 297},  // 210 x 297 mm
     };
     for (const Case& c : cases) {
         EPaper paper{};
@@ -81,7 +82,7 @@ TEST(Paper, NamesAndSizesOfThePapers) {
         EXPECT_EQ(caps.offsetY, 0);
     }
     EPaper paper = EPaper::Legal;
-    EXPECT_FALSE(PaperFromName("a4", paper));
+    EXPECT_FALSE(PaperFromName("a3", paper));
     EXPECT_FALSE(PaperFromName("Letter", paper));
     EXPECT_EQ(paper, EPaper::Legal);
 }

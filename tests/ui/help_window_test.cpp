@@ -158,7 +158,7 @@ TEST(HelpGuideTest, TheGuideHasTheSectionOfEveryFieldAndDialog) {
     for (const char* dialog :
          {"dialog-show-info", "dialog-mail-settings", "dialog-mail-password", "dialog-exhibitor-info",
           "dialog-people-lists", "dialog-person", "dialog-entry-lists", "dialog-mail-cover", "dialog-input",
-          "dialog-colors", "dialog-breeds", "dialog-check-in", "dialogs"})
+          "dialog-colors", "dialog-breeds", "dialog-check-in", "dialogs", "report-judges-book", "report-absentees"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(dialog))) << dialog;
     // Every picture the guide shows is there.
     const QDir folder = QFileInfo(guide).dir();

@@ -13,7 +13,7 @@ constexpr int kProbeDpi = 1200;
 // The paper of ours that the printer's paper is, if any.
 std::optional<EPaper> PaperOf(QPrinter& printer) {
     const QSizeF inches = printer.pageLayout().pageSize().size(QPageSize::Inch);
-    for (EPaper paper : {EPaper::Letter, EPaper::Legal, EPaper::Fanfold12, EPaper::A4}) {
+    for (EPaper paper : {EPaper::Letter, EPaper::Legal, EPaper::Fanfold12}) {
         const CDeviceCaps caps = PaperCaps(paper, kProbeDpi);
         if (std::abs(inches.width() - caps.physicalWidth / double(kProbeDpi)) < 0.02 &&
             std::abs(inches.height() - caps.physicalHeight / double(kProbeDpi)) < 0.02)
