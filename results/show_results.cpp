@@ -65,6 +65,8 @@ bool CShowResultsDesk::OpenRing(int ring, std::string& message) {
     return true;
 }
 
+const CShow& CShowResultsDesk::Show() const { return m_day.Document().Show(); }
+
 CShowResults CShowResultsDesk::Results() const { return ReplayResults(m_day.Events()); }
 
 std::vector<CResultProblem> CShowResultsDesk::Try(const CAwardRef& ref, int number) const {

@@ -16,6 +16,7 @@
 #include "results/result_sheet.h"
 
 struct CDayEvent;
+class CShow;
 class CDayOfShow;
 
 inline constexpr const char* kResultsBeforeFreeze =
@@ -48,6 +49,7 @@ public:
     // frozen, a ring the show does not have or one without a judge.
     bool OpenRing(int ring, std::string& message);
     int Ring() const { return m_ring; }
+    const CShow& Show() const;
     const CJudgesBook& Book() const { return *m_book; }
     const CBookIndex& Index() const { return *m_index; }
     const CResultSheet& Sheet() const { return *m_sheet; }

@@ -3,6 +3,7 @@
 // the results file read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/format.h"
+#include "support/pdf_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tools/generated_files.h"
@@ -227,6 +230,104 @@ TEST_F(ResultsCliTest, AnAllbreedAndASpecialtyRingKeyedFromTheirBooksGiveNoMessa
     // The spreadsheet copy holds the same results, one row each.
     const std::vector<std::string> rows = Lines(CTempDir::ReadFile(m_dir.File("out/results.csv")));
     EXPECT_EQ(rows.size(), keyed.size() + 1);
+}
+
+// The ring cells of a catalog line: the words after its text, in ring
+// order, each without its blank's underscores.
+std::vector<std::string> RingCells(const std::string& line, const std::string& text) {
+    std::istringstream words(line.substr(line.find(text) + text.size()));
+    std::vector<std::string> cells;
+    for (std::string word; words >> word;) {
+        while (!word.empty() && word.back() == '_') word.pop_back();
+        cells.push_back(word);
+    }
+    return cells;
+}
+
+TEST_F(ResultsCliTest, TheMarkedCatalogCarriesEveryAwardOnItsLineAndEveryFinalsPlacing) {
+    Freeze();
+    std::vector<std::string> sets = BookKeyedInOrder(1);
+    const std::vector<std::string> specialty = BookKeyedInOrder(5);
+    sets.insert(sets.end(), specialty.begin(), specialty.end());
+    std::vector<std::string> one(sets.begin(), sets.begin() + static_cast<long>(BookKeyedInOrder(1).size()));
+    std::vector<std::string> five(sets.begin() + static_cast<long>(one.size()), sets.end());
+    ASSERT_EQ(Results(1, one).exitCode, 0);
+    ASSERT_EQ(Results(5, five).exitCode, 0);
+    std::map<std::string, std::string> labels;  // "ring key" -> award
+    for (int ring : {1, 5})
+        for (const CBox& box : Boxes(ring)) labels[std::to_string(ring) + " " + box.key] = box.award;
+
+    const CCliRun text = Cli({"report", "catalog-marked", Show(), "--text", m_dir.File("marked.txt")});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const std::vector<std::string> lines = Lines(CTempDir::ReadFile(m_dir.File("marked.txt")));
+    // Every Best, 2nd Best and Best CH or PR keyed stands in its ring's
+    // column of that award's line, and no award line holds any other.
+    std::multiset<std::string> expected, printed;
+    for (std::size_t i = 1; i < sets.size(); i += 2) {
+        const std::string& set = sets[i];
+        const std::string key = set.substr(0, set.find('='));
+        const std::string last = key.substr(key.rfind('.') + 1);
+        if (last != "bob" && last != "2bob" && last != "bch" && last != "bpr") continue;
+        const int ring = i < one.size() ? 1 : 5;
+        const std::string award = labels.at(std::to_string(ring) + " " + key);
+        expected.insert(std::to_string(ring) + "|" + award.substr(award.find(", ") + 2) + "|" +
+                        set.substr(set.find('=') + 1));
+    }
+    for (const std::string& line : lines) {
+        const std::size_t best = line.find("Best ");
+        if (best == std::string::npos || line.find("____") == std::string::npos) continue;
+        if (line.find("Household") != std::string::npos) continue;
+        std::size_t start = line.find("2nd Best ");
+        if (start == std::string::npos) start = best;
+        // The award's text runs to the ring columns at 42.
+        std::string award = line.substr(start, 42 - start);
+        while (!award.empty() && award.back() == ' ') award.pop_back();
+        const std::vector<std::string> cells = RingCells(line, award);
+        ASSERT_EQ(cells.size(), 6u) << line;
+        for (int ring = 1; ring <= 6; ++ring)
+            if (!cells[static_cast<std::size_t>(ring - 1)].empty())
+                printed.insert(std::to_string(ring) + "|" + award + "|" + cells[static_cast<std::size_t>(ring - 1)]);
+    }
+    EXPECT_EQ(printed, expected);
+
+    // Each entry's cell of ring 1 starts with its class place there.
+    std::map<int, std::string> firsts;
+    for (std::size_t i = 1; i < one.size(); i += 2)
+        if (one[i].find(".1=") != std::string::npos && !one[i].starts_with("final"))
+            firsts[std::stoi(one[i].substr(one[i].find('=') + 1))] = "1";
+    int placed = 0;
+    for (const std::string& line : lines) {
+        for (const auto& [number, place] : firsts) {
+            const std::string tag = Format(" %3d  ", number);
+            if (line.find(tag) == std::string::npos || line.find("____") == std::string::npos) continue;
+            const std::vector<std::string> cells = RingCells(line, tag);
+            ASSERT_FALSE(cells.empty()) << line;
+            EXPECT_EQ(cells[0].substr(0, 1), place) << line;
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, static_cast<int>(firsts.size()));
+
+    // The finals after the last breed, read back from the PDF.
+    const CCliRun pdf = Cli({"report", "catalog-marked", Show(), "--pdf", m_dir.File("marked.pdf")});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    const std::string pdfText = PdfText(m_dir.File("marked.pdf"));
+    const std::vector<std::string> words = WordLines(pdfText);
+    for (const char* final : {"RING 1 CHAMPIONSHIP FINALS", "RING 1 KITTEN FINALS",
+                              "RING 5 LONGHAIR CHAMPIONSHIP FINALS", "RING 5 SHORTHAIR KITTEN FINALS"})
+        EXPECT_NE(std::find(words.begin(), words.end(), final), words.end()) << final;
+    for (std::size_t i = 1; i < sets.size(); i += 2) {
+        if (!sets[i].starts_with("final.ch.") || i >= one.size()) continue;
+        const std::string place = sets[i].substr(9, sets[i].find('=') - 9);
+        const std::string number = sets[i].substr(sets[i].find('=') + 1);
+        const std::string name = place == "1" ? "Best" : place == "2" ? "2nd" : place == "3" ? "3rd" : place + "th";
+        bool found = false;
+        for (const std::string& line : words) {
+            const std::string padded = " " + line + " ";
+            if (padded.find(" " + name + " " + number + " ") != std::string::npos) found = true;
+        }
+        EXPECT_TRUE(found) << sets[i];
+    }
 }
 
 TEST_F(ResultsCliTest, ACorrectionIsANewEventAndTheOldResultStaysInTheJournal) {
