@@ -20,6 +20,7 @@
 #include "reports/print_ui.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
+#include "results/ring_results_dlg.h"
 
 namespace {
 // The name `showrite-cli report` knows a job's report by.
@@ -123,6 +124,11 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
         case EMenuAction::Day:
             view.HideCaret();
             RunDayCommand(view.DayOfShow(), m_host, item.day);
+            view.PlaceCaret();
+            return true;
+        case EMenuAction::RingResults:
+            view.HideCaret();
+            RunRingResults(view.DayOfShow(), m_host);
             view.PlaceCaret();
             return true;
         case EMenuAction::Scale: m_session.MainWindow().OnScaleCommand(item.scale); return true;

@@ -24,6 +24,7 @@ enum class EMenuAction {
     MailSettings,  // "&Mail Settings..."
     EmailData,     // "&Email Data...": the show data file to the desktop's mail program
     Day,           // day: a command of the "Show &Day" menu
+    RingResults,   // "Ring &Results..." of the "Show &Day" menu
     Scale,         // scale: 1 to 4
     StatusBar,     // the window's own status bar
     RecentFiles,   // where the recent files stand (the window fills them in)

@@ -17,6 +17,7 @@
 #include "form/form_view.h"
 #include "menus/menu_tree.h"
 #include "reports/report_registry.h"
+#include "results/ring_results_dlg.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
 #include "ui/paint/qt_canvas.h"
@@ -154,6 +155,10 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
         }
         case EMenuAction::Day:
             RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day);
+            m_window.Form().InvalidateForm();
+            break;
+        case EMenuAction::RingResults:
+            RunRingResults(m_view->DayOfShow(), m_window.Host());
             m_window.Form().InvalidateForm();
             break;
         case EMenuAction::Scale: m_mainWindow.OnScaleCommand(item.scale); break;

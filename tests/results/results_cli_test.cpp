@@ -330,6 +330,63 @@ TEST_F(ResultsCliTest, TheMarkedCatalogCarriesEveryAwardOnItsLineAndEveryFinalsP
     }
 }
 
+// The clerk at the Ring Results dialog, as a keystroke script: the
+// numbers typed box after box with Enter, a wrong number told and typed
+// again, a warning answered no and then yes.
+TEST_F(ResultsCliTest, TheRingResultsDialogTakesTheBookBoxByBoxWithEnter) {
+    // Before the freeze the ring has no boxes to key.
+    EXPECT_EQ(Results(5, {"--list"}).exitCode, 1);
+    Freeze();
+    const std::vector<CBox> book = Boxes(5);
+    ASSERT_GE(book.size(), 4u);
+    std::string script = "{into Ring: 5}";
+    // The first box: a number of no entry is told, and the box waits.
+    script += "{into Catalog Number: 999}{button Enter}";
+    for (std::size_t i = 0; i < 3; ++i)
+        script += "{into Catalog Number: " + std::to_string(book[i].contenders.at(0)) + "}{button Enter}";
+    script += "{button Close}{menu Show Day/Ring Results...}";
+    const std::string path = m_dir.File("script.txt");
+    CTempDir::WriteFile(path, script);
+    const CCliRun run = Cli({"keys", Show(), path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("status=Ring 5: " + std::to_string(book.size()) + " boxes in its judge's book."),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("message=Ring 5, " + book[0].award + ": no entry of ring 5's classes has catalog number 999."),
+        std::string::npos)
+        << run.out;
+    const std::vector<CBox> after = Boxes(5);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].number, i < 3 ? book[i].contenders.at(0) : 0) << after[i].key;
+
+    // A final's Best to a kitten that won nothing in the ring: asked; the
+    // clerk says no and the box stays empty, then yes and it is kept.
+    std::size_t final = 0;
+    while (final < after.size() && after[final].key != "final.lhk.1") ++final;
+    ASSERT_LT(final, after.size());
+    int loser = 0;
+    for (int number : after[final].contenders)
+        if (number != book[0].contenders.at(0)) loser = number;
+    ASSERT_NE(loser, 0);
+    std::string asked = "{into Ring: 5}";
+    for (std::size_t i = 0; i < final; ++i) asked += "{button Next}";
+    const std::string typed = "{into Catalog Number: " + std::to_string(loser) + "}{button Enter}";
+    asked += typed + typed + "{button Close}{no}{yes}{menu Show Day/Ring Results...}";
+    CTempDir::WriteFile(path, asked);
+    const CCliRun kept = Cli({"keys", Show(), path});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_NE(kept.out.find("won nothing in ring 5 before the final.\nKeep the result?"), std::string::npos)
+        << kept.out;
+    EXPECT_NE(kept.out.find("status=The result was not kept"), std::string::npos) << kept.out;
+    for (const CBox& box : Boxes(5))
+        if (box.key == "final.lhk.1") {
+            EXPECT_EQ(box.number, loser);
+        }
+    const std::string journal = CTempDir::ReadFile(Journal());
+    EXPECT_NE(journal.find("|5 final.lhk.1|kept final-won-nothing"), std::string::npos) << journal;
+}
+
 TEST_F(ResultsCliTest, ACorrectionIsANewEventAndTheOldResultStaysInTheJournal) {
     Freeze();
     const std::vector<CBox> boxes = Boxes(1);
