@@ -30,6 +30,7 @@ constexpr CDialogSection kDialogSections[] = {
     {"CMailCoverWidget", "dialog-mail-cover"},
     {"CInputDlgWidget", "dialog-input"},
     {"CCheckInWidget", "dialog-check-in"},
+    {"CRingResultsWidget", "dialog-ring-results"},
     {"Colors", "dialog-colors"},
     {"Breeds", "dialog-breeds"},
     {"Mail Password", "dialog-mail-password"},
