@@ -43,7 +43,11 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::string Cut(std::string_view text, std::size_t most) { return std::string(text.substr(0, most)); }
+// A text cut to its room loses the blanks it then ends in, as the reader
+// would drop them: what is written is what reads back.
+std::string Cut(std::string_view text, std::size_t most) {
+    return std::string(TrimTrailingBlanks(text.substr(0, most)));
+}
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 std::int64_t DaysFromCivil(int y, int m, int d) {
@@ -101,8 +105,11 @@ bool ParseDayTime(std::string_view text, std::time_t& time) {
     const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
     const int offset = (number(21, 2) * 60 + number(23, 2)) * (text[20] == '-' ? -1 : 1);
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return false;
+    // A time this program wrote: from a clock, in a zone the world has.
+    if (year < 1970 || year > 9000 || number(21, 2) > 14 || number(23, 2) > 59) return false;
     const std::int64_t seconds =
         DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset * 60;
+    if (seconds < 0) return false;
     time = static_cast<std::time_t>(seconds);
     return true;
 }

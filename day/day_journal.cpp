@@ -66,17 +66,24 @@ CJournalContents ReadDayJournal(const std::string& path) {
         contents.exists = true;
         return contents;
     }
+    return ParseDayJournal(bytes);
+}
+
+CJournalContents ParseDayJournal(std::string_view bytes) {
+    CJournalContents contents;
     contents.exists = true;
     contents.fileBytes = bytes.size();
     std::size_t at = 0;
     int lineNumber = 0;
     while (at < bytes.size()) {
-        const std::size_t end = bytes.find('\n', at);
-        const bool ended = end != std::string::npos;
-        std::string_view line(bytes.data() + at, (ended ? end : bytes.size()) - at);
-        const std::size_t next = ended ? end + 1 : bytes.size();
+        // A line ends at a carriage return or a line feed, as in the show
+        // file; a pair of them is one line end.
+        const std::size_t end = bytes.find_first_of("\r\n", at);
+        const bool ended = end != std::string_view::npos;
+        const std::string_view line(bytes.data() + at, (ended ? end : bytes.size()) - at);
+        std::size_t next = ended ? end + 1 : bytes.size();
+        if (ended && bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // Empty lines and comments count for nothing, as in the show file.
         if (ended && (line.empty() || line.starts_with("//"))) {
             at = next;
@@ -90,7 +97,7 @@ CJournalContents ReadDayJournal(const std::string& path) {
             contents.badLine = lineNumber;
             contents.badText = Shown(line);
             // Only the last line can be one a crash cut short.
-            const bool last = bytes.find_first_not_of("\r\n", next) == std::string::npos;
+            const bool last = bytes.find_first_not_of("\r\n", next) == std::string_view::npos;
             contents.status = last ? EJournalRead::Torn : EJournalRead::Damaged;
             return contents;
         }

@@ -8,6 +8,7 @@
 // nothing more is written to it until it is mended.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "day/day_event.h"
@@ -37,6 +38,8 @@ struct CJournalContents {
 
 // Reads the journal at path; a missing file is an empty journal.
 CJournalContents ReadDayJournal(const std::string& path);
+// The same from the journal's bytes.
+CJournalContents ParseDayJournal(std::string_view bytes);
 
 // The clerk's words for a torn or damaged journal; empty when it read.
 std::string JournalProblemMessage(const std::string& path, const CJournalContents& contents);

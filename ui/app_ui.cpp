@@ -156,6 +156,8 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
         case EMenuAction::Day:
             RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day);
             m_window.Form().InvalidateForm();
+            // The freeze saves the show: the title says so.
+            ShowTitle();
             break;
         case EMenuAction::RingResults:
             RunRingResults(m_view->DayOfShow(), m_window.Host());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "day/day_event.h"
+#include "day/day_journal.h"
 #include "model/cat_list.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
@@ -109,6 +110,44 @@ TEST_F(DayJournalTest, ACrashAtAnyByteOfAnAppendLosesOnlyThatEvent) {
         EXPECT_NE(after.out.find("|present|5|"), std::string::npos);
         EXPECT_EQ(after.out.find("|present|4|"), std::string::npos);
     }
+}
+
+// A write the disk stops at each byte of an append (the file size limit,
+// ulimit -f, as a full disk would): the program says the change was not
+// kept, and the journal ends on its last whole event, so the next open has
+// nothing to drop.
+TEST_F(DayJournalTest, AnAppendStoppedAtAnyByteIsToldAndTakenBack) {
+    ASSERT_EQ(Day({"freeze"}).exitCode, 0);
+    ASSERT_EQ(Day({"absent", "3"}).exitCode, 0);
+    const std::string before = CTempDir::ReadFile(Journal());
+    bool whole = false;
+    std::size_t stops = 0;
+    for (std::size_t room = 0; room < 512 && !whole; ++room) {
+        SCOPED_TRACE(room);
+        CChildLimits limits;
+        limits.fileBytes = before.size() + room;
+        const CCliRun mark = RunShowriteCli({"-C", m_dir.Path().string(), "day", Show(), "present", "4"}, limits);
+        whole = mark.exitCode == 0;
+        const CCliRun log = Day({"log"});
+        EXPECT_EQ(log.exitCode, 0) << log.err;
+        EXPECT_EQ(log.err, "");
+        if (whole) {
+            EXPECT_EQ(mark.out, "catalog=4\nmark=present\nevent=3\n");
+            EXPECT_EQ(EventCount(log), 3);
+            continue;
+        }
+        ++stops;
+        EXPECT_EQ(mark.exitCode, 1);
+        EXPECT_EQ(mark.out.find("event="), std::string::npos) << mark.out;
+        EXPECT_NE(mark.err.find("error=The show-day journal " + Journal() + " could not be written (write: "),
+                  std::string::npos)
+            << mark.err;
+        EXPECT_EQ(CTempDir::ReadFile(Journal()), before);
+        EXPECT_EQ(EventCount(log), 2);
+    }
+    EXPECT_TRUE(whole);
+    // Every length of the line short of the whole of it was tried.
+    EXPECT_GT(stops, 40u);
 }
 
 TEST_F(DayJournalTest, ADamagedLineBeforeTheLastIsRefusedAndNothingIsWritten) {
@@ -254,6 +293,31 @@ TEST(DayReadOnlyShow, AShowOpenedReadOnlyTakesNoShowDayCommand) {
         << freeze.err;
     EXPECT_NE(freeze.err.find("It is open read-only"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("big.day")));
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs that found faults in the journal's reader and writer, read again
+// as the fuzz target reads them: each event written reads back to the line
+// it was written as.
+TEST(DayJournalRegressions, EventsReadWriteBackToTheSameLines) {
+    const std::filesystem::path folder = std::filesystem::path(SHOWRITE_TEST_DATA) / "fuzz-regressions" / "day_journal";
+    const CFixedClock clock(1'802'000'000);
+    int files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(file.path().filename().string());
+        ++files;
+        const CJournalContents contents = ParseDayJournal(CTempDir::ReadFile(file.path().string()));
+        for (const CDayEvent& event : contents.events) {
+            const std::string line = DayEventLine(event, clock);
+            CDayEvent again;
+            ASSERT_TRUE(ParseDayEventLine(line, again)) << line;
+            EXPECT_EQ(DayEventLine(again, clock), line);
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace
