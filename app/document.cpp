@@ -5,7 +5,6 @@
 #include <new>
 
 #include "app/doc_settings.h"
-#include "app/whole_file.h"
 #include "model/cat.h"
 #include "persistence/entry_section.h"
 #include "persistence/line_reader.h"
@@ -16,6 +15,7 @@
 #include "persistence/text_log.h"
 #include "platform/format.h"
 #include "platform/host.h"
+#include "platform/whole_file.h"
 
 namespace {
 bool ChecksDisagree(std::uint32_t stored, std::uint32_t computed) { return stored != 0 && stored != computed; }

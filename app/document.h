@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "app/show_counters.h"
-#include "app/whole_file.h"
 #include "model/cat_list.h"
 #include "model/catalog_order.h"
 #include "model/day_state.h"
 #include "model/people.h"
 #include "model/show.h"
 #include "platform/clock.h"
+#include "platform/whole_file.h"
 
 class CCat;
 class CDocSettings;

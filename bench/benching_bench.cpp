@@ -6,12 +6,12 @@
 
 #include <memory>
 
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/show.h"
 #include "platform/paper.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "reports/benching.h"
 #include "reports/benching_labels.h"
 #include "reports/checkin_labels.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/ring.h"
 #include "model/show.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "reports/catalog.h"
 #include "reports/judges_book.h"
 #include "reports/print_ui.h"
@@ -199,8 +199,7 @@ void BM_CatalogFullEightRings10000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(large.entries.Size()));
 }
 
-void BM_JudgesBooksEightRings10000(benchmark::State& state) {
-    CLargeShow& large = EightRingShow();
+void LayOutJudgesBooks(benchmark::State& state, CLargeShow& large) {
     CBookBenchSource source(large);
     CScriptedHost host;
     int pages = 0;
@@ -220,6 +219,10 @@ void BM_JudgesBooksEightRings10000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(large.entries.Size()));
 }
 
+void BM_JudgesBooksAllRings10000(benchmark::State& state) { LayOutJudgesBooks(state, LargeShow()); }
+void BM_JudgesBooksEightRings10000(benchmark::State& state) { LayOutJudgesBooks(state, EightRingShow()); }
+
+BENCHMARK(BM_JudgesBooksAllRings10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogFullEightRings10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JudgesBooksEightRings10000)->Unit(benchmark::kMillisecond);
 

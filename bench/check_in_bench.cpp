@@ -15,8 +15,8 @@
 #include "app/document.h"
 #include "day/check_in_desk.h"
 #include "day/day_of_show.h"
+#include "headless/scripted_host.h"
 #include "persistence/text_log.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "scratch_folder.h"
 

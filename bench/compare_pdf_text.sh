@@ -12,6 +12,11 @@ old=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
 new=${2:-$root/build}
 show=${3:-$new/bench-data/large.rsk}
+# Absolute, as the reports run in a work folder of their own.
+absolute() { (cd "$(dirname "$1")" && echo "$PWD/$(basename "$1")"); }
+old=$(absolute "$old")
+new=$(absolute "$new")
+show=$(absolute "$show")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 kinds="benching benching-labels catalog-full catalog-master checkin-labels checkin-sheets exhibitor-list
@@ -20,7 +25,10 @@ status=0
 for kind in $kinds; do
     for side in old new; do
         eval bin=\$$side
-        "$bin/showrite-cli" report "$kind" "$show" --pdf "$work/$side.$kind.pdf" >/dev/null 2>&1
+        # A work folder of each build's own, so that what a report leaves
+        # there (the summary's summary.txt) stays out of the caller's folder.
+        mkdir -p "$work/$side.folder"
+        "$bin/showrite-cli" -C "$work/$side.folder" report "$kind" "$show" --pdf "$work/$side.$kind.pdf" >/dev/null 2>&1
         pdftotext "$work/$side.$kind.pdf" "$work/$side.$kind.txt" 2>/dev/null || echo "no text: $side $kind"
     done
     if ! cmp -s "$work/old.$kind.txt" "$work/new.$kind.txt"; then

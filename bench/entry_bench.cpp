@@ -11,9 +11,9 @@
 
 #include "app/document.h"
 #include "app/master_data.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
-#include "menus/menu_runner.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
+#include "headless/menu_runner.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"

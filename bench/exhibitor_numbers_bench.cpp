@@ -4,12 +4,12 @@
 // given. The two should cost about the same.
 #include <benchmark/benchmark.h>
 
+#include "headless/scripted_host.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/show.h"
 #include "platform/paper.h"
-#include "platform/scripted_host.h"
 #include "reports/benching.h"
 #include "reports/exhibitor_of.h"
 #include "reports/report_frame.h"

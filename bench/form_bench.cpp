@@ -9,8 +9,8 @@
 #include <string>
 
 #include "dialogs/main_window.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
 #include "platform/settings_store.h"
 #include "scratch_folder.h"
 #include "ui/paint/image_surface.h"

@@ -9,8 +9,8 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "platform/settings_store.h"
 #include "reports/print_ui.h"
 #include "reports/report_command.h"

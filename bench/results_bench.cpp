@@ -12,7 +12,7 @@
 #include "app/doc_settings.h"
 #include "app/document.h"
 #include "day/day_of_show.h"
-#include "platform/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "platform/settings_store.h"
 #include "results/show_results.h"
 #include "scratch_folder.h"

@@ -2,21 +2,17 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
+#include "cli/cli_qt.h"
 #include "platform/settings_store.h"
-#if SHOWRITE_CLI_DRAWS
-#include "ui/qt_settings_store.h"
-#endif
 
-CMailSettings ReadCliMailSettings() {
-#if SHOWRITE_CLI_DRAWS
-    CQtSettingsStore store;
-#else
-    // main hands the mail commands to the tool with Qt, which reads the
-    // program's settings file; this store is never read.
-    CMemorySettingsStore store;
-#endif
-    return ReadMailSettings(store);
+CMailSettings ReadCliMailSettings(CCliContext& context) {
+    // The tool without Qt hands the mail commands to the tool with Qt, which
+    // reads the program's settings file; this store is never read.
+    if (!context.qt) return ReadMailSettings(CMemorySettingsStore());
+    const std::unique_ptr<const CSettingsStore> store = context.qt->ProgramSettings();
+    return ReadMailSettings(*store);
 }
 
 std::string ReadCliMailPassword() {

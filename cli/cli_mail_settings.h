@@ -6,11 +6,12 @@
 // read it.
 #include <string>
 
+#include "cli/command.h"
 #include "mail/mail_settings.h"
 
 inline constexpr const char* kSmtpPasswordVariable = "SHOWRITE_SMTP_PASSWORD";
 
-CMailSettings ReadCliMailSettings();
+CMailSettings ReadCliMailSettings(CCliContext& context);
 
 // The variable is taken out of the environment once read.
 std::string ReadCliMailPassword();

@@ -37,7 +37,9 @@ public:
     }
 };
 
-CCheckCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliCheckCommand() {
+    static CCheckCommand command;
+    return command;
+}

@@ -45,7 +45,9 @@ public:
     }
 };
 
-CClassCommand g_command;
-CCliRegistration g_registration(g_command);
-
 }  // namespace
+
+CCliCommand& CliClassCommand() {
+    static CClassCommand command;
+    return command;
+}

@@ -142,7 +142,9 @@ private:
     }
 };
 
-CDayCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliDayCommand() {
+    static CDayCommand command;
+    return command;
+}

@@ -39,7 +39,9 @@ public:
     }
 };
 
-CExportCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliExportCommand() {
+    static CExportCommand command;
+    return command;
+}

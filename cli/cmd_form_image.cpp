@@ -2,19 +2,17 @@
 // it, drawn offscreen through the Qt canvas, after an optional script of
 // keystrokes.
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "cli/cli_qt.h"
 #include "cli/command.h"
 #include "cli/pending_file.h"
 #include "dialogs/main_window.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
-#include "menus/menu_runner.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
+#include "headless/menu_runner.h"
 #include "platform/settings_store.h"
-#if SHOWRITE_CLI_DRAWS
-#include "ui/paint/image_surface.h"
-#include "ui/paint/paint_application.h"
-#endif
 
 namespace {
 
@@ -23,6 +21,7 @@ public:
     const char* Name() const override { return "form-image"; }
     const char* Usage() const override { return "FILE.rsk OUT.png [--scale N] [--keys SCRIPT]"; }
     const char* Summary() const override { return "draw the form into a PNG image, offscreen"; }
+    EQtNeed QtNeed(const std::vector<std::string>&) const override { return EQtNeed::Drawing; }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         std::vector<std::string> files;
@@ -53,14 +52,17 @@ public:
             if (!ParseFormScript(script.str(), steps, error))
                 return UsageError(context, "form-image: " + keys + ": " + error);
         }
-#if SHOWRITE_CLI_DRAWS
-        if (!StartPaintApplication()) return UsageError(context, "form-image: the embedded fonts could not be loaded");
+        // The tool without Qt hands form-image to the drawing tool before
+        // it gets here.
+        if (!context.qt) return UsageError(context, "form-image: images are drawn by showrite-cli-draw");
+        if (!context.qt->StartPainting())
+            return UsageError(context, "form-image: the embedded fonts could not be loaded");
 
         const CSize size = ClientSizeForScale(scale);
-        CImageSurface surface(size.width, size.height);
+        const std::unique_ptr<CCliImage> image = context.qt->OpenImage(size.width, size.height);
         CReplayHost host;
         CMemorySettingsStore store;
-        CFormSession session(host, store, &surface);
+        CFormSession session(host, store, &image->Surface());
         CMenuRunner commands(session, host, store);
         std::string message;
         if (!session.Start(files[0], scale, message)) return Refuse(context, message);
@@ -69,20 +71,16 @@ public:
             return UsageError(context, "form-image: " + keys + ": " + error);
         // Beside its place and renamed, as the reports' outputs: never
         // through a link standing in its place.
-        CPendingFile image(files[1]);
-        if (image.TempPath().empty() ||
-            !surface.Image().save(QString::fromLocal8Bit(image.TempPath().c_str()), "PNG") || !image.Commit())
+        CPendingFile file(files[1]);
+        if (file.TempPath().empty() || !image->SavePng(file.TempPath()) || !file.Commit())
             return UsageError(context, "form-image: cannot write " + files[1]);
         return kExitOk;
-#else
-        // main hands form-image to the drawing tool before it gets here.
-        (void)scale;
-        return UsageError(context, "form-image: images are drawn by showrite-cli-draw");
-#endif
     }
 };
 
-CFormImageCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliFormImageCommand() {
+    static CFormImageCommand command;
+    return command;
+}

@@ -6,28 +6,23 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "app/doc_commands.h"
 #include "app/document.h"
+#include "cli/cli_qt.h"
 #include "cli/command.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "cli/pending_file.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
+#include "headless/menu_runner.h"
 #include "mail/mail_settings.h"
-#include "menus/menu_runner.h"
+#include "platform/paper.h"
 #include "platform/secret_store.h"
 #include "platform/settings_store.h"
-#if SHOWRITE_CLI_DRAWS
-#include <optional>
-#include <vector>
-
-#include "cli/pending_file.h"
-#include "platform/paper.h"
-#include "ui/paint/paint_application.h"
-#include "ui/paint/pdf_device.h"
-#include "ui/qt_settings_store.h"
-#endif
 
 namespace {
 constexpr const char* kNoFileToSave =
@@ -72,19 +67,16 @@ bool ReadScript(const std::string& name, std::string& script) {
 
 // The mail keys of the program's settings file, for the run: a script's own
 // changes (Mail Settings, Show Info's server) last for the run only.
-void TakeMailSettings(CSettingsStore& store) {
-#if SHOWRITE_CLI_DRAWS
-    const CQtSettingsStore file;
+void TakeMailSettings(CSettingsStore& store, CCliQt* qt) {
+    // The tool without Qt hands keys to the tool with Qt, which reads the
+    // settings file.
+    if (!qt) return;
+    const std::unique_ptr<const CSettingsStore> file = qt->ProgramSettings();
     for (const char* key : {"SMTP", "SMTP Port", "SMTP Security", "SMTP User", "SMTP CA File", "SMTP Connect Timeout",
                             "SMTP Reply Timeout"})
-        if (file.Has("Settings", key)) store.SetText("Settings", key, file.GetText("Settings", key, ""));
-#else
-    // main hands keys to the tool with Qt, which reads the settings file.
-    (void)store;
-#endif
+        if (file->Has("Settings", key)) store.SetText("Settings", key, file->GetText("Settings", key, ""));
 }
 
-#if SHOWRITE_CLI_DRAWS
 // The n-th job's PDF: the name given, then NAME-2.pdf, NAME-3.pdf...
 std::string JobPdfName(const std::string& path, int job) {
     if (job == 1) return path;
@@ -94,7 +86,6 @@ std::string JobPdfName(const std::string& path, int job) {
     const std::string stem = hasExtension ? path.substr(0, dot) : path;
     return stem + "-" + std::to_string(job) + (hasExtension ? path.substr(dot) : std::string());
 }
-#endif
 
 bool ParseScale(const std::string& text, int& scale) {
     if (text.size() != 1 || text[0] < '1' || text[0] > '4') return false;
@@ -109,6 +100,9 @@ public:
         return "FILE.rsk SCRIPT | --new SCRIPT [--fields] [--scale N] [--save] [--pdf OUT]";
     }
     const char* Summary() const override { return "replay keystrokes on the form (SCRIPT a file or -)"; }
+    // Mail goes out through the window program's settings file, and a
+    // print job may draw a PDF.
+    EQtNeed QtNeed(const std::vector<std::string>&) const override { return EQtNeed::Drawing; }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         std::vector<std::string> files;
@@ -150,7 +144,7 @@ public:
 
         CKeysHost host;
         CMemorySettingsStore store;
-        TakeMailSettings(store);
+        TakeMailSettings(store, context.qt);
         CDiscardingSurface surface;
         CFormSession session(host, store, &surface);
         CMenuRunner commands(session, host, store);
@@ -162,12 +156,15 @@ public:
             commands.MailPasswords().Set(mail.server, mail.user, secret, false);
             WipeSecret(secret);
         }
-#if SHOWRITE_CLI_DRAWS
         // Each print job of the script into a PDF of its own, named once it is whole.
         std::vector<std::unique_ptr<CPendingFile>> pdfFiles;
-        std::unique_ptr<CPdfDevice> pdf;
+        std::unique_ptr<CCliPdf> pdf;
+        // The tool without Qt hands keys to the tool with Qt before it gets here.
+        if (!pdfPath.empty() && !context.qt)
+            return UsageError(context, "keys: PDF output is made by showrite-cli-draw");
         if (!pdfPath.empty()) {
-            if (!StartPaintApplication()) return UsageError(context, "keys: the embedded fonts could not be loaded");
+            if (!context.qt->StartPainting())
+                return UsageError(context, "keys: the embedded fonts could not be loaded");
             commands.SetPrinter(
                 [&](const CReportRequest&, std::string& why) -> CPrintDevice* {
                     const std::string name = JobPdfName(pdfPath, static_cast<int>(pdfFiles.size()) + 1);
@@ -176,8 +173,8 @@ public:
                         why = "cannot write the PDF " + name;
                         return nullptr;
                     }
-                    pdf = std::make_unique<CPdfDevice>(pdfFiles.back()->TempPath(), 600, EPaper::Letter);
-                    return pdf.get();
+                    pdf = context.qt->OpenPdf(pdfFiles.back()->TempPath(), 600, EPaper::Letter);
+                    return &pdf->Device();
                 },
                 [&](bool printed, std::string& why) {
                     const std::string name = JobPdfName(pdfPath, static_cast<int>(pdfFiles.size()));
@@ -197,10 +194,6 @@ public:
                     return true;
                 });
         }
-#else
-        // main hands a script with --pdf to the tool with Qt.
-        if (!pdfPath.empty()) return UsageError(context, "keys: PDF output is made by showrite-cli-draw");
-#endif
         std::string message;
         if (!session.Start(files[0], scale, message)) return Refuse(context, message);
         host.ClearLog();
@@ -227,7 +220,9 @@ public:
     }
 };
 
-CKeysCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliKeysCommand() {
+    static CKeysCommand command;
+    return command;
+}

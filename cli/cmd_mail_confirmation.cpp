@@ -32,6 +32,8 @@ public:
     const char* Name() const override { return "mail-confirmation"; }
     const char* Usage() const override { return "FILE.rsk --entries N,N,... [--cover TEXT] [--server HOST:PORT]"; }
     const char* Summary() const override { return "e-mail the confirmation of the entries named"; }
+    // The mail settings are the window program's settings file's.
+    EQtNeed QtNeed(const std::vector<std::string>&) const override { return EQtNeed::SettingsFile; }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         std::string file, entries, cover, server;
@@ -59,7 +61,7 @@ public:
         if (file.empty() || !haveEntries)
             return UsageError(context, "mail-confirmation needs a show data file and --entries");
 
-        CMailSettings settings = ReadCliMailSettings();
+        CMailSettings settings = ReadCliMailSettings(context);
         if (!server.empty()) {
             // Only where to: the security, the log-in and the limits stay the settings'.
             settings.server = server;
@@ -107,7 +109,9 @@ public:
     }
 };
 
-CMailConfirmationCommand g_command;
-CCliRegistration g_registration(g_command);
-
 }  // namespace
+
+CCliCommand& CliMailConfirmationCommand() {
+    static CMailConfirmationCommand command;
+    return command;
+}

@@ -18,6 +18,8 @@ public:
     const char* Name() const override { return "mail-test"; }
     const char* Usage() const override { return "[--to ADDRESS]"; }
     const char* Summary() const override { return "send a test mail with the mail settings"; }
+    // The mail settings are the window program's settings file's.
+    EQtNeed QtNeed(const std::vector<std::string>&) const override { return EQtNeed::SettingsFile; }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         std::string to;
@@ -27,7 +29,7 @@ public:
             else
                 return UsageError(context, "mail-test takes only --to ADDRESS");
         }
-        CMailSettings settings = ReadCliMailSettings();
+        CMailSettings settings = ReadCliMailSettings(context);
         if (settings.server.empty()) return Refuse(context, "no mail server: the \"SMTP\" setting is empty");
         // The user name is the sender when it is an address, as providers want.
         std::string from = settings.user.find('@') != std::string::npos ? settings.user : to;
@@ -44,7 +46,9 @@ public:
     }
 };
 
-CMailTestCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliMailTestCommand() {
+    static CMailTestCommand command;
+    return command;
+}

@@ -12,7 +12,6 @@
 
 #include "app/master_data.h"
 #include "app/master_scrambler.h"
-#include "app/whole_file.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "model/cat.h"
@@ -25,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/settings_store.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -170,7 +170,9 @@ private:
     }
 };
 
-CMakeMasterCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliMakeMasterCommand() {
+    static CMakeMasterCommand command;
+    return command;
+}

@@ -52,7 +52,9 @@ public:
     }
 };
 
-CMasterCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliMasterCommand() {
+    static CMasterCommand command;
+    return command;
+}

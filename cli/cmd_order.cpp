@@ -35,7 +35,9 @@ public:
     }
 };
 
-COrderCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliOrderCommand() {
+    static COrderCommand command;
+    return command;
+}

@@ -14,18 +14,19 @@
 
 #include "app/confirm_list.h"
 #include "cli/cli_confirm_list.h"
+#include "cli/cli_qt.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "cli/pending_file.h"
 #include "form/entry_form_fields.h"
 #include "form/entry_number.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
+#include "headless/recording_device.h"
 #include "model/judges_book.h"
 #include "model/show.h"
 #include "platform/format.h"
 #include "platform/paper.h"
-#include "platform/recording_device.h"
 #include "platform/settings_store.h"
 #include "reports/print_ui.h"
 #include "reports/report_command.h"
@@ -35,10 +36,6 @@
 #include "reports/text_copy.h"
 #include "results/results_marks.h"
 #include "results/show_results.h"
-#if SHOWRITE_CLI_DRAWS
-#include "ui/paint/paint_application.h"
-#include "ui/paint/pdf_device.h"
-#endif
 
 namespace {
 
@@ -149,6 +146,12 @@ public:
             "breed";
         return summary.c_str();
     }
+    // A PDF is drawn; a record and a text copy are not.
+    EQtNeed QtNeed(const std::vector<std::string>& args) const override {
+        for (const std::string& arg : args)
+            if (arg == "--pdf") return EQtNeed::Drawing;
+        return EQtNeed::None;
+    }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         CReportOptions options;
@@ -229,24 +232,22 @@ public:
         // The PDF and the text copy reach their names only when the job ends well.
         std::optional<CPendingFile> pdfFile;
         std::optional<CPendingFile> textFile;
-#if SHOWRITE_CLI_DRAWS
-        std::optional<CPdfDevice> pdf;
-#endif
+        std::unique_ptr<CCliPdf> pdf;
         std::optional<CRecordingDevice> record;
         std::optional<CPendingFile> recordFile;
         // Closed when the command returns, whatever way.
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> recordOut(nullptr, &std::fclose);
         CPrintDevice* device = nullptr;
         if (options.pdfPath) {
-#if SHOWRITE_CLI_DRAWS
-            if (!StartPaintApplication()) return UsageError(context, "report: the embedded fonts could not be loaded");
+            // The tool without Qt hands every PDF job to the drawing tool
+            // before it gets here.
+            if (!context.qt) return UsageError(context, "report: PDF output is made by showrite-cli-draw");
+            if (!context.qt->StartPainting())
+                return UsageError(context, "report: the embedded fonts could not be loaded");
             if (pdfFile.emplace(*options.pdfPath).TempPath().empty())
                 return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
-            device = &pdf.emplace(pdfFile->TempPath(), options.dpi, options.paper);
-#else
-            // main hands every PDF job to the drawing tool before it gets here.
-            return UsageError(context, "report: PDF output is made by showrite-cli-draw");
-#endif
+            pdf = context.qt->OpenPdf(pdfFile->TempPath(), options.dpi, options.paper);
+            device = &pdf->Device();
         } else {
             CDeviceCaps caps = PaperCaps(options.paper, options.dpi);
             caps.deviceName = "Recording";
@@ -314,10 +315,8 @@ public:
         } else if (textCopy && textCopy->Failed()) {
             return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         }
-#if SHOWRITE_CLI_DRAWS
         if (pdf && (!pdf->Finish() || !pdfFile->Commit()))
             return UsageError(context, "report: cannot write the PDF " + *options.pdfPath);
-#endif
         if (textFile && !textFile->Commit())
             return UsageError(context, "report: cannot write the text copy to " + *options.textPath);
         if (recordOut) {
@@ -394,7 +393,9 @@ private:
     }
 };
 
-CReportCommand g_command;
-CCliRegistration g_registration(g_command);
-
 }  // namespace
+
+CCliCommand& CliReportCommand() {
+    static CReportCommand command;
+    return command;
+}

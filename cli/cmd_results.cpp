@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/whole_file.h"
 #include "cli/cli_show.h"
 #include "cli/command.h"
 #include "day/day_of_show.h"
 #include "platform/format.h"
 #include "platform/instance_lock.h"
+#include "platform/whole_file.h"
 #include "results/results_file.h"
 #include "results/show_results.h"
 
@@ -240,7 +240,9 @@ private:
     }
 };
 
-CResultsCommand command;
-CCliRegistration registration(command);
-
 }  // namespace
+
+CCliCommand& CliResultsCommand() {
+    static CResultsCommand command;
+    return command;
+}

@@ -5,21 +5,29 @@
 #include <cstring>
 #include <ostream>
 
-namespace {
-std::vector<CCliCommand*>& Registry() {
-    static std::vector<CCliCommand*> commands;
+#define SHOWRITE_CLI_COMMAND(give) CCliCommand& give();
+#include "cli/command_list.h"
+#undef SHOWRITE_CLI_COMMAND
+
+const std::vector<CCliCommand*>& CliCommands() {
+    static const std::vector<CCliCommand*> commands = [] {
+        std::vector<CCliCommand*> table = {
+#define SHOWRITE_CLI_COMMAND(give) &give(),
+#include "cli/command_list.h"
+#undef SHOWRITE_CLI_COMMAND
+        };
+        std::sort(table.begin(), table.end(),
+                  [](CCliCommand* a, CCliCommand* b) { return std::strcmp(a->Name(), b->Name()) < 0; });
+        return table;
+    }();
     return commands;
 }
-}  // namespace
 
-CCliRegistration::CCliRegistration(CCliCommand& command) {
-    auto& commands = Registry();
-    auto at = std::lower_bound(commands.begin(), commands.end(), &command,
-                               [](CCliCommand* a, CCliCommand* b) { return std::strcmp(a->Name(), b->Name()) < 0; });
-    commands.insert(at, &command);
+CCliCommand* FindCliCommand(const std::string& name) {
+    for (CCliCommand* command : CliCommands())
+        if (name == command->Name()) return command;
+    return nullptr;
 }
-
-const std::vector<CCliCommand*>& CliCommands() { return Registry(); }
 
 void PrintValue(std::ostream& out, const char* key, const std::string& value) { out << key << '=' << value << '\n'; }
 

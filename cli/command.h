@@ -1,7 +1,7 @@
 #pragma once
 // The subcommand framework of showrite-cli. Each subcommand is a small
-// object in its own file that registers itself; it writes to the streams
-// it is given so tests can capture them.
+// object in its own file (cli/cmd_<name>.cpp), listed in cli/command_list.h;
+// it writes to the streams it is given so tests can capture them.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -9,13 +9,27 @@
 
 #include "platform/host.h"
 
+class CCliQt;
+
+// The commands are built once, without Qt: what a run needs of Qt is said
+// by QtNeed and given through the context, never chosen when compiling.
+#pragma GCC poison SHOWRITE_CLI_DRAWS
+
 enum EExit { kExitOk = 0, kExitRefused = 1, kExitUsage = 2 };
 
 struct CCliContext {
     std::ostream& out;
     std::ostream& err;
     CHost& host;  // message boxes go to err as "message=<text>"
+    // What the tool with Qt gives the commands; nullptr in the tool without
+    // it, which hands every run that needs Qt over before it starts.
+    CCliQt* qt = nullptr;
 };
+
+// What one run of a command needs of Qt: nothing, its drawing (a PDF, an
+// image, the embedded fonts), or only the window program's settings file,
+// which Qt reads. A run that needs Qt is showrite-cli-draw's.
+enum class EQtNeed { None, Drawing, SettingsFile };
 
 class CCliCommand {
 public:
@@ -23,16 +37,15 @@ public:
     virtual const char* Name() const = 0;
     virtual const char* Usage() const = 0;    // arguments after the name
     virtual const char* Summary() const = 0;  // one line for --help
+    // Asked with the arguments after the name, before the run.
+    virtual EQtNeed QtNeed(const std::vector<std::string>& /*args*/) const { return EQtNeed::None; }
     virtual int Run(const std::vector<std::string>& args, CCliContext& context) = 0;
 };
 
-// Registers a command for the lifetime of the program.
-class CCliRegistration {
-public:
-    explicit CCliRegistration(CCliCommand& command);
-};
-
+// Every command of the tool, by name.
 const std::vector<CCliCommand*>& CliCommands();
+// The command of that name, or nullptr.
+CCliCommand* FindCliCommand(const std::string& name);
 
 // Output helpers: stable key=value lines.
 void PrintValue(std::ostream& out, const char* key, const std::string& value);

@@ -16,11 +16,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_layering  # noqa: E402
 
 
-def first_header(top, folder, bottom):
-    """A header of the folder that is not a bottom file (those every layer reaches)."""
+def first_header(top, folder, bottom, excepted):
+    """A header of the folder that is neither a bottom file (those every layer
+    reaches) nor the target of an exception (which some layer below reaches)."""
     for name in sorted(os.listdir(os.path.join(top, folder))):
         stem = f'{folder}/{os.path.splitext(name)[0]}'
-        if name.endswith('.h') and stem not in bottom:
+        if name.endswith('.h') and stem not in bottom and f'{folder}/{name}' not in excepted:
             return f'{folder}/{name}'
     return None
 
@@ -36,7 +37,7 @@ def main(argv):
     if len(argv) != 3:
         sys.exit(__doc__)
     top, build, compiler = argv
-    uses, bottom, _, _ = check_layering.read_rules(os.path.join(top, 'cmake', 'layers.txt'))
+    uses, bottom, allowed, _ = check_layering.read_rules(os.path.join(top, 'cmake', 'layers.txt'))
     reached = check_layering.reach(uses)
     trees = os.path.join(build, 'layer_includes')
     layers = sorted(name for name in uses if os.path.isdir(os.path.join(trees, name)))
@@ -45,7 +46,7 @@ def main(argv):
     cases = []
     for layer in layers:
         for folder in layers:
-            header = first_header(top, folder, bottom)
+            header = first_header(top, folder, bottom, {included for _, included in allowed})
             if header:
                 cases.append((layer, header, folder in reached[layer]))
         for stem in sorted(bottom):

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/whole_file.h"
 #include "platform/format.h"
+#include "platform/whole_file.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/document.h"
-#include "app/whole_file.h"
 #include "day/day_replay.h"
 #include "model/cat.h"
 #include "platform/format.h"
+#include "platform/whole_file.h"
 
 namespace {
 constexpr const char* kNoLock =

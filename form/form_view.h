@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/confirm_list.h"
-#include "app/dib.h"
 #include "app/document_view.h"
 #include "form/form_commands.h"
 #include "form/form_layout.h"
 #include "model/cat.h"
 #include "model/person.h"
+#include "persistence/dib.h"
 #include "platform/host.h"
 #include "platform/window_client.h"
 

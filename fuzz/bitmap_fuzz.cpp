@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/dib.h"
-#include "platform/recording_device.h"
+#include "headless/recording_device.h"
+#include "persistence/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CDIB dib;

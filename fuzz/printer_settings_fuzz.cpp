@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/printer_settings_file.h"
+#include "persistence/printer_settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -10,10 +10,10 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/cat_list.h"
 #include "model/person.h"
 #include "platform/clock.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
-#include "form/form_script.h"
+#include "menus/key_name.h"
 #include "reports/report_prompt.h"
 #include "reports/report_registry.h"
 #include "results/ring_results_dlg.h"

@@ -19,13 +19,12 @@ struct CEntryDay {
     bool transferred = false;
     std::uint16_t fromClassCode = 0;
     std::int32_t fromColor = 0;
-    // The competitive class before (the numbers of EClass); 0 when the
-    // transfer left the class as it was or the journal does not say.
-    std::int16_t fromClass = 0;
     std::string reason;
     // Keyed after the freeze: numbered past the printed catalog.
     bool late = false;
-    // Why the last mark was given.
+    // The competitive class before the first transfer or correction (the
+    // entry itself holds the new one), and why the last mark was given.
+    int fromClass = 0;
     std::string markReason;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <tuple>
 
 #include "model/breeds.h"
 #include "model/cat.h"
@@ -269,6 +270,29 @@ void AddFinal(CJudgesBook& book, const CShow& show, const CSlotEntries& bySlot, 
     if (householdPets && group.competing > 0)
         group.boxes.push_back({EBookAward::HighestScoringHhp, 0, "Highest Scoring Household Pet"});
 }
+// Whether a comes before b in the catalog order, as the numbering sorts:
+// section, row, code, class (novice first), the younger first. Section and
+// row are those the numbering left on the entries.
+bool BeforeInCatalog(const CCat& a, const CCat& b) {
+    const auto key = [](const CCat& entry) {
+        const long birth = entry.BirthYear() * 10000L + entry.BirthMonth() * 100L + entry.BirthDay();
+        return std::make_tuple(entry.Section(), entry.Key(), static_cast<unsigned>(entry.ClassCode()),
+                               ClassRank(entry.EffectiveClass()), -birth);
+    };
+    return key(a) < key(b);
+}
+
+// The catalog's entries in catalog order. A numbering that keeps the
+// numbers of a frozen catalog may list the late entries after the others;
+// the book puts them in their place.
+std::vector<const CCat*> InCatalogOrder(const CCatList& catalog) {
+    std::vector<const CCat*> entries(catalog.begin(), catalog.end());
+    const auto before = [](const CCat* a, const CCat* b) { return BeforeInCatalog(*a, *b); };
+    if (!std::is_sorted(entries.begin(), entries.end(), before))
+        std::stable_sort(entries.begin(), entries.end(), before);
+    return entries;
+}
+
 // The slot of a class in a division ('1' the longhairs).
 int SlotInDivision(EClass competitiveClass, char divisionDigit) {
     const bool longhair = divisionDigit == '1';
@@ -338,12 +362,13 @@ CJudgesBook JudgesBookOf(const CShow& show, const CCatList& catalog, const CDayS
     CSlotEntries bySlot(kBookSlots);
     std::vector<int> order;
     std::size_t index = 0;
+    const std::vector<const CCat*> entries = InCatalogOrder(catalog);
     // Neighbours in catalog order mostly share their code: its breed is
     // looked up once for the run.
     std::uint16_t lastCode = 0;
     int breed = 0;
     bool looked = false;
-    for (const CCat* entry : catalog) {
+    for (const CCat* entry : entries) {
         if (!looked || entry->ClassCode() != lastCode) {
             lastCode = entry->ClassCode();
             breed = Breeds().ClassRowOf(lastCode).breed;

@@ -60,22 +60,27 @@ std::string MarkText(const CCat& cat) {
     return marks;
 }
 
-void DecodeMarks(CCat& cat, std::string& marks) {
+void DecodeMarks(CCat& cat, std::string_view marks) {
     // A short mark text reads as unset marks.
-    if (marks.size() < kMarkCount) marks.resize(kMarkCount, ' ');
-    cat.SetSendTo(static_cast<ESendTo>(static_cast<unsigned char>(marks[kSendToPosition]) - ' '));
-    char feeKind = marks[kFeeKindPosition];
+    const auto at = [marks](int position) {
+        return static_cast<std::size_t>(position) < marks.size() ? marks[static_cast<std::size_t>(position)] : ' ';
+    };
+    cat.SetSendTo(static_cast<ESendTo>(static_cast<unsigned char>(at(kSendToPosition)) - ' '));
+    char feeKind = at(kFeeKindPosition);
     cat.SetFeeKind(static_cast<EFeeKind>(feeKind == ' ' ? 0 : static_cast<unsigned char>(feeKind) - '0'));
-    for (const CFlagMark& mark : kFlagMarks) (cat.*mark.set)(marks[static_cast<std::size_t>(mark.position)] != ' ');
+    for (const CFlagMark& mark : kFlagMarks) (cat.*mark.set)(at(mark.position) != ' ');
 }
 
 // Names once stored in last-name-first order end in a comma and a blank.
-std::string& ReadNameText(std::string& field) {
+// Such a name is turned into the room given; any other is a view of the
+// field.
+std::string_view ReadNameText(std::string_view field, std::string& room) {
     bool lastFirst = field.size() > 1 && field.ends_with(", ");
-    TrimBlanks(field);
+    std::string_view text = TrimTrailingBlanks(field);
+    if (!lastFirst) return text;
     // A name of empty parts turns into blanks, which a field reads as nothing.
-    if (lastFirst) TrimBlanks(field = ToFirstLast(field));
-    return field;
+    room = ToFirstLast(text);
+    return TrimTrailingBlanks(room);
 }
 
 // A name that itself ends in a comma goes without the blank: with it, it
@@ -88,18 +93,13 @@ void AppendNameField(std::string& line, std::string_view name) {
     }
 }
 
-// The texts of one entry as scanned. They live on from entry to entry, so
-// that reading a large file does not allocate them anew for every line.
+// The texts of one entry's line as scanned: views into the line, valid
+// until the next line is read.
 struct CEntryTexts {
-    std::string registration, name, eyeColor, dateReceived;
-    std::string color, sire, dam, breeder;
-    std::string bench, note, agent, phone, street, city, state, postal, marks, changed;
+    std::string_view registration, name, eyeColor, dateReceived;
+    std::string_view color, sire, dam, breeder;
+    std::string_view bench, note, agent, phone, street, city, state, postal, marks, changed;
 };
-
-CEntryTexts& ScratchTexts() {
-    thread_local CEntryTexts texts;
-    return texts;
-}
 
 struct CLine1 {
     std::int16_t catalogNumber = 0;
@@ -176,7 +176,7 @@ void StoreEntry(CLineWriter& out, const CCat& cat) {
 
 int LoadEntry(CLineReader& in, CCat& cat) {
     CCat::CLoadScope loading(cat);
-    CEntryTexts& t = ScratchTexts();
+    CEntryTexts t;
     std::string_view line;
     in.ReadLine(line);
     CLine1 v;
@@ -188,11 +188,14 @@ int LoadEntry(CLineReader& in, CCat& cat) {
 
     cat.SetCatalogNumber(v.catalogNumber);
     DecodeRegistration(cat, t.registration);
-    cat.SetName(TrimBlanks(t.name));
+    // The texts in the order the entry packs them, so that each goes in
+    // at the end of those set before it.
+    cat.SetName(TrimTrailingBlanks(t.name));
+    cat.SetDateReceived(TrimTrailingBlanks(t.dateReceived));
     cat.SetBirthMonth(v.month);
     cat.SetBirthDay(v.day);
     cat.SetBirthYear(BirthYearAsRead(v.month, v.day, v.year));
-    cat.SetEyeColor(TrimBlanks(t.eyeColor));
+    cat.SetEyeColor(TrimTrailingBlanks(t.eyeColor));
     cat.SetSex(static_cast<ESex>(v.sex));
     cat.SetClassCode(v.classCode);
     cat.SetOwner(v.owner);
@@ -201,7 +204,6 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     cat.SetExhibitorNumber(v.exhibitor);
     cat.SetPaid(AmountAsRead(v.paid, "paid", cat.Name()));
     cat.SetDue(AmountAsRead(v.due, "due", cat.Name()));
-    cat.SetDateReceived(TrimBlanks(t.dateReceived));
 
     in.ReadLine(line);
     std::int16_t breed = 0;
@@ -210,9 +212,9 @@ int LoadEntry(CLineReader& in, CCat& cat) {
         if (!CheckPasses(check, in.RecordCheck())) return kBadCheckLine2;
         cat.SetBreed(breed);
         DecodeColor(cat, t.color);
-        cat.SetSire(TrimBlanks(t.sire));
-        cat.SetDam(TrimBlanks(t.dam));
-        cat.SetBreeder(TrimBlanks(t.breeder));
+        cat.SetSire(TrimTrailingBlanks(t.sire));
+        cat.SetDam(TrimTrailingBlanks(t.dam));
+        cat.SetBreeder(TrimTrailingBlanks(t.breeder));
     }
 
     in.ReadLine(line);
@@ -220,17 +222,18 @@ int LoadEntry(CLineReader& in, CCat& cat) {
     if (kLine3.Scan(line, t.bench, t.note, t.agent, areaCode, t.phone, t.street, t.city, t.state, t.postal, t.marks,
                     t.changed, check) == 12) {
         if (!CheckPasses(check, in.RecordCheck())) return kBadCheckLine3;
-        cat.SetBenchWith(ReadNameText(t.bench));
-        cat.SetNote(TrimBlanks(t.note));
-        cat.SetAgentName(ReadNameText(t.agent));
+        cat.SetDateChanged(TrimTrailingBlanks(t.changed));
+        std::string room;
+        cat.SetBenchWith(ReadNameText(t.bench, room));
+        cat.SetNote(TrimTrailingBlanks(t.note));
+        cat.SetAgentName(ReadNameText(t.agent, room));
         cat.SetAgentAreaCode(areaCode);
-        cat.SetAgentPhone(TrimBlanks(t.phone));
-        cat.SetAgentStreet(TrimBlanks(t.street));
-        cat.SetAgentCity(TrimBlanks(t.city));
-        cat.SetAgentState(TrimBlanks(t.state));
-        cat.SetAgentPostalCode(TrimBlanks(t.postal));
+        cat.SetAgentPhone(TrimTrailingBlanks(t.phone));
+        cat.SetAgentStreet(TrimTrailingBlanks(t.street));
+        cat.SetAgentCity(TrimTrailingBlanks(t.city));
+        cat.SetAgentState(TrimTrailingBlanks(t.state));
+        cat.SetAgentPostalCode(TrimTrailingBlanks(t.postal));
         DecodeMarks(cat, t.marks);
-        cat.SetDateChanged(TrimBlanks(t.changed));
     }
     return v.catalogNumber;
 }

@@ -1,5 +1,6 @@
 #include "persistence/field_scanner.h"
 
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -246,9 +247,167 @@ CFieldFormat::CFieldFormat(const char* format) {
         step = CStep();
     }
     if (!step.literals.empty()) m_steps.push_back(step);
+    m_plain = true;
+    for (const CStep& s : m_steps) {
+        const bool known = s.kind != EStep::Bad && (s.kind != EStep::Set || (s.negated && s.members.size() == 1));
+        if (!known || s.literals.find('\0') != std::string::npos) m_plain = false;
+    }
+}
+
+namespace {
+
+bool IsIntegerTarget(const CScanTarget& target) {
+    const CScanTarget::EKind kind = target.Kind();
+    return kind == CScanTarget::EKind::Int16 || kind == CScanTarget::EKind::UInt16 ||
+           kind == CScanTarget::EKind::Int32 || kind == CScanTarget::EKind::UInt32;
+}
+
+// The first c in [p, end), or end: eight bytes a step, as most fields are
+// too short for a library search to pay for its start.
+const char* FindByte(const char* p, const char* end, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+    while (end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        word ^= pattern;
+        // The lowest high bit set marks the first byte equal to c.
+        const std::uint64_t found = (word - kOnes) & ~word & kHighs;
+        if (found != 0) {
+            if constexpr (std::endian::native == std::endian::little) return p + (std::countr_zero(found) >> 3);
+            break;
+        }
+        p += 8;
+    }
+    while (p < end && *p != c) ++p;
+    return p;
+}
+
+// The decimal digits at p, at most nine of them (so that no limit of any
+// target comes into it): how many there are, 0 for none or too many.
+std::size_t PlainDigits(const char* p, const char* end, std::uint32_t& value) {
+    const char* q = p;
+    std::uint32_t sum = 0;
+    while (q < end && IsDigit(*q)) {
+        if (q - p == 9) return 0;
+        sum = sum * 10 + static_cast<unsigned>(*q - '0');
+        ++q;
+    }
+    value = sum;
+    return static_cast<std::size_t>(q - p);
+}
+
+}  // namespace
+
+// Every reading here is one the steps would make of the same bytes, and it
+// gives up on the first byte where they could differ (white space, a plus,
+// "0x", long numbers, an exponent, an empty text, the line's end): the
+// steps then read the line from its start and store the same values again.
+bool CFieldFormat::ScanPlain(std::string_view line, const CScanTarget* targets, std::size_t count, int& stored) const {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    std::size_t next = 0;
+    for (const CStep& step : m_steps) {
+        const std::size_t literals = step.literals.size();
+        if (static_cast<std::size_t>(end - p) < literals) return false;
+        for (const char literal : step.literals)
+            if (*p++ != literal) return false;
+        if (step.kind == EStep::Literals) continue;
+        if (next >= count || p == end) return false;
+        const CScanTarget& target = targets[next++];
+        switch (step.kind) {
+            case EStep::Set: {
+                const char* start = p;
+                p = FindByte(p, end, step.members[0]);
+                if (p == start) return false;
+                const std::string_view text(start, static_cast<std::size_t>(p - start));
+                if (target.Kind() == CScanTarget::EKind::Text)
+                    static_cast<std::string*>(target.Target())->assign(text);
+                else if (target.Kind() == CScanTarget::EKind::View)
+                    *static_cast<std::string_view*>(target.Target()) = text;
+                else
+                    return false;
+                break;
+            }
+            case EStep::Signed: {
+                if (!IsIntegerTarget(target)) return false;
+                const bool negative = *p == '-';
+                std::uint32_t magnitude = 0;
+                const std::size_t digits = PlainDigits(p + negative, end, magnitude);
+                if (digits == 0) return false;
+                p += negative + digits;
+                std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : magnitude;
+                if (step.shortSize) value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+                StoreInteger(target, value);
+                break;
+            }
+            case EStep::Unsigned: {
+                if (!IsIntegerTarget(target)) return false;
+                std::uint32_t magnitude = 0;
+                const std::size_t digits = PlainDigits(p, end, magnitude);
+                if (digits == 0) return false;
+                p += digits;
+                StoreInteger(target, step.shortSize ? static_cast<std::uint16_t>(magnitude) : magnitude);
+                break;
+            }
+            case EStep::Hex: {
+                if (!IsIntegerTarget(target)) return false;
+                if (*p == '0' && p + 1 < end && Lower(p[1]) == 'x') return false;
+                const char* start = p;
+                std::uint32_t magnitude = 0;
+                for (int digit; p < end && (digit = HexValue(*p)) >= 0; ++p) {
+                    if (p - start == 8) return false;
+                    magnitude = magnitude * 16 + static_cast<unsigned>(digit);
+                }
+                if (p == start) return false;
+                StoreInteger(target, step.shortSize ? static_cast<std::uint16_t>(magnitude) : magnitude);
+                break;
+            }
+            case EStep::Float: {
+                if (target.Kind() != CScanTarget::EKind::Float) return false;
+                const bool negative = *p == '-';
+                p += negative;
+                std::uint32_t whole = 0, fraction = 0;
+                const std::size_t wholeDigits = PlainDigits(p, end, whole);
+                if (wholeDigits == 0) return false;
+                p += wholeDigits;
+                std::size_t fractionDigits = 0;
+                if (p < end && *p == '.') {
+                    ++p;
+                    const char* start = p;
+                    while (p < end && IsDigit(*p)) {
+                        if (p - start == 4) return false;
+                        fraction = fraction * 10 + static_cast<unsigned>(*p - '0');
+                        ++p;
+                    }
+                    fractionDigits = static_cast<std::size_t>(p - start);
+                }
+                if (p < end && Lower(*p) == 'e') return false;
+                // As the steps read a short decimal: divided exactly in double.
+                static constexpr double kTens[] = {1, 10, 100, 1000, 10000};
+                const auto magnitude = static_cast<float>(
+                    (static_cast<double>(whole) * kTens[fractionDigits] + static_cast<double>(fraction)) /
+                    kTens[fractionDigits]);
+                *static_cast<float*>(target.Target()) = negative ? -magnitude : magnitude;
+                break;
+            }
+            default: return false;
+        }
+        ++stored;
+    }
+    return true;
 }
 
 int CFieldFormat::ScanList(std::string_view line, const CScanTarget* targets, std::size_t count) const {
+    if (m_plain) {
+        int stored = 0;
+        if (ScanPlain(line, targets, count, stored)) return stored;
+    }
+    return ScanListByStep(line, targets, count);
+}
+
+int CFieldFormat::ScanListByStep(std::string_view line, const CScanTarget* targets, std::size_t count) const {
     CCursor in(line);
     int stored = 0;
     std::size_t next = 0;

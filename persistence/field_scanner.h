@@ -46,6 +46,10 @@ public:
     explicit CFieldFormat(const char* format);
 
     int ScanList(std::string_view line, const CScanTarget* targets, std::size_t count) const;
+    // The same by the format's steps alone, without the quick reading of a
+    // line as the program writes it. ScanList gives what this gives for
+    // every line; the tests hold the two side by side.
+    int ScanListByStep(std::string_view line, const CScanTarget* targets, std::size_t count) const;
 
     template <class... Targets>
     int Scan(std::string_view line, Targets&... targets) const {
@@ -53,7 +57,18 @@ public:
         return ScanList(line, list.data(), list.size());
     }
 
+    template <class... Targets>
+    int ScanByStep(std::string_view line, Targets&... targets) const {
+        const std::array<CScanTarget, sizeof...(Targets)> list{CScanTarget(targets)...};
+        return ScanListByStep(line, list.data(), list.size());
+    }
+
 private:
+    // Reads a line of plain fields (digits, a text up to its bar) in one go;
+    // false as soon as anything on it would want the step-by-step reading,
+    // which then reads the line afresh.
+    bool ScanPlain(std::string_view line, const CScanTarget* targets, std::size_t count, int& stored) const;
+
     enum class EStep { Literals, Signed, Unsigned, Hex, Float, Set, Bad };
     // The literal characters before a conversion (or at the end of the
     // format), then the conversion itself.
@@ -65,6 +80,9 @@ private:
         std::string members;  // the characters of a set
     };
     std::vector<CStep> m_steps;
+    // No white space in the format and nothing but the conversions the
+    // quick reading knows: it may try a line first.
+    bool m_plain = false;
 };
 
 // The same for a format used now and then: it is taken apart on each call.

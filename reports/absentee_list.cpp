@@ -62,6 +62,14 @@ struct CCounts {
     int late = 0;
 };
 
+// The clerk's own words under a line, cut to the width.
+void AddReason(CBookLines& lines, const std::string& reason, int width) {
+    if (reason.empty()) return;
+    std::string text = "Reason: " + reason;
+    if (static_cast<int>(text.size()) > width - kTextColumn) text.resize(std::max(width - kTextColumn, 0));
+    lines.push_back(Continued(text));
+}
+
 // The lines of one entry the day has changed; none when it changed nothing
 // that a ring clerk needs to know.
 CBookLines EntryLines(const CCat& entry, const CEntryDay& day, CCounts& counts, int width) {
@@ -72,6 +80,7 @@ CBookLines EntryLines(const CCat& entry, const CEntryDay& day, CCounts& counts, 
     if (day.mark == EDayMark::kAbsent || day.mark == EDayMark::kWithdrawn) {
         const bool absent = day.mark == EDayMark::kAbsent;
         lines.push_back(Line(number, absent ? "ABSENT" : "WITHDRAWN", nowText));
+        AddReason(lines, day.markReason, width);
         ++(absent ? counts.absent : counts.withdrawn);
     }
     if (day.transferred) {
@@ -80,17 +89,12 @@ CBookLines EntryLines(const CCat& entry, const CEntryDay& day, CCounts& counts, 
         const std::string color = day.fromColor != 0 ? Colors().GetColorName(day.fromColor) : entry.ColorName();
         lines.push_back(Line(number, "TRANSFER", "from " + EntryClassText(before, code, color)));
         lines.push_back(Continued("to   " + nowText));
+        AddReason(lines, day.reason, width);
         ++counts.transfers;
     }
     if (day.late) {
         lines.push_back(Line(number, "LATE ENTRY", nowText));
         ++counts.late;
-    }
-    if (!lines.empty() && !day.reason.empty()) {
-        // The clerk's own words, cut to the line.
-        std::string reason = "Reason: " + day.reason;
-        if (static_cast<int>(reason.size()) > width - kTextColumn) reason.resize(std::max(width - kTextColumn, 0));
-        lines.push_back(Continued(reason));
     }
     return lines;
 }

@@ -4,7 +4,6 @@
 
 #include "app/document.h"
 #include "app/implementer_texts.h"
-#include "app/whole_file.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/class_code.h"
@@ -17,6 +16,7 @@
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/settings_store.h"
+#include "platform/whole_file.h"
 
 namespace {
 // The association's class letters by effective class 0 to 15.

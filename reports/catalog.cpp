@@ -6,8 +6,11 @@
 #include "model/breeds.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
+#include "model/class_code.h"
+#include "model/colors.h"
 #include "model/day_state.h"
 #include "model/show.h"
+#include "platform/format.h"
 #include "reports/award_lines.h"
 #include "reports/catalog_marks.h"
 #include "reports/catalog_section.h"
@@ -26,6 +29,13 @@ constexpr int kHighResolutionSize = 10;
 constexpr int kSummaryHighResolutionSize = 11;
 
 bool IsOdd(int page) { return page % 2 != 0; }
+
+// " CH" is printed in its column as "CH".
+const char* TrimmedAbbreviation(EClass competitiveClass) {
+    const char* abbreviation = CCat::ClassAbbreviation(competitiveClass);
+    while (*abbreviation == ' ') ++abbreviation;
+    return abbreviation;
+}
 
 int SummaryMargin(const CReportFrame& frame, int page) {
     if (frame.IsLowResolution()) return frame.UnitX(IsOdd(page) ? 1000 : 400);
@@ -220,7 +230,7 @@ void CCatalogPage::PlaceEntry(CReportFrame& frame, int page, const CCat& entry) 
     CEntryListing& listing = *m_listing;
     if (frame.PageCounter() == page) {
         PrintClassHeading(listing, entry, entry.CatalogNumber());
-        PrintEntryBlock(listing, entry, entry.CatalogNumber(), DayMark(entry));
+        PrintEntryBlock(listing, entry, entry.CatalogNumber(), DayText(entry));
         frame.NewLine();
         return;
     }
@@ -266,14 +276,28 @@ void CCatalogPage::StartLateEntries(CReportFrame& frame) {
     frame.SetCursorY(frame.Bottom());
 }
 
-const char* CCatalogPage::DayMark(const CCat& entry) const {
-    if (!m_day) return "";
-    const CEntryDay* marks = m_day->Find(entry.CatalogNumber());
-    if (!marks) return "";
-    if (marks->mark == EDayMark::kAbsent) return "ABS";
-    if (marks->mark == EDayMark::kWithdrawn) return "WD";
-    if (marks->transferred) return "TR";
-    return "";
+CEntryDayText CCatalogPage::DayText(const CCat& entry) const {
+    CEntryDayText text;
+    const CEntryDay* marks = m_day ? m_day->Find(entry.CatalogNumber()) : nullptr;
+    if (!marks) return text;
+    if (marks->mark == EDayMark::kAbsent)
+        text.mark = "ABS";
+    else if (marks->mark == EDayMark::kWithdrawn)
+        text.mark = "WD";
+    else if (marks->transferred)
+        text.mark = "TR";
+    if (!marks->transferred) return text;
+    // What the transfer changed: the code, the class, the color.
+    const std::uint16_t code = marks->fromClassCode;
+    if (code != 0 && code != entry.ClassCode())
+        text.from += Format(" %4.4u%s", ClassNumber(code), ClassLetterText(code));
+    const EClass before = static_cast<EClass>(marks->fromClass);
+    if (marks->fromClass != 0 && before != entry.EffectiveClass())
+        text.from += std::string(" ") + TrimmedAbbreviation(before);
+    if (marks->fromColor != 0 && marks->fromColor != entry.Color())
+        text.from += " " + Colors().GetColorName(marks->fromColor);
+    if (!text.from.empty()) text.from = "from" + text.from;
+    return text;
 }
 
 bool CCatalogPage::PlaceFinals(CReportFrame& frame, int page) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/cat_list.h"
+#include "reports/entry_block.h"
 #include "reports/entry_listing.h"
 #include "reports/report_page.h"
 
@@ -64,7 +65,7 @@ private:
     // Sets the entries apart that the day took in late; true when there are any.
     bool SplitLateEntries();
     void StartLateEntries(CReportFrame& frame);
-    const char* DayMark(const CCat& entry) const;
+    CEntryDayText DayText(const CCat& entry) const;
     // The marked catalog's finals, line by line; false when the page asked
     // for is finished first.
     bool PlaceFinals(CReportFrame& frame, int page);

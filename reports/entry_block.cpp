@@ -71,7 +71,7 @@ void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber,
     frame.NewLine();
 }
 
-void PrintDataLine(CEntryListing& listing, const CCat& entry, int size) {
+void PrintDataLine(CEntryListing& listing, const CCat& entry, int size, const std::string& from) {
     CReportFrame& frame = listing.Frame();
     if (listing.State().competitiveClass != EClass::Hhp) {
         const std::string registration = RegistrationText(entry);
@@ -87,7 +87,9 @@ void PrintDataLine(CEntryListing& listing, const CCat& entry, int size) {
     const int age = AgeInMonths(entry, listing.ShowDate());
     frame.PrintTextF("%.1d/%.1d", age / 12, age % 12);
     frame.TabTo(kNumberColumn);
-    frame.PrintLine(ReportClassAbbreviation(frame, entry));
+    frame.PrintText(ReportClassAbbreviation(frame, entry));
+    if (!from.empty()) frame.PrintText("  (" + from + ")");
+    frame.NewLine();
 }
 }  // namespace
 
@@ -102,7 +104,11 @@ std::string CatalogNote(const std::string& note) {
     return {};
 }
 
-void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const char* dayMark) {
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber) {
+    PrintEntryBlock(listing, entry, catalogNumber, CEntryDayText{});
+}
+
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const CEntryDayText& day) {
     CReportFrame& frame = listing.Frame();
     const bool fullCatalog = frame.Variant() != 0;
     const EClass competitiveClass = entry.EffectiveClass();
@@ -118,8 +124,8 @@ void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumbe
 
     const int size = EmphasisSize(frame);
     frame.UseFont(size);
-    PrintNameLine(listing, entry, catalogNumber, size, dayMark);
-    PrintDataLine(listing, entry, size);
+    PrintNameLine(listing, entry, catalogNumber, size, day.mark);
+    PrintDataLine(listing, entry, size, day.from);
     frame.UseFont(0);
 
     if (fullCatalog && competitiveClass != EClass::Hhp) {

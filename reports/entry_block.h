@@ -10,9 +10,19 @@ class CEntryListing;
 
 // Catalog number 0 (confirmations, e-mail) prints neither the number nor
 // the ring columns. An entry whose owner is missing is warned about on
-// every drawing and prints with an empty owner name. A day mark ("ABS",
-// "WD", "TR") follows the ring columns.
-void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const char* dayMark = "");
+// every drawing and prints with an empty owner name.
+struct CEntryDayText;
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber);
+// With what the show day made of the entry printed beside it.
+void PrintEntryBlock(CEntryListing& listing, const CCat& entry, int catalogNumber, const CEntryDayText& day);
+
+// What the show day made of an entry, as the catalogs print it: a mark
+// after the ring columns ("ABS", "WD", "TR") and, for a transfer, where it
+// came from after the class ("from 0180 OPN"). Empty texts print nothing.
+struct CEntryDayText {
+    const char* mark = "";
+    std::string from;
+};
 
 // The lines to keep together for the entry, its headings included, as the
 // listing's state stands before PrintClassHeading (the catalog number is

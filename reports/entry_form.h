@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/dib.h"
 #include "app/entry_form_fields.h"
+#include "persistence/dib.h"
 #include "platform/canvas.h"
 #include "reports/report_page.h"
 

@@ -26,6 +26,8 @@ enum class EReportCommand {
     JudgesBook,
     AbsenteeList,
 };
+// The last of the commands, for a walk over all of them.
+inline constexpr EReportCommand kLastReportCommand = EReportCommand::AbsenteeList;
 
 enum class EKeyRule { Never, Always, WhenHeld };
 

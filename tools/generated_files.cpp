@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/master_scrambler.h"
-#include "app/whole_file.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
@@ -17,6 +16,7 @@
 #include "persistence/text_log.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
+#include "platform/whole_file.h"
 #include "tools/random.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "app/app_host.h"
 #include "app/rosk_app.h"
 #include "doc_fixture.h"
+#include "headless/scripted_host.h"
 #include "platform/clock.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 

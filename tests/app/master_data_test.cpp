@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/scripted_host.h"
 #include "persistence/text_log.h"
-#include "platform/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
-#include "app/whole_file.h"
 #include "app_fixture.h"
+#include "platform/whole_file.h"
 
 namespace {
 

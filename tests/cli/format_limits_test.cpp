@@ -7,8 +7,8 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/cat.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/run_cli.h"
 #include "support/show_of_size.h"

@@ -9,8 +9,8 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/ring.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/pdf_text.h"
 #include "support/run_cli.h"
@@ -67,6 +67,45 @@ TEST(CliJudgesBookTest, OneRingOrAllAsPdfOnLetterAndA4) {
         const CPdfPages pages = PdfPages(pdf);
         EXPECT_NEAR(pages.widthPt, c.widthPt, 1);
     }
+}
+
+// Through the program's own show day: the marks the journal keeps reach
+// the book, the list and the catalogs.
+TEST(CliJudgesBookTest, TheDaysJournalReachesTheBookTheListAndTheCatalog) {
+    CTempDir dir;
+    const std::string show = dir.File("show.rsk");
+    CTempDir::WriteFile(show, CTempDir::ReadFile(kShow));
+    for (const std::vector<std::string>& day :
+         {std::vector<std::string>{"freeze"}, {"absent", "2", "--reason", "stayed home"}, {"withdrawn", "5"}}) {
+        std::vector<std::string> args = {"-C", dir.Path().string(), "day", show};
+        args.insert(args.end(), day.begin(), day.end());
+        const CCliRun run = RunShowriteCli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    const std::string pdf = dir.File("book.pdf");
+    ASSERT_EQ(RunShowriteCli({"-C", dir.Path().string(), "report", "judges-book", show, "--ring", "1", "--pdf", pdf})
+                  .exitCode,
+              0);
+    const std::string book = PdfText(pdf);
+    EXPECT_TRUE(Contains(book, "2 ABS")) << book;
+    EXPECT_TRUE(Contains(book, "5 WD")) << book;
+    EXPECT_TRUE(Contains(book, "Show day event 3,")) << book;
+
+    const std::string list = dir.File("absentees.txt");
+    ASSERT_EQ(RunShowriteCli({"-C", dir.Path().string(), "report", "absentees", show, "--ring", "1", "--text", list})
+                  .exitCode,
+              0);
+    const std::string text = CTempDir::ReadFile(list);
+    EXPECT_TRUE(Contains(text, "    2  ABSENT      0181 Champion Female")) << text;
+    EXPECT_TRUE(Contains(text, "Reason: stayed home")) << text;
+    EXPECT_TRUE(Contains(text, "    5  WITHDRAWN   0381 Premier Spay")) << text;
+
+    const std::string catalog = dir.File("catalog.txt");
+    ASSERT_EQ(RunShowriteCli({"-C", dir.Path().string(), "report", "catalog-full", show, "--text", catalog}).exitCode,
+              0);
+    const std::string printed = CTempDir::ReadFile(catalog);
+    EXPECT_TRUE(Contains(printed, " ABS\n")) << printed;
+    EXPECT_TRUE(Contains(printed, " WD\n")) << printed;
 }
 
 TEST(CliJudgesBookTest, TheAbsenteeListOfAShowWithoutADaySaysSo) {

@@ -52,6 +52,23 @@ PROBES = [
     # an exception holds for its own file only
     ('app/app_settings.h', '"mail/mail_time_limits.h"', True),
     ('app/app_settings.cpp', '"mail/mail_time_limits.h"', False),
+    # the headless driver is the top of the core: nothing below it reaches
+    # it, nor does the window
+    ('menus/probe.cpp', '"headless/form_session.h"', False),
+    ('form/probe.cpp', '"headless/scripted_host.h"', False),
+    ('platform/probe.cpp', '"headless/recording_device.h"', False),
+    ('ui/probe.cpp', '"headless/scripted_host.h"', False),
+    ('headless/probe.cpp', '"menus/menu_tree.h"', True),
+    ('headless/probe.cpp', '"reports/report_job.h"', True),
+    ('cli/probe.cpp', '"headless/form_replay.h"', True),
+    # the readers' opener and limits are the bottom's; the logo's exception
+    # holds for the decoder's header alone
+    ('model/probe.cpp', '"platform/regular_file.h"', True),
+    ('persistence/probe.cpp', '"platform/regular_file.h"', True),
+    ('platform/whole_file.cpp', '"persistence/read_limits.h"', True),
+    ('platform/probe.cpp', '"persistence/line_reader.h"', False),
+    ('persistence/dib.h', '"platform/canvas.h"', True),
+    ('persistence/dib.cpp', '"platform/canvas.h"', False),
     # Qt in the core
     ('model/probe.cpp', '<QString>', False),
     ('reports/probe.h', '<QtGui/QPainter>', False),
@@ -88,9 +105,18 @@ PROBES = [
     ('ui/paint/probe.cpp', '"platform/canvas.h"', True),
     ('ui/paint/probe.cpp', '"ui/main_window.h"', False),
     ('ui/paint/probe.cpp', '"form/form_view.h"', False),
-    ('cli/probe.cpp', '"ui/paint/pdf_device.h"', True),
+    # the tool's commands include no Qt; the tool with Qt gives it them
+    ('cli/draw/probe.cpp', '"ui/paint/pdf_device.h"', True),
+    ('cli/draw/probe.cpp', '<QImage>', True),
+    ('cli/draw/probe.cpp', '"cli/command.h"', True),
+    ('cli/draw/probe.cpp', '"ui/main_window.h"', False),
+    ('cli/probe.cpp', '"ui/paint/pdf_device.h"', False),
+    ('cli/probe.cpp', '<QString>', False),
+    ('cli/probe.cpp', '"cli/draw/cli_qt_services.h"', False),
+    ('cli/probe.cpp', '"headless/menu_runner.h"', True),
     ('cli/probe.cpp', '"ui/main_window.h"', False),
-    ('cli/cli_mail_settings.cpp', '"ui/qt_settings_store.h"', True),
+    ('cli/draw/cli_qt_services.cpp', '"ui/qt_settings_store.h"', True),
+    ('cli/cli_mail_settings.cpp', '"ui/qt_settings_store.h"', False),
     ('keyring/probe.cpp', '"platform/secret_store.h"', True),
     ('keyring/probe.cpp', '"app/rosk_app.h"', False),
     ('ui/probe.cpp', '"cli/command.h"', False),
@@ -99,7 +125,7 @@ PROBES = [
     ('reports/probe.cpp', '"ui/paint/pdf_device.h"', False),
     ('app/probe.cpp', '"cli/command.h"', False),
     ('model/probe.cpp', '"tools/generator.h"', False),
-    ('tools/probe.cpp', '"app/whole_file.h"', True),
+    ('tools/probe.cpp', '"app/document.h"', True),
     ('tools/probe.cpp', '"form/form_view.h"', False),
     ('tools/probe.cpp', '<QString>', False),
 ]

@@ -9,9 +9,9 @@
 #include "app/confirm_list.h"
 #include "app/doc_fixture.h"
 #include "dialogs/entries_for.h"
+#include "headless/recording_device.h"
 #include "model/cat.h"
 #include "platform/format.h"
-#include "platform/recording_device.h"
 #include "support/show_builder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/scripted_host.h"
+#include "headless/scripted_host.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_host.h"
+#include "headless/scripted_host.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "app/app_settings.h"
 #include "app/mail_password.h"
 #include "dialogs/password_dlg.h"
+#include "headless/scripted_host.h"
 #include "mail/smtp_peer.h"
 #include "persistence/text_log.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 

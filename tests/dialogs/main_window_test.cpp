@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/rosk_app.h"
+#include "headless/scripted_host.h"
 #include "platform/format.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "people_dialogs_fixture.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "support/show_builder.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/scripted_host.h"
 #include "model/person.h"
 #include "people_dialogs_fixture.h"
-#include "platform/scripted_host.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/form_fonts.h"
-#include "platform/recording_device.h"
+#include "headless/recording_device.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/app_settings.h"
+#include "headless/scripted_host.h"
 #include "model/people.h"
 #include "model/show.h"
 #include "people_dialogs_fixture.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/entry_rules.h"
-#include "platform/scripted_host.h"
 #include "support/form_keys.h"
 #include "support/show_of_size.h"
 #include "support/temp_dir.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/email_data.h"
-#include "form/form_script.h"
+#include "headless/form_script.h"
 #include "menus/menu_tree.h"
 #include "support/form_keys.h"
 

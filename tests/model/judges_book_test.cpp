@@ -186,4 +186,28 @@ TEST_F(JudgesBookTest, AbsentAndWithdrawnEntriesAreListedButWinNothing) {
     EXPECT_TRUE(kittenMales.entries.at(0).late);
 }
 
+// A numbering that keeps a frozen catalog's numbers may list a late entry
+// after all the others: the book still has it in its place.
+TEST_F(JudgesBookTest, ALateEntryListedLastStandsInItsPlace) {
+    const CJudgesBook inPlace = Book(1);
+    CCatList lateLast(EOwnership::Referring);
+    CCat* late = nullptr;
+    for (CCat* entry : m_show.catalog) {
+        if (std::string(entry->Name()) == "BIRMAN KITTEN M")
+            late = entry;
+        else
+            lateLast.Append(*entry);
+    }
+    ASSERT_NE(late, nullptr);
+    lateLast.Append(*late);
+    const CJudgesBook book = JudgesBookOf(m_show.show, lateLast, m_day, 1);
+    ASSERT_EQ(book.sections.size(), inPlace.sections.size());
+    for (std::size_t s = 0; s < book.sections.size(); ++s) {
+        ASSERT_EQ(book.sections[s].groups.size(), inPlace.sections[s].groups.size()) << book.sections[s].title;
+        for (std::size_t g = 0; g < book.sections[s].groups.size(); ++g)
+            EXPECT_EQ(Numbers(book.sections[s].groups[g]), Numbers(inPlace.sections[s].groups[g]))
+                << book.sections[s].title << " " << book.sections[s].groups[g].title;
+    }
+}
+
 }  // namespace

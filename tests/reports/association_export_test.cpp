@@ -9,6 +9,7 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
@@ -16,7 +17,6 @@
 #include "persistence/line_reader.h"
 #include "persistence/people_section.h"
 #include "platform/clock.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 

@@ -105,7 +105,11 @@ TEST_F(CatalogDayTest, MarksBesideTheEntriesAndLateEntriesAfterTheLastBreed) {
     CDayState day;
     day.entries[m_number.at("BIRMAN 1")].mark = EDayMark::kAbsent;
     day.entries[m_number.at("BIRMAN 2")].mark = EDayMark::kWithdrawn;
-    day.entries[m_number.at("ABY 1")].transferred = true;
+    // A kitten found to be eight months old, moved to open.
+    CEntryDay& moved = day.entries[m_number.at("ABY 1")];
+    moved.transferred = true;
+    moved.fromClass = static_cast<int>(EClass::Kitten);
+    moved.fromClassCode = CCat::ParseClassCode("0380");
     day.entries[m_number.at("LATE KIT 1")].late = true;
     for (EReportKind kind : {EReportKind::CatalogFull, EReportKind::CatalogMaster}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -115,6 +119,10 @@ TEST_F(CatalogDayTest, MarksBesideTheEntriesAndLateEntriesAfterTheLastBreed) {
                   blanks + " ABS");
         EXPECT_TRUE(NameLine(lines, "BIRMAN 2").ends_with(blanks + " WD"));
         EXPECT_TRUE(NameLine(lines, "ABY 1").ends_with(blanks + " TR"));
+        const std::size_t aby = IndexOf(lines, "ABY 1");
+        ASSERT_LT(aby + 1, lines.size());
+        EXPECT_TRUE(lines[aby + 1].ends_with(" OPN  (from KIT)")) << lines[aby + 1];
+        EXPECT_TRUE(lines[IndexOf(lines, "ABY 2") + 1].ends_with(" OPN")) << lines[IndexOf(lines, "ABY 2") + 1];
         EXPECT_TRUE(NameLine(lines, "BIRMAN 3").ends_with(blanks));
         EXPECT_TRUE(NameLine(lines, "ABY 2").ends_with(blanks));
 

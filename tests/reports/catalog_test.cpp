@@ -8,9 +8,9 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "page_lines.h"
 #include "platform/format.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "reports/catalog_section.h"
 #include "reports/exhibitor_list.h"

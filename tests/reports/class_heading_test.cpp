@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/scripted_host.h"
 #include "page_lines.h"
-#include "platform/scripted_host.h"
 #include "reports/entry_listing.h"
 #include "reports/report_frame.h"
 

@@ -8,8 +8,8 @@
 #include "app/confirm_list.h"
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/person.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/show_builder.h"
 

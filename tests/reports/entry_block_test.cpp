@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "headless/scripted_host.h"
 #include "page_lines.h"
 #include "platform/format.h"
-#include "platform/scripted_host.h"
 #include "reports/class_heading.h"
 #include "reports/entry_listing.h"
 #include "reports/report_frame.h"

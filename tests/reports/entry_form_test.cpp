@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fake_report.h"
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "model/cat.h"
 #include "platform/format.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "reports/print_ui.h"
 #include "reports/report_frame.h"

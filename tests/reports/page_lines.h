@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_device.h"
+#include "headless/recording_device.h"
 #include "reports/text_sink.h"
 #include "support/show_builder.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "fake_report.h"
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "page_lines.h"
 #include "platform/paper.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "reports/print_ui.h"
 #include "reports/report_job.h"
 #include "reports/report_kind.h"

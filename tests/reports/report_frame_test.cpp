@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
+#include "headless/recording_device.h"
 #include "persistence/text_log.h"
 #include "platform/font_faces.h"
 #include "platform/format.h"
-#include "platform/recording_device.h"
 #include "reports/report_units.h"
 #include "reports/text_copy.h"
 #include "reports/text_sink.h"

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "fake_report.h"
+#include "headless/recording_device.h"
+#include "headless/scripted_host.h"
 #include "persistence/text_log.h"
-#include "platform/recording_device.h"
-#include "platform/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/recording_device.h"
+#include "headless/recording_device.h"
 #include "platform/settings_store.h"
 #include "reports/report_frame.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "form/form_replay.h"
-#include "form/form_session.h"
-#include "menus/menu_runner.h"
-#include "platform/recording_device.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
+#include "headless/menu_runner.h"
+#include "headless/recording_device.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 

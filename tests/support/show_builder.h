@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "headless/scripted_host.h"
 #include "model/breeds.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "model/person.h"
 #include "model/show.h"
-#include "platform/scripted_host.h"
 
 struct CPersonSpec {
     std::string name;

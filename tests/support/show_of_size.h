@@ -6,8 +6,8 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/cat.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"
 

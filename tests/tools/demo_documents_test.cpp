@@ -7,7 +7,7 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
-#include "platform/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "platform/settings_store.h"
 #include "support/pdf_text.h"
 #include "support/run_cli.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "dialogs/main_window.h"
-#include "form/form_replay.h"
-#include "form/form_session.h"
+#include "headless/form_replay.h"
+#include "headless/form_session.h"
 #include "platform/format.h"
 #include "platform/settings_store.h"
 #include "support/temp_dir.h"

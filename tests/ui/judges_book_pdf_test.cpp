@@ -11,9 +11,9 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "model/ring.h"
 #include "platform/paper.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "reports/print_ui.h"
 #include "reports/report_command.h"
@@ -149,10 +149,11 @@ protected:
         day.frozen = true;
         day.stamp = {17, 0};
         day.entries[N("LH KIT M2")].mark = EDayMark::kAbsent;
+        day.entries[N("LH KIT M2")].markReason = "did not come";
         day.entries[N("LH CH F")].mark = EDayMark::kWithdrawn;
         CEntryDay& moved = day.entries[N("LH CH M")];
         moved.transferred = true;
-        moved.fromClass = static_cast<std::int16_t>(EClass::OpenChamp);
+        moved.fromClass = static_cast<int>(EClass::OpenChamp);
         moved.fromClassCode = CCat::ParseClassCode("0180");
         moved.reason = "finished the title";
         day.entries[N("LH KIT LATE")].late = true;
@@ -356,6 +357,7 @@ TEST_F(JudgesBookPdfTest, AbsenteeListOfEachRingInCatalogOrder) {
     EXPECT_TRUE(PageHas(allbreed, std::to_string(N("LH CH M")) + " TRANSFER from 0180 Open Male")) << m_text;
     EXPECT_TRUE(PageHas(allbreed, "to 0180 Champion Male")) << m_text;
     EXPECT_TRUE(PageHas(allbreed, "Reason: finished the title")) << m_text;
+    EXPECT_TRUE(PageHas(allbreed, "Reason: did not come")) << m_text;
     EXPECT_TRUE(PageHas(allbreed, std::to_string(N("LH CH F")) + " WITHDRAWN 0181 Champion Female")) << m_text;
     EXPECT_TRUE(PageHas(allbreed, "Absent: 1 Withdrawn: 1 Transfers: 1 Late entries: 1")) << m_text;
     // In catalog order.

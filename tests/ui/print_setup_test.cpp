@@ -20,8 +20,8 @@
 
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "persistence/text_log.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "report_ui_show.h"
 #include "reports/report_registry.h"

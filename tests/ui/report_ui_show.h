@@ -4,8 +4,8 @@
 // before and after, so each test logs into its own folder.
 #include "app/doc_settings.h"
 #include "app/document.h"
+#include "headless/scripted_host.h"
 #include "persistence/text_log.h"
-#include "platform/scripted_host.h"
 #include "platform/settings_store.h"
 #include "reports/report_registry.h"
 #include "support/temp_dir.h"

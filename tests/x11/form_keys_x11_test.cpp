@@ -16,7 +16,7 @@
 #include "app/document.h"
 #include "dialogs/people_list_dlg.h"
 #include "form/form_view.h"
-#include "platform/scripted_host.h"
+#include "headless/scripted_host.h"
 #include "support/temp_dir.h"
 #include "ui/app_ui.h"
 #include "ui/form_widget.h"

@@ -75,7 +75,7 @@ std::string CReportUi::SuggestedOutputFile(const CReportRequest& request) const 
     // The kind's name as the command line knows it; a list's variant picks
     // its own name.
     std::string kind;
-    for (int i = 0; i <= static_cast<int>(EReportCommand::PrintForm); ++i) {
+    for (int i = 0; i <= static_cast<int>(kLastReportCommand); ++i) {
         const CReportCommandInfo& info = ReportCommandInfo(static_cast<EReportCommand>(i));
         if (info.kind != request.kind || !*info.cliName) continue;
         if (kind.empty() || info.variant == request.variant) kind = info.cliName;

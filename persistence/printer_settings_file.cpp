@@ -1,4 +1,4 @@
-#include "app/printer_settings_file.h"
+#include "persistence/printer_settings_file.h"
 
 #include <unistd.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/mail_password.h"
-#include "form/form_session.h"
+#include "headless/form_session.h"
 #include "menus/menu_tree.h"
 #include "reports/report_frame.h"
 #include "reports/text_copy.h"

@@ -1,4 +1,4 @@
-#include "form/form_session.h"
+#include "headless/form_session.h"
 
 #include "app/document.h"
 

@@ -10,7 +10,7 @@
 #include "dialogs/frame_window.h"
 #include "dialogs/main_window.h"
 #include "form/form_view.h"
-#include "platform/recording_device.h"
+#include "headless/recording_device.h"
 #include "platform/window_client.h"
 
 class CHost;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "form/form_script.h"
-#include "platform/scripted_host.h"
+#include "headless/form_script.h"
+#include "headless/scripted_host.h"
 
 class CFormSession;
 class CRoskView;

@@ -1,9 +1,9 @@
-#include "form/form_replay.h"
+#include "headless/form_replay.h"
 
 #include <cctype>
 
-#include "form/form_session.h"
 #include "form/form_view.h"
+#include "headless/form_session.h"
 #include "platform/format.h"
 
 const char* AnswerName(EAnswer answer) {

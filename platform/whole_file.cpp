@@ -1,4 +1,4 @@
-#include "app/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

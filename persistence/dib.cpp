@@ -1,4 +1,4 @@
-#include "app/dib.h"
+#include "persistence/dib.h"
 
 #include "platform/regular_file.h"
 

@@ -1,4 +1,4 @@
-#include "app/dib.h"
+#include "persistence/dib.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/recording_device.h"
+#include "headless/recording_device.h"
 #include "support/child_limits.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // Reading a file whole: every byte, in one string of the file's size, and a
 // file over the limit refused whole.
-#include "app/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menus/menu_runner.h"
+#include "headless/menu_runner.h"
 
 #include <optional>
 
@@ -9,11 +9,11 @@
 #include "dialogs/password_dlg.h"
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
-#include "form/form_replay.h"
+#include "headless/form_replay.h"
+#include "headless/recording_device.h"
 #include "mail/mail_settings.h"
 #include "platform/format.h"
 #include "platform/paper.h"
-#include "platform/recording_device.h"
 #include "platform/secret_store.h"
 #include "reports/email_confirmation.h"
 #include "reports/print_confirmed.h"

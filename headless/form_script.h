@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/key_name.h"
 #include "platform/dialog.h"
 #include "platform/host.h"
 #include "platform/window_client.h"
@@ -30,10 +31,6 @@ struct CScriptStep {
 // Reads a script; false with "line L, column C: ..." in error on the first
 // thing it cannot read.
 bool ParseFormScript(const std::string& script, std::vector<CScriptStep>& steps, std::string& error);
-
-// A key as scripts and accelerators name it: "Tab", "Shift+Tab", "Ctrl+V",
-// "Shift+Del", "F3".
-bool ParseKeyName(std::string name, CKeyPress& press);
 
 // "line L, column C: what" for a step.
 std::string ScriptError(const CScriptStep& step, const std::string& what);

@@ -1,0 +1,50 @@
+// The judge's book and the absentee list from the window's Reports menu,
+// printed into files: each offered its own name in the show's folder, the
+// book of every ring with a judge in it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "app_window.h"
+#include "support/pdf_text.h"
+#include "ui/when_modal_opens.h"
+
+namespace {
+
+using JudgesBookWindowTest = AppWindowTest;
+
+TEST_F(JudgesBookWindowTest, TheReportsMenuPrintsEveryRingsBookIntoAFile) {
+    const QString folder = QString::fromStdString(m_dir.Path().string());
+    QStringList offered;
+    CModalWatch watch([&](QWidget* modal) {
+        // (A file already there would be asked about: the test fails then.)
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << box->text().toStdString();
+            box->button(QMessageBox::No)->click();
+            return true;
+        }
+        auto* printers = modal->findChild<QComboBox*>("printers");
+        auto* file = modal->findChild<QLineEdit*>("filename");
+        if (!printers || !file) {
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            return true;
+        }
+        printers->setCurrentIndex(printers->count() - 1);
+        offered << file->text();
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+        return true;
+    });
+    Command("&Judge's Book")->trigger();
+    Command("Absentees an&d Transfers")->trigger();
+    ASSERT_EQ(offered, QStringList({folder + "/show-judges-book.pdf", folder + "/show-absentees.pdf"}));
+
+    const std::string book = PdfText(m_dir.File("show-judges-book.pdf"));
+    EXPECT_NE(book.find("Ring 1   Judge: Alice Judge"), std::string::npos) << book;
+    EXPECT_NE(book.find("Ring 2   Judge: Bert Judge"), std::string::npos) << book;
+    EXPECT_NE(book.find("KITTEN FINALS"), std::string::npos) << book;
+    EXPECT_EQ(book.find("Smith"), std::string::npos) << book;
+    const std::string list = PdfText(m_dir.File("show-absentees.pdf"));
+    EXPECT_NE(list.find("No absentees, withdrawals, transfers or late entries."), std::string::npos) << list;
+}
+
+}  // namespace
