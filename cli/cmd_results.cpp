@@ -11,7 +11,6 @@
 #include "day/day_of_show.h"
 #include "platform/format.h"
 #include "platform/instance_lock.h"
-#include "platform/whole_file.h"
 #include "results/results_file.h"
 #include "results/show_results.h"
 
@@ -213,29 +212,14 @@ private:
     static int Export(const std::string& file, const std::string& folder, CCliContext& context) {
         CCliShow show(context);
         if (const int status = show.Open(file); status != kExitOk) return status;
-        CDayOfShow& day = show.Day();
-        if (!day.IsFrozen()) return Refuse(context, kResultsBeforeFreeze);
-        CShowResultsDesk desk(day);
-        std::vector<CResultRow> rows;
-        const CRoskDoc& document = day.Document();
-        for (int ring = 1; ring <= document.Show().NumberOfRings(); ++ring) {
-            std::string message;
-            if (!desk.OpenRing(ring, message)) continue;
-            const std::vector<CResultRow> ringRows = ResultRows(desk.Sheet());
-            rows.insert(rows.end(), ringRows.begin(), ringRows.end());
-        }
-        const std::string text = ResultsText(document, rows, document.Clock());
-        const std::string csv = ResultsCsv(document, rows, document.Clock());
-        const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
         std::error_code made;
         if (!folder.empty()) std::filesystem::create_directory(folder, made);
-        for (const auto& [name, bytes] : {std::pair{kResultsTextName, &text}, std::pair{kResultsCsvName, &csv}}) {
-            std::string reason;
-            if (!ReplaceFileContents(base + name, *bytes, reason, EFlush::FileAndFolder, ELinkTarget::Refuse))
-                return Refuse(context, Format("%s%s was not written: %s.", base.c_str(), name, reason.c_str()));
-            PrintValue(context.out, "file", base + name);
-        }
-        PrintValue(context.out, "results", static_cast<long>(rows.size()));
+        std::vector<std::string> paths;
+        int rows = 0;
+        std::string message;
+        if (!WriteResultsFiles(show.Day(), folder, paths, rows, message)) return Refuse(context, message);
+        for (const std::string& path : paths) PrintValue(context.out, "file", path);
+        PrintValue(context.out, "results", static_cast<long>(rows));
         return kExitOk;
     }
 };

@@ -2,11 +2,14 @@
 
 #include "app/document.h"
 #include "day/day_event.h"
+#include "day/day_of_show.h"
 #include "model/cat.h"
 #include "model/show.h"
 #include "persistence/line_writer.h"
 #include "platform/clock.h"
 #include "platform/format.h"
+#include "platform/whole_file.h"
+#include "results/show_results.h"
 
 namespace {
 
@@ -114,4 +117,34 @@ std::string ResultsCsv(const CRoskDoc& document, const std::vector<CResultRow>& 
                "\r\n";
     }
     return out;
+}
+
+bool WriteResultsFiles(CDayOfShow& day, const std::string& folder, std::vector<std::string>& paths, int& count,
+                       std::string& message) {
+    if (!day.IsFrozen()) {
+        message = kResultsBeforeFreeze;
+        return false;
+    }
+    CShowResultsDesk desk(day);
+    std::vector<CResultRow> rows;
+    const CRoskDoc& document = day.Document();
+    for (int ring = 1; ring <= document.Show().NumberOfRings(); ++ring) {
+        std::string refused;
+        if (!RingIsJudged(document.Show(), ring) || !desk.OpenRing(ring, refused)) continue;
+        const std::vector<CResultRow> ringRows = ResultRows(desk.Sheet());
+        rows.insert(rows.end(), ringRows.begin(), ringRows.end());
+    }
+    const std::string text = ResultsText(document, rows, document.Clock());
+    const std::string csv = ResultsCsv(document, rows, document.Clock());
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const auto& [name, bytes] : {std::pair{kResultsTextName, &text}, std::pair{kResultsCsvName, &csv}}) {
+        std::string reason;
+        if (!ReplaceFileContents(base + name, *bytes, reason, EFlush::FileAndFolder, ELinkTarget::Refuse)) {
+            message = Format("%s%s was not written: %s.", base.c_str(), name, reason.c_str());
+            return false;
+        }
+        paths.push_back(base + name);
+    }
+    count = static_cast<int>(rows.size());
+    return true;
 }

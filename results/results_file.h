@@ -21,6 +21,7 @@
 #include "results/result_sheet.h"
 
 class CClock;
+class CDayOfShow;
 class CRoskDoc;
 
 inline constexpr const char* kResultsTextName = "results.txt";
@@ -47,6 +48,14 @@ std::vector<CResultRow> ResultRows(const CResultSheet& sheet);
 // The two files' bytes for the rows and the document's show and day stamp.
 std::string ResultsText(const CRoskDoc& document, const std::vector<CResultRow>& rows, const CClock& clock);
 std::string ResultsCsv(const CRoskDoc& document, const std::vector<CResultRow>& rows, const CClock& clock);
+// Every ring's results of the day's show written into folder as
+// kResultsTextName and kResultsCsvName (each replaced whole, never through a
+// link). False, with the clerk's words, when the numbers are not frozen or
+// a file could not be written; paths gets the files written, rows counts
+// the results.
+bool WriteResultsFiles(CDayOfShow& day, const std::string& folder, std::vector<std::string>& paths, int& rows,
+                       std::string& message);
+
 // One CSV cell: quoted, quotes doubled, and a cell a spreadsheet would take
 // for a formula ("=", "+", "-", "@", a tab or a carriage return first)
 // led by a single quote so that it stays text.

@@ -230,6 +230,19 @@ TEST_F(ResultsCliTest, AnAllbreedAndASpecialtyRingKeyedFromTheirBooksGiveNoMessa
     // The spreadsheet copy holds the same results, one row each.
     const std::vector<std::string> rows = Lines(CTempDir::ReadFile(m_dir.File("out/results.csv")));
     EXPECT_EQ(rows.size(), keyed.size() + 1);
+
+    // The association export writes them beside its own files.
+    std::filesystem::create_directory(m_dir.File("association"));
+    const CCliRun association = Cli({"export", Show(), m_dir.File("association")});
+    ASSERT_EQ(association.exitCode, 0) << association.err;
+    EXPECT_NE(association.out.find("results=" + std::to_string(keyed.size()) + "\n"), std::string::npos)
+        << association.out;
+    const std::vector<std::string> again = Lines(CTempDir::ReadFile(m_dir.File("association/results.txt")));
+    ASSERT_EQ(again.size(), lines.size());
+    // The same lines, but for the trailer's time of writing.
+    EXPECT_EQ(std::vector<std::string>(again.begin(), again.end() - 1),
+              std::vector<std::string>(lines.begin(), lines.end() - 1));
+    EXPECT_TRUE(std::filesystem::exists(m_dir.File("association/OSR.txt")));
 }
 
 // The ring cells of a catalog line: the words after its text, in ring
