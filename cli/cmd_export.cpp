@@ -9,6 +9,7 @@
 #include "model/cat.h"
 #include "platform/settings_store.h"
 #include "reports/association_export.h"
+#include "results/results_file.h"
 
 namespace {
 
@@ -16,7 +17,10 @@ class CExportCommand : public CCliCommand {
 public:
     const char* Name() const override { return "export"; }
     const char* Usage() const override { return "FILE.rsk DIR"; }
-    const char* Summary() const override { return "write showrite.txt and OSR.txt for the association into DIR"; }
+    const char* Summary() const override {
+        return "write showrite.txt and OSR.txt for the association into DIR; once the catalog numbers are frozen "
+               "also every ring's results, results.txt and results.csv";
+    }
 
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         if (args.size() != 2) return UsageError(context, "export needs a show data file and a folder");
@@ -35,6 +39,15 @@ public:
         PrintValue(context.out, "showrite", (std::filesystem::path(folder) / kShowriteTxtName).string());
         PrintValue(context.out, "osr", (std::filesystem::path(folder) / kOsrTxtName).string());
         PrintValue(context.out, "records", records);
+        // After the show day the results go with the entries.
+        if (show.Day().IsFrozen()) {
+            std::vector<std::string> paths;
+            int rows = 0;
+            std::string message;
+            if (!WriteResultsFiles(show.Day(), folder, paths, rows, message))
+                return Refuse(context, "the results were not written: " + message);
+            PrintValue(context.out, "results", static_cast<long>(rows));
+        }
         return kExitOk;
     }
 };

@@ -34,6 +34,8 @@
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
 #include "reports/text_copy.h"
+#include "results/results_marks.h"
+#include "results/show_results.h"
 
 namespace {
 
@@ -139,7 +141,9 @@ public:
             "N is the entry's Entry # in the clerk box: the show's live entries in list order from 1, deleted ones "
             "not counted (unlike --entries). As on paper, the Entry Clerk Use Only box stays empty, and the form "
             "writes no text copy lines. judges-book and absentees print the ring of --ring N, or every ring with a "
-            "judge (--ring all, the default)";
+            "judge (--ring all, the default). catalog-marked and catalog-master-marked: the full and the master clerk "
+            "catalog with each ring's results (showrite-cli results) in its ring columns and its finals after the last "
+            "breed";
         return summary.c_str();
     }
     // A PDF is drawn; a record and a text copy are not.
@@ -152,6 +156,9 @@ public:
     int Run(const std::vector<std::string>& args, CCliContext& context) override {
         CReportOptions options;
         if (const int status = ReadOptions(args, context, options); status != kExitOk) return status;
+        // The marked catalogs are the catalogs with each ring's results written in.
+        const bool marked = options.kind == "catalog-marked" || options.kind == "catalog-master-marked";
+        if (marked) options.kind = options.kind == "catalog-marked" ? "catalog-full" : "catalog-master";
 
         const CReportCommandInfo* info = ReportCommandByName(options.kind);
         if (!info || !HasReportPage(info->kind)) {
@@ -195,7 +202,14 @@ public:
                 if (line.compare(0, told.size(), told) == 0)
                     context.host.MessageBox(line.substr(told.size()), EButtons::Ok, EIcon::Information);
         }
+        CShowResultsDesk desk(show.Day());
+        CResultsMarks marks;
+        if (marked) {
+            std::string message;
+            if (!marks.Build(desk, message)) return Refuse(context, message);
+        }
         CDocumentReportSource source(*document, context.host, settings);
+        if (marked) source.Data().SetCatalogMarks(&marks);
         if (byRing) {
             const int ring = options.ring.value_or(0);
             if (const std::string refused = RingRefusal(document->Show(), ring); !refused.empty())

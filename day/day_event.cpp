@@ -18,6 +18,7 @@ constexpr struct {
     {EDayEventKind::Present, "present"},     {EDayEventKind::Absent, "absent"},
     {EDayEventKind::Transfer, "transfer"},   {EDayEventKind::LateEntry, "late entry"},
     {EDayEventKind::Withdrawn, "withdrawn"}, {EDayEventKind::Correction, "correction"},
+    {EDayEventKind::Result, "result"},
 };
 
 bool ReadInt(std::string_view text, int& value) {

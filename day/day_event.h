@@ -14,10 +14,11 @@
 
 class CClock;
 
-enum class EDayEventKind { Frozen, Unfrozen, Present, Absent, Transfer, LateEntry, Withdrawn, Correction };
+// Result: one award of a ring, which the results keep.
+enum class EDayEventKind { Frozen, Unfrozen, Present, Absent, Transfer, LateEntry, Withdrawn, Correction, Result };
 
 // "frozen", "unfrozen", "present", "absent", "transfer", "late entry",
-// "withdrawn", "correction".
+// "withdrawn", "correction", "result".
 const char* DayEventKindText(EDayEventKind kind);
 bool ParseDayEventKind(std::string_view text, EDayEventKind& kind);
 

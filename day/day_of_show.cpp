@@ -119,6 +119,11 @@ bool CDayOfShow::Append(CDayEvent event, std::string& message) {
     return true;
 }
 
+bool CDayOfShow::Record(const CDayEvent& event, std::string& message) {
+    if (!MayWrite(message)) return false;
+    return Append(event, message);
+}
+
 bool CDayOfShow::Freeze(std::string& message) {
     if (!MayWrite(message)) return false;
     if (IsFrozen()) {

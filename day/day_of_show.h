@@ -81,6 +81,11 @@ public:
     // not be saved.
     bool JournalSave(ESaveKind kind, const CCat* saved, CCat& entry, const std::string& reason, std::string& message);
 
+    // Writes an event made elsewhere (a ring's result) with the number,
+    // time and clerk the journal gives every event, under the same refusals
+    // as the day's own. False with the clerk's words in message.
+    bool Record(const CDayEvent& event, std::string& message);
+
 private:
     bool Append(CDayEvent event, std::string& message);
     bool MayWrite(std::string& message) const;

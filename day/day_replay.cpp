@@ -87,6 +87,9 @@ void ApplyDayEvent(const CDayEvent& event, CDayState& state, int& highestGiven) 
             state.entries[event.catalogNumber].late = true;
             highestGiven = std::max(highestGiven, event.catalogNumber);
             return;
+        case EDayEventKind::Result:
+            // The results replay their own events; for the day only the stamp moves.
+            return;
     }
 }
 

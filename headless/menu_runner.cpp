@@ -20,6 +20,7 @@
 #include "reports/print_ui.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
+#include "results/ring_results_dlg.h"
 
 namespace {
 // The name `showrite-cli report` knows a job's report by.
@@ -126,6 +127,11 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
             view.PlaceCaret();
             return true;
         case EMenuAction::ImportEntries: m_import.Run(app, view, m_host); return true;
+        case EMenuAction::RingResults:
+            view.HideCaret();
+            RunRingResults(view.DayOfShow(), m_host);
+            view.PlaceCaret();
+            return true;
         case EMenuAction::Scale: m_session.MainWindow().OnScaleCommand(item.scale); return true;
         // The status bar is the window's own; without a window there is none to hide.
         case EMenuAction::StatusBar: return true;

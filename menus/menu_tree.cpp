@@ -10,6 +10,7 @@
 #include "menus/key_name.h"
 #include "reports/report_prompt.h"
 #include "reports/report_registry.h"
+#include "results/ring_results_dlg.h"
 
 namespace {
 // The confirmation's preview: the Shift variant of Print Confirmed.
@@ -218,6 +219,7 @@ std::vector<CMenu> BuildTree() {
         item.day = info.command;
         day.items.push_back(item);
     }
+    day.items.push_back(PlainItem(EMenuAction::RingResults, kRingResultsCaption, kRingResultsPrompt));
     tree.push_back(day);
 
     CMenu settings{kSettingsMenu, {}};

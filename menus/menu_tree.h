@@ -25,6 +25,7 @@ enum class EMenuAction {
     EmailData,     // "&Email Data...": the show data file to the desktop's mail program
     Day,           // day: a command of the "Show &Day" menu
     ImportEntries,  // "&Import Entries...": entries from an online form's file
+    RingResults,    // "Ring &Results..." of the "Show &Day" menu
     Scale,          // scale: 1 to 4
     StatusBar,      // the window's own status bar
     RecentFiles,    // where the recent files stand (the window fills them in)

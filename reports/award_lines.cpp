@@ -1,11 +1,14 @@
 #include "reports/award_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
 
 #include "model/breeds.h"
 #include "model/cat.h"
 #include "model/cat_list.h"
+#include "reports/catalog_marks.h"
 #include "reports/entry_block.h"
 #include "reports/entry_listing.h"
 #include "reports/report_frame.h"
@@ -23,7 +26,20 @@ bool HasNoAwardLines(EClass competitiveClass) {
            competitiveClass == EClass::Exhibition;
 }
 
+// Each ring's winner of the award on the line being printed; nullptr
+// without marks, so that the blanks print as before.
+const int* Winners(const CEntryListing& listing, ECatalogAward award, int place, std::array<int, 8>& winners) {
+    const CCatalogMarks* marks = listing.Marks();
+    if (!marks) return nullptr;
+    const CListingState& state = listing.State();
+    for (int ring = 1; ring <= listing.Frame().Rings() && ring <= 8; ++ring)
+        winners[static_cast<std::size_t>(ring - 1)] =
+            marks->BreedWinner(ring, state.breed, state.competitiveClass, award, place);
+    return winners.data();
+}
+
 void PrintHouseholdPetFinals(CEntryListing& listing) {
+    std::array<int, 8> winners{};
     CReportFrame& frame = listing.Frame();
     const int placings = std::min(listing.State().group.entries, kHhpPlacings);
     frame.NewLine();
@@ -43,7 +59,7 @@ void PrintHouseholdPetFinals(CEntryListing& listing) {
         else if (place >= 4)
             frame.PrintTextF("%dth ", place);
         frame.PrintText("Best Household Pet");
-        PrintRingBlanks(frame, size);
+        PrintRingCells(frame, size, Winners(listing, ECatalogAward::HhpPlace, place, winners));
         frame.NewLine();
     }
     frame.NewLine();
@@ -82,19 +98,20 @@ void PrintBreedAwards(CEntryListing& listing) {
         frame.PrintTextF("%d entries ", entries);
     frame.TabTo(kAwardTextEnd - 6 - length, '>');
     frame.PrintTextF(" Best %s", breedName);
-    PrintRingBlanks(frame, size, masterClerk ? " <<" : nullptr);
+    std::array<int, 8> winners{};
+    PrintRingCells(frame, size, Winners(listing, ECatalogAward::Best, 0, winners), masterClerk ? " <<" : nullptr);
     frame.NewLine();
 
     if (entries > 1) {
         frame.TabTo(kAwardTextEnd - 9 - length);
         frame.PrintTextF("2nd Best %s", breedName);
-        PrintRingBlanks(frame, size);
+        PrintRingCells(frame, size, Winners(listing, ECatalogAward::SecondBest, 0, winners));
         frame.NewLine();
     }
     if (state.group.champions != 0 || state.group.premiers != 0) {
         frame.TabTo(kAwardTextEnd - 8 - length);
         frame.PrintTextF("Best %s %s", breedName, state.group.champions != 0 ? "CH" : "PR");
-        PrintRingBlanks(frame, size);
+        PrintRingCells(frame, size, Winners(listing, ECatalogAward::BestTitled, 0, winners));
         frame.NewLine();
     }
 }
@@ -132,12 +149,16 @@ void PrintAwardLines(CEntryListing& listing, int minimumBBWins) {
 }
 
 void PrintRingBlanks(CReportFrame& frame, int size, const char* endText) {
+    PrintRingCells(frame, size, nullptr, endText);
+}
+
+void PrintRingCells(CReportFrame& frame, int size, const int* winners, const char* endText) {
     frame.TabTo(kRingBlanksColumn);
-    const char* blank = RingBlank(frame.Rings());
     for (int ring = 1; ring <= frame.Rings(); ++ring) {
         frame.PrintText(" ");
         frame.UseUnderline(size);
-        frame.PrintText(blank);
+        const int winner = winners ? winners[ring - 1] : 0;
+        frame.PrintText(RingCell(frame.Rings(), winner > 0 ? std::to_string(winner) : std::string()));
         frame.UseFont(size);
     }
     if (endText) frame.PrintText(endText);

@@ -22,6 +22,8 @@ void PrintAwardLines(CEntryListing& listing, int minimumBBWins);
 // (when given) and the end of the line. size is the font size in use (0
 // for the base size), to which the font comes back.
 void PrintRingBlanks(CReportFrame& frame, int size, const char* endText = nullptr);
+// The same with each ring's winner written into its blank (0: none).
+void PrintRingCells(CReportFrame& frame, int size, const int* winners, const char* endText = nullptr);
 
 enum class ERunKind { ByBreed, ByColorClass };
 

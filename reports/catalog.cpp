@@ -12,6 +12,7 @@
 #include "model/show.h"
 #include "platform/format.h"
 #include "reports/award_lines.h"
+#include "reports/catalog_marks.h"
 #include "reports/catalog_section.h"
 #include "reports/class_heading.h"
 #include "reports/entry_block.h"
@@ -72,6 +73,7 @@ int CCatalogPage::FirstCatalogPage(const CReportFrame& frame) const {
 
 void CCatalogPage::Reset(CReportFrame& frame) {
     m_listing.emplace(frame, m_host, m_people, CShowDate{m_show.ShowMonth(), m_show.ShowDay(), m_show.ShowYear()});
+    m_listing->SetMarks(m_marks);
     m_started = false;
 }
 
@@ -104,6 +106,9 @@ void CCatalogPage::StartLayout(CReportFrame& frame) {
     m_cursor = 0;
     m_step = EStep::Breed;
     m_inLateEntries = false;
+    m_finals = m_marks ? m_marks->FinalsLines() : std::vector<std::string>{};
+    m_finalsLine = 0;
+    m_inFinals = false;
     m_walk = SplitLateEntries() ? &m_inPlace : &m_catalog;
     m_linesPerPage = (frame.Bottom() - frame.UnitY(kPageTop)) / std::max(frame.LineHeight(), 1) - kReservedLines;
     // The first entry starts a new page.
@@ -154,7 +159,10 @@ bool CCatalogPage::Walk(CReportFrame& frame, int page) {
             m_step = EStep::Breed;
             continue;
         }
-        if (atEnd) break;
+        if (atEnd) {
+            if (!PlaceFinals(frame, page)) return false;
+            break;
+        }
 
         if (m_step == EStep::EntryBreak) {
             if (PageBreak(frame, page)) return false;
@@ -292,6 +300,34 @@ CEntryDayText CCatalogPage::DayText(const CCat& entry) const {
     return text;
 }
 
+bool CCatalogPage::PlaceFinals(CReportFrame& frame, int page) {
+    if (m_finals.empty()) return true;
+    if (!m_inFinals) {
+        m_inFinals = true;
+        frame.SetWorkLine("FINALS");
+        frame.SetSecondLine("");
+        // A section of their own, on a new page.
+        frame.SetCursorY(frame.Bottom());
+        m_step = EStep::Finals;
+    }
+    frame.UseFont(0);
+    while (m_finalsLine < m_finals.size()) {
+        if (m_step == EStep::FinalsBreak) {
+            if (PageBreak(frame, page)) return false;
+        } else if (Passes(frame, 2)) {
+            m_step = EStep::FinalsBreak;
+            if (PageBreak(frame, page)) return false;
+        }
+        m_step = EStep::Finals;
+        if (frame.PageCounter() == page)
+            frame.PrintLine(m_finals[m_finalsLine]);
+        else
+            frame.SetCursorY(frame.CursorY() + frame.LineHeight());
+        ++m_finalsLine;
+    }
+    return true;
+}
+
 bool CCatalogPage::PageBreak(CReportFrame& frame, int page) {
     if (frame.PageCounter() == page) {
         frame.PageFooter();
@@ -324,7 +360,9 @@ void CCatalogPage::CatalogNewPage(CReportFrame& frame, int page) {
 std::unique_ptr<CReportPage> MakeCatalogPage(CReportData& data) {
     CRoskDoc& document = data.Document();
     const CReportData* summaryData = &data;
-    return std::make_unique<CCatalogPage>(
+    auto page = std::make_unique<CCatalogPage>(
         data.Catalog(), document.Show(), document.People(), nullptr, data.Host(),
         [summaryData](CReportFrame& frame) { PrintShowSummary(frame, *summaryData); }, &document.DayState());
+    page->SetMarks(data.CatalogMarks());
+    return page;
 }

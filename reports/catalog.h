@@ -11,12 +11,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/cat_list.h"
 #include "reports/entry_block.h"
 #include "reports/entry_listing.h"
 #include "reports/report_page.h"
 
+class CCatalogMarks;
 struct CDayState;
 class CPeople;
 class CReportData;
@@ -34,13 +37,17 @@ public:
     CCatalogPage(const CCatList& catalog, const CShow& show, const CPeople& people, const CPeople* masterPeople,
                  CHost& host, CSummaryPrinter summary, const CDayState* day = nullptr);
 
+    // A marked catalog: each ring's results in its columns and its finals
+    // after the last breed (not owned; nullptr for the blanks).
+    void SetMarks(const CCatalogMarks* marks) { m_marks = marks; }
+
     void Reset(CReportFrame& frame) override;
     bool LayOutPage(CReportFrame& frame, int page) override;
 
 private:
     // Where the walk stopped: a page break that returned is finished on the
     // next call before the step it interrupted goes on.
-    enum class EStep { Breed, AwardsBreak, Entry, EntryBreak };
+    enum class EStep { Breed, AwardsBreak, Entry, EntryBreak, Finals, FinalsBreak };
 
     bool IsFull(const CReportFrame& frame) const;
     int FirstCatalogPage(const CReportFrame& frame) const;
@@ -59,6 +66,9 @@ private:
     bool SplitLateEntries();
     void StartLateEntries(CReportFrame& frame);
     CEntryDayText DayText(const CCat& entry) const;
+    // The marked catalog's finals, line by line; false when the page asked
+    // for is finished first.
+    bool PlaceFinals(CReportFrame& frame, int page);
 
     const CCatList& m_catalog;
     const CShow& m_show;
@@ -73,6 +83,10 @@ private:
     CCatList m_inPlace{EOwnership::Referring};
     CCatList m_late{EOwnership::Referring};
     bool m_inLateEntries = false;
+    const CCatalogMarks* m_marks = nullptr;
+    std::vector<std::string> m_finals;
+    std::size_t m_finalsLine = 0;
+    bool m_inFinals = false;
 
     std::optional<CEntryListing> m_listing;
     bool m_started = false;

@@ -1,5 +1,7 @@
 #include "reports/entry_block.h"
 
+#include "reports/catalog_marks.h"
+
 #include "model/cat.h"
 #include "model/class_code.h"
 #include "model/name_order.h"
@@ -57,7 +59,8 @@ void PrintNameLine(CEntryListing& listing, const CCat& entry, int catalogNumber,
     for (int ring = 1; ring <= frame.Rings(); ++ring) {
         frame.PrintText(" ");
         if (!frame.IsLowResolution()) frame.UseUnderline(size);
-        frame.PrintText(RingBlank(frame.Rings()));
+        frame.PrintText(RingCell(frame.Rings(),
+                                 listing.Marks() ? listing.Marks()->EntryMarks(ring, catalogNumber) : std::string()));
         frame.UseFont(size);
     }
     if (*dayMark != '\0') {

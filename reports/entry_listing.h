@@ -4,6 +4,7 @@
 // lines: the frame they write through, the owners, the show day for ages,
 // and the running state that decides which headings an entry needs.
 #include <cstdint>
+#include <string>
 #include "model/competitive_class.h"
 
 #include "model/catalog_order.h"
@@ -51,9 +52,18 @@ int EmphasisSize(const CReportFrame& frame);
 inline constexpr int kNarrowRings = 7;
 // The underscores on which a ring's award is written.
 inline const char* RingBlank(int rings) { return rings < kNarrowRings ? "____" : "___"; }
+// A ring's cell with what a marked catalog writes into it, the rest of the
+// blank after it. Never cut: a catalog number too wide for the cell is
+// better out of line than wrong.
+inline std::string RingCell(int rings, const std::string& text) {
+    const std::string blank = RingBlank(rings);
+    return text.size() >= blank.size() ? text : text + blank.substr(text.size());
+}
 
 // Classes 6, 7, 8 and 15 share one class heading, as do 9, 10 and 11.
 bool InSameClassGroup(EClass competitiveClass, EClass otherClass);
+
+class CCatalogMarks;
 
 class CEntryListing {
 public:
@@ -68,6 +78,9 @@ public:
 
     CListingState& State() { return m_state; }
     const CListingState& State() const { return m_state; }
+    // A marked catalog's results (not owned); nullptr prints blanks.
+    const CCatalogMarks* Marks() const { return m_marks; }
+    void SetMarks(const CCatalogMarks* marks) { m_marks = marks; }
     // The next entry gets its class heading.
     void ResetClass() {
         m_state.code = 0;
@@ -80,4 +93,5 @@ private:
     const CPeople& m_owners;
     CShowDate m_showDate;
     CListingState m_state;
+    const CCatalogMarks* m_marks = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "reports/show_report_source.h"
 
 class CDIB;
+class CCatalogMarks;
 class CHost;
 class CRoskDoc;
 class CSettingsStore;
@@ -62,6 +63,11 @@ public:
     const int& BookRing() const { return m_bookRing; }
     void SetBookRing(int ring) { m_bookRing = ring; }
 
+    // A marked catalog's results, set by whoever keeps them (not owned);
+    // nullptr prints the catalog's blanks.
+    const CCatalogMarks* CatalogMarks() const { return m_marks; }
+    void SetCatalogMarks(const CCatalogMarks* marks) { m_marks = marks; }
+
 private:
     CRoskDoc& m_document;
     CHost& m_host;
@@ -69,6 +75,7 @@ private:
     CEntryFormSource m_entryForm;
     const CDIB* m_logo = nullptr;
     int m_bookRing = 0;
+    const CCatalogMarks* m_marks = nullptr;
     CCatList m_catalog{EOwnership::Referring};
     CConfirmList m_noEntries;
     CConfirmList* m_confirmList = &m_noEntries;

@@ -17,6 +17,7 @@
 #include "form/form_view.h"
 #include "menus/menu_tree.h"
 #include "reports/report_registry.h"
+#include "results/ring_results_dlg.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
 #include "ui/paint/qt_canvas.h"
@@ -159,6 +160,10 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
             ShowTitle();
             break;
         case EMenuAction::ImportEntries: m_import.Run(m_app, *m_view, m_window.Host()); break;
+        case EMenuAction::RingResults:
+            RunRingResults(m_view->DayOfShow(), m_window.Host());
+            m_window.Form().InvalidateForm();
+            break;
         case EMenuAction::Scale: m_mainWindow.OnScaleCommand(item.scale); break;
         default: break;
     }

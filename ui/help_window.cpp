@@ -32,6 +32,7 @@ constexpr CDialogSection kDialogSections[] = {
     {"CCheckInWidget", "dialog-check-in"},
     {"CImportDlgWidget", "dialog-import"},
     {"CColumnMapWidget", "dialog-import"},
+    {"CRingResultsWidget", "dialog-ring-results"},
     {"Colors", "dialog-colors"},
     {"Breeds", "dialog-breeds"},
     {"Mail Password", "dialog-mail-password"},

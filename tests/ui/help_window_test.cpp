@@ -155,10 +155,11 @@ TEST(HelpGuideTest, TheGuideHasTheSectionOfEveryFieldAndDialog) {
         if (field == 60) continue;  // the form has no field 60
         EXPECT_TRUE(names.contains(HelpAnchorOfTopic(0x22000 + field))) << "field " << field;
     }
-    for (const char* dialog : {"dialog-show-info", "dialog-mail-settings", "dialog-mail-password",
-                               "dialog-exhibitor-info", "dialog-people-lists", "dialog-person", "dialog-entry-lists",
-                               "dialog-mail-cover", "dialog-input", "dialog-colors", "dialog-breeds", "dialog-check-in",
-                               "dialog-import", "dialogs", "report-judges-book", "report-absentees"})
+    for (const char* dialog :
+         {"dialog-show-info", "dialog-mail-settings", "dialog-mail-password", "dialog-exhibitor-info",
+          "dialog-people-lists", "dialog-person", "dialog-entry-lists", "dialog-mail-cover", "dialog-input",
+          "dialog-colors", "dialog-breeds", "dialog-check-in", "dialog-import", "dialog-ring-results", "dialogs",
+          "report-judges-book", "report-absentees"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(dialog))) << dialog;
     // Every picture the guide shows is there.
     const QDir folder = QFileInfo(guide).dir();
