@@ -16,13 +16,7 @@ TEST_F(CheckInX11, TheDeskMarksWhatTheKeysSay) {
     ASSERT_TRUE(View().DayOfShow().IsFrozen());
 
     auto done = std::make_shared<bool>(false);
-    auto typeAtDesk = std::make_shared<std::function<void(int)>>();
-    *typeAtDesk = [done, typeAtDesk](int tries) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isActiveWindow() || modal->windowTitle() != "Check-In") {
-            if (tries > 0) QTimer::singleShot(50, [typeAtDesk, tries] { (*typeAtDesk)(tries - 1); });
-            return;
-        }
+    WhenActive("Check-In", [done] {
         Type("3");
         XdoTool({"key", "a"});
         Type("1");
@@ -36,8 +30,7 @@ TEST_F(CheckInX11, TheDeskMarksWhatTheKeysSay) {
         XdoTool({"key", "p"});
         XdoTool({"key", "Escape"});
         *done = true;
-    };
-    QTimer::singleShot(50, [typeAtDesk] { (*typeAtDesk)(200); });
+    });
     XdoTool({"key", "alt+d"});
     XdoTool({"key", "c"});
     for (int wait = 0; wait < 100 && !*done; ++wait) QTest::qWait(50);

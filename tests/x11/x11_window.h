@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -81,6 +82,18 @@ inline void AnswerEach(std::vector<std::pair<QString, QString>> steps, std::shar
             *seen << "unexpected: " + name;
             if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
         }
+    });
+}
+
+// Runs action once the modal window of that title is open and active, as
+// the clerk starts typing at a dialog only once it is there.
+inline void WhenActive(const QString& title, std::function<void()> action, int tries = 200) {
+    QTimer::singleShot(50, [title, action = std::move(action), tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isActiveWindow() && modal->windowTitle() == title)
+            action();
+        else if (tries > 0)
+            WhenActive(title, std::move(action), tries - 1);
     });
 }
 
