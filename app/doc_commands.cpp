@@ -61,9 +61,9 @@ bool CDocCommands::OpenRecent(int index) {
     return false;
 }
 
-bool CDocCommands::OpenWithoutAsking(const std::string& path) {
+bool CDocCommands::OpenWithoutAsking(const std::string& path, const std::string* checkedBytes) {
     const std::string full = FullPath(path);
-    if (!ReadIntoDocument(full)) return false;
+    if (!ReadIntoDocument(full, checkedBytes)) return false;
     m_recent.Add(full);
     Changed();
     return true;
@@ -74,14 +74,16 @@ bool CDocCommands::OpenWithoutAsking(const std::string& path) {
 // a good file. So the file is loaded on the side first, and the open show
 // is replaced only by a file that loads whole; both load the one reading
 // of the file, so they load the same bytes.
-bool CDocCommands::ReadIntoDocument(const std::string& path) {
+bool CDocCommands::ReadIntoDocument(const std::string& path, const std::string* checkedBytes) {
     std::string message;
-    std::string bytes;
-    if (!ReadShowFile(path, bytes, message)) {
+    std::string read;
+    if (!checkedBytes && !ReadShowFile(path, read, message)) {
         m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);
         return false;
     }
-    {
+    const std::string& bytes = checkedBytes ? *checkedBytes : read;
+    // Bytes that opened whole on the side need no second trial.
+    if (!checkedBytes) {
         CRoskDoc trial(m_host, m_settings);
         if (trial.OpenBytes(path, bytes, message) != EOpenStatus::Opened) {
             m_host.MessageBox(message, EButtons::Ok, EIcon::Stop);

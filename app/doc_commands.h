@@ -40,8 +40,10 @@ public:
     bool SaveCopyAs();
     void LockEntries();
 
-    // The show without asking: start-up's open and New.
-    bool OpenWithoutAsking(const std::string& path);
+    // The show without asking: start-up's open and New. checkedBytes, when
+    // given, are path's bytes, read and opened on the side already: the
+    // show is taken from them instead of being read and tried again.
+    bool OpenWithoutAsking(const std::string& path, const std::string* checkedBytes = nullptr);
     void NewWithoutAsking();
 
     // Before New, Open and Exit: a changed show may be saved first. False
@@ -60,7 +62,7 @@ public:
     std::string WindowTitle() const;
 
 private:
-    bool ReadIntoDocument(const std::string& path);
+    bool ReadIntoDocument(const std::string& path, const std::string* checkedBytes = nullptr);
     bool SaveTo(const std::string& path);
     bool SaveOverChangedFile(const std::string& path);
     std::string ChooseSavePath();

@@ -26,7 +26,7 @@ CRoskApp::CRoskApp(CHost& host, CSettingsStore& store, CAppHost* appHost, const 
 
 CRoskApp::~CRoskApp() { End(); }
 
-bool CRoskApp::StartUp(const std::string& commandLineFile, EMasterLoad masterLoad) {
+bool CRoskApp::StartUp(const std::string& commandLineFile, EMasterLoad masterLoad, const std::string* checkedBytes) {
     if (!TakeInstanceLock()) return false;
     // What saves that died half-way left in the work folder.
     RemoveStaleTemporaryFiles(WorkFolderPath(""), "");
@@ -38,7 +38,7 @@ bool CRoskApp::StartUp(const std::string& commandLineFile, EMasterLoad masterLoa
     m_masterPlain = m_host.IsShiftDown();
     m_masterPending = true;
     if (masterLoad == EMasterLoad::Now) ReadMasterFileIfPending();
-    OpenFirstShow(commandLineFile);
+    OpenFirstShow(commandLineFile, checkedBytes);
     ShowCheckMarks();
     m_started = true;
     return true;
@@ -80,10 +80,11 @@ void CRoskApp::ReadMasterFile() {
 
 // A file named on the command line that does not open leaves a new show, as
 // a last file that does not open does.
-void CRoskApp::OpenFirstShow(const std::string& commandLineFile) {
+void CRoskApp::OpenFirstShow(const std::string& commandLineFile, const std::string* checkedBytes) {
     m_document->New();
     const std::string path = commandLineFile.empty() ? m_settings.LastShowFile() : commandLineFile;
-    if (path.empty() || !m_docCommands->OpenWithoutAsking(path)) m_docCommands->NewWithoutAsking();
+    if (commandLineFile.empty()) checkedBytes = nullptr;
+    if (path.empty() || !m_docCommands->OpenWithoutAsking(path, checkedBytes)) m_docCommands->NewWithoutAsking();
 }
 
 void CRoskApp::End() {

@@ -48,7 +48,11 @@ public:
     // Start-up in the current directory. commandLineFile is the show data
     // file named on the command line, or empty. False when the program must
     // end (another copy holds the lock and Ctrl was not held).
-    bool StartUp(const std::string& commandLineFile, EMasterLoad masterLoad = EMasterLoad::Now);
+    // checkedBytes, when given, are the bytes of commandLineFile that the
+    // caller read and opened on the side already; the show is taken from
+    // them rather than read again.
+    bool StartUp(const std::string& commandLineFile, EMasterLoad masterLoad = EMasterLoad::Now,
+                 const std::string* checkedBytes = nullptr);
     // Reads the master data file when start-up left it for later; nothing
     // when it has been read. The window calls it once it is on the screen,
     // so the clerk sees the form while the file is read.
@@ -109,7 +113,7 @@ private:
     bool TakeInstanceLock();
     void ReadPrinterSettings();
     void ReadMasterFile();
-    void OpenFirstShow(const std::string& commandLineFile);
+    void OpenFirstShow(const std::string& commandLineFile, const std::string* checkedBytes);
 
     CHost& m_host;
     CAppHost* m_appHost;

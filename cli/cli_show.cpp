@@ -1,15 +1,32 @@
 #include "cli/cli_show.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
+#define SHOWRITE_FREES_AT_END 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define SHOWRITE_FREES_AT_END 1
+#endif
+#endif
+
 CCliShow::CCliShow(CCliContext& context)
-    : m_context(context), m_settings(m_store, "BACKUP00.rsk"), m_document(context.host, m_settings) {}
+    : m_context(context),
+      m_settings(m_store, "BACKUP00.rsk"),
+      m_document(std::make_unique<CRoskDoc>(context.host, m_settings)) {}
+
+void CCliShow::LeaveToProcessEnd() {
+#ifndef SHOWRITE_FREES_AT_END
+    // The document holds no file and refers to nothing it would write back.
+    static_cast<void>(m_document.release());
+#endif
+}
 
 int CCliShow::Open(const std::string& path, bool holdsLock) {
     std::string message;
-    switch (m_document.OpenQuietly(path, message)) {
+    switch (m_document->OpenQuietly(path, message)) {
         case EOpenStatus::Opened: {
             // A show past the file's limits opens, and the clerk is told so.
-            if (!m_document.OpenNotice().empty())
-                m_context.host.MessageBox(m_document.OpenNotice(), EButtons::Ok, EIcon::Exclamation);
+            if (!m_document->OpenNotice().empty())
+                m_context.host.MessageBox(m_document->OpenNotice(), EButtons::Ok, EIcon::Exclamation);
             const std::string problem = m_day.Load(holdsLock);
             if (!problem.empty()) m_context.host.MessageBox(problem, EButtons::Ok, EIcon::Exclamation);
             return kExitOk;

@@ -33,6 +33,7 @@ public:
         }
         PrintMoney(context.out, "paid", document.PaidSum().Dollars());
         PrintMoney(context.out, "due", document.DueSum().Dollars());
+        show.LeaveToProcessEnd();
         return kExitOk;
     }
 };

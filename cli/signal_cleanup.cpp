@@ -20,8 +20,10 @@ void RemoveAndEnd(int signal) {
     // Files first: a folder goes only once it is empty.
     for (CSlot& slot : g_slots)
         if (slot.used && !slot.folder) ::unlink(slot.path);
-    for (CSlot& slot : g_slots)
-        if (slot.used && slot.folder) ::rmdir(slot.path);
+    // Twice: a folder listed before the folder inside it is empty only then.
+    for (int pass = 0; pass < 2; ++pass)
+        for (CSlot& slot : g_slots)
+            if (slot.used && slot.folder) ::rmdir(slot.path);
     // The handler was reset on entry: the signal now ends the tool as it would have.
     ::raise(signal);
 }

@@ -19,12 +19,16 @@ CFormSession::~CFormSession() { m_app->SetView(nullptr); }
 
 bool CFormSession::Start(const std::string& path, int scale, std::string& message) {
     // The show is read on the side first, so that a file that does not
-    // open is reported rather than replaced by a new show.
+    // open is reported rather than replaced by a new show, before the lock
+    // is taken or anything is loaded or written; start-up then takes the
+    // show from the same bytes.
+    std::string bytes;
     if (!path.empty()) {
+        if (!ReadShowFile(path, bytes, message)) return false;
         CRoskDoc trial(m_host, *m_app);
-        if (trial.OpenQuietly(path, message) != EOpenStatus::Opened) return false;
+        if (trial.OpenBytes(path, bytes, message) != EOpenStatus::Opened) return false;
     }
-    if (!m_app->StartUp(path)) {
+    if (!m_app->StartUp(path, EMasterLoad::Now, path.empty() ? nullptr : &bytes)) {
         message = m_app->LockRefusal();
         if (message.empty()) message = "Another copy of Showrite is working in this folder.";
         return false;

@@ -86,6 +86,36 @@ void CCat::SetModified(bool value) {
     if (value && m_clock) m_texts.Set(kTextDateChanged, TodayText(*m_clock));
 }
 
+CCat::CTexts CCat::Texts() const {
+    CTextRef all[kTextCount];
+    m_texts.GetAll(all);
+    return {all[kTextName],         all[kTextSire],        all[kTextDam],        all[kTextBreeder],
+            all[kTextDateReceived], all[kTextDateChanged], all[kTextEyeColor],   all[kTextCustomColor],
+            all[kTextBenchWith],    all[kTextNote],        all[kTextAgentName],  all[kTextAgentPhone],
+            all[kTextAgentStreet],  all[kTextAgentCity],   all[kTextAgentState], all[kTextAgentPostalCode]};
+}
+
+void CCat::SetTexts(const CTexts& texts) {
+    std::string_view all[kTextCount];
+    all[kTextName] = texts.name;
+    all[kTextSire] = texts.sire;
+    all[kTextDam] = texts.dam;
+    all[kTextBreeder] = texts.breeder;
+    all[kTextDateReceived] = texts.dateReceived;
+    all[kTextDateChanged] = texts.dateChanged;
+    all[kTextEyeColor] = texts.eyeColor;
+    all[kTextCustomColor] = texts.customColor;
+    all[kTextBenchWith] = texts.benchWith;
+    all[kTextNote] = texts.note;
+    all[kTextAgentName] = texts.agentName;
+    all[kTextAgentPhone] = texts.agentPhone;
+    all[kTextAgentStreet] = texts.agentStreet;
+    all[kTextAgentCity] = texts.agentCity;
+    all[kTextAgentState] = texts.agentState;
+    all[kTextAgentPostalCode] = texts.agentPostalCode;
+    m_texts.Assign(all);
+}
+
 void CCat::SetName(std::string_view value) {
     m_texts.Set(kTextName, value);
     Touch();

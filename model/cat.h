@@ -71,6 +71,18 @@ public:
     // CTextPack.
     void KeepTextsIn(CRecordArena& arena) { m_texts.KeepIn(arena); }
 
+    // Every text of the entry, for a reader to fill and store in one go:
+    // setting sixteen texts one by one moves the packed texts sixteen times.
+    struct CTexts {
+        std::string_view name, sire, dam, breeder, dateReceived, dateChanged, eyeColor, customColor, benchWith, note,
+            agentName, agentPhone, agentStreet, agentCity, agentState, agentPostalCode;
+    };
+    CTexts Texts() const;
+    // Stores every text as given, marking nothing modified and dating
+    // nothing: an entry restored as it was saved. The views may be this
+    // entry's own texts.
+    void SetTexts(const CTexts& texts);
+
     // While one exists, the setters of this entry store their value and
     // leave the modified flag and the date of change alone: a reader
     // restores an entry as it was saved.

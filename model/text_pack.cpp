@@ -84,6 +84,19 @@ std::size_t CTextBlock::Offset(std::size_t index) const {
     return static_cast<std::size_t>(p - m_block);
 }
 
+void CTextBlock::GetAll(std::size_t count, CTextRef* texts) const {
+    const char* p = m_block;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_size == 0) {
+            texts[i] = CTextRef();
+            continue;
+        }
+        const std::size_t length = ReadLength(p);
+        texts[i] = length == 0 ? CTextRef() : CTextRef(p, length);
+        if (length != 0) p += length + 1;
+    }
+}
+
 void CTextBlock::Allocate(std::size_t count, std::size_t capacity) {
     // Every text empty: one zero length byte each.
     if (capacity > m_capacity) {

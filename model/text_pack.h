@@ -59,6 +59,8 @@ protected:
         const std::size_t length = ReadLength(p);
         return length == 0 ? CTextRef() : CTextRef(p, length);
     }
+    // Every text, in one walk of the block.
+    void GetAll(std::size_t count, CTextRef* texts) const;
     // False when the text was already there.
     bool Set(std::size_t count, std::size_t index, std::string_view text);
     // Room for bytes more than the block holds now.
@@ -95,6 +97,7 @@ template <std::size_t Count>
 class CTextPack : public CTextBlock {
 public:
     CTextRef Get(std::size_t index) const { return CTextBlock::Get(index); }
+    void GetAll(CTextRef (&texts)[Count]) const { CTextBlock::GetAll(Count, texts); }
     bool Set(std::size_t index, std::string_view text) { return CTextBlock::Set(Count, index, text); }
     void Reserve(std::size_t bytes) { CTextBlock::Reserve(Count, bytes); }
     void Assign(const std::string_view (&texts)[Count]) { CTextBlock::Assign(Count, texts); }

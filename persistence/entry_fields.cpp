@@ -51,15 +51,19 @@ void DecodeRegistration(CCat& cat, std::string_view text) {
 }
 
 void DecodeColor(CCat& cat, std::string_view field) {
+    std::string custom;
+    if (DecodeColorNumber(cat, field, custom)) cat.SetCustomColor(custom);
+}
+
+bool DecodeColorNumber(CCat& cat, std::string_view field, std::string& custom) {
     std::string_view text = TrimTrailingBlanks(field);
     if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
         std::int32_t color = 0;
         kNumber.Scan(text, color);
         cat.SetColor(color);
-        return;
+        return false;
     }
-    std::string custom;
     ReadGuardedText(custom, text, ELeadGuard::Digit);
     cat.SetColor(kColorCustom);
-    cat.SetCustomColor(custom);
+    return true;
 }

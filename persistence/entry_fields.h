@@ -18,3 +18,6 @@ void DecodeRegistration(CCat& cat, std::string_view text);
 // A field that begins with a digit is a color number, anything else the
 // custom color's text.
 void DecodeColor(CCat& cat, std::string_view field);
+// The same, but the custom color's text is left in custom, for the caller
+// to store with the entry's other texts; true when there is one.
+bool DecodeColorNumber(CCat& cat, std::string_view field, std::string& custom);

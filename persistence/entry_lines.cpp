@@ -175,10 +175,17 @@ void StoreEntry(CLineWriter& out, const CCat& cat) {
 }
 
 int LoadEntry(CLineReader& in, CCat& cat) {
+    CEntryReadRoom room;
+    return LoadEntry(in, cat, room);
+}
+
+int LoadEntry(CLineReader& in, CCat& cat, CEntryReadRoom& room) {
     CCat::CLoadScope loading(cat);
     CEntryTexts t;
     std::string_view line;
     in.ReadLine(line);
+    room.lines[0].assign(line);
+    line = room.lines[0];
     CLine1 v;
     int count = ScanLine1(line, v, t);
     if (count != 17 || v.catalogNumber < 0) return v.catalogNumber < 0 ? v.catalogNumber : kDamagedLine1;
@@ -188,52 +195,64 @@ int LoadEntry(CLineReader& in, CCat& cat) {
 
     cat.SetCatalogNumber(v.catalogNumber);
     DecodeRegistration(cat, t.registration);
-    // The texts in the order the entry packs them, so that each goes in
-    // at the end of those set before it.
-    cat.SetName(TrimTrailingBlanks(t.name));
-    cat.SetDateReceived(TrimTrailingBlanks(t.dateReceived));
+    // The texts are gathered as views of the lines and stored together at
+    // the end; a text the lines do not give keeps the entry's own.
+    CCat::CTexts texts = cat.Texts();
+    texts.name = TrimTrailingBlanks(t.name);
+    texts.dateReceived = TrimTrailingBlanks(t.dateReceived);
     cat.SetBirthMonth(v.month);
     cat.SetBirthDay(v.day);
     cat.SetBirthYear(BirthYearAsRead(v.month, v.day, v.year));
-    cat.SetEyeColor(TrimTrailingBlanks(t.eyeColor));
+    texts.eyeColor = TrimTrailingBlanks(t.eyeColor);
     cat.SetSex(static_cast<ESex>(v.sex));
     cat.SetClassCode(v.classCode);
     cat.SetOwner(v.owner);
     cat.SetRegion(v.region);
     cat.SetCompetitiveClass(static_cast<EClass>(v.competitiveClass));
     cat.SetExhibitorNumber(v.exhibitor);
-    cat.SetPaid(AmountAsRead(v.paid, "paid", cat.Name()));
-    cat.SetDue(AmountAsRead(v.due, "due", cat.Name()));
+    cat.SetPaid(AmountAsRead(v.paid, "paid", texts.name));
+    cat.SetDue(AmountAsRead(v.due, "due", texts.name));
 
     in.ReadLine(line);
+    room.lines[1].assign(line);
+    line = room.lines[1];
     std::int16_t breed = 0;
     std::uint32_t check = 0;
+    std::string customColor;
     if (kLine2.Scan(line, breed, t.color, t.sire, t.dam, t.breeder, check) == 6) {
-        if (!CheckPasses(check, in.RecordCheck())) return kBadCheckLine2;
+        if (!CheckPasses(check, in.RecordCheck())) {
+            cat.SetTexts(texts);
+            return kBadCheckLine2;
+        }
         cat.SetBreed(breed);
-        DecodeColor(cat, t.color);
-        cat.SetSire(TrimTrailingBlanks(t.sire));
-        cat.SetDam(TrimTrailingBlanks(t.dam));
-        cat.SetBreeder(TrimTrailingBlanks(t.breeder));
+        if (DecodeColorNumber(cat, t.color, customColor)) texts.customColor = customColor;
+        texts.sire = TrimTrailingBlanks(t.sire);
+        texts.dam = TrimTrailingBlanks(t.dam);
+        texts.breeder = TrimTrailingBlanks(t.breeder);
     }
 
     in.ReadLine(line);
     std::int16_t areaCode = 0;
+    std::string benchRoom;
+    std::string agentRoom;
     if (kLine3.Scan(line, t.bench, t.note, t.agent, areaCode, t.phone, t.street, t.city, t.state, t.postal, t.marks,
                     t.changed, check) == 12) {
-        if (!CheckPasses(check, in.RecordCheck())) return kBadCheckLine3;
-        cat.SetDateChanged(TrimTrailingBlanks(t.changed));
-        std::string room;
-        cat.SetBenchWith(ReadNameText(t.bench, room));
-        cat.SetNote(TrimTrailingBlanks(t.note));
-        cat.SetAgentName(ReadNameText(t.agent, room));
+        if (!CheckPasses(check, in.RecordCheck())) {
+            cat.SetTexts(texts);
+            return kBadCheckLine3;
+        }
+        texts.dateChanged = TrimTrailingBlanks(t.changed);
+        texts.benchWith = ReadNameText(t.bench, benchRoom);
+        texts.note = TrimTrailingBlanks(t.note);
+        texts.agentName = ReadNameText(t.agent, agentRoom);
         cat.SetAgentAreaCode(areaCode);
-        cat.SetAgentPhone(TrimTrailingBlanks(t.phone));
-        cat.SetAgentStreet(TrimTrailingBlanks(t.street));
-        cat.SetAgentCity(TrimTrailingBlanks(t.city));
-        cat.SetAgentState(TrimTrailingBlanks(t.state));
-        cat.SetAgentPostalCode(TrimTrailingBlanks(t.postal));
+        texts.agentPhone = TrimTrailingBlanks(t.phone);
+        texts.agentStreet = TrimTrailingBlanks(t.street);
+        texts.agentCity = TrimTrailingBlanks(t.city);
+        texts.agentState = TrimTrailingBlanks(t.state);
+        texts.agentPostalCode = TrimTrailingBlanks(t.postal);
         DecodeMarks(cat, t.marks);
     }
+    cat.SetTexts(texts);
     return v.catalogNumber;
 }

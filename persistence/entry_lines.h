@@ -1,5 +1,7 @@
 #pragma once
 // One entry in the show format: three lines.
+#include <string>
+
 class CCat;
 class CLineReader;
 class CLineWriter;
@@ -17,3 +19,10 @@ void StoreEntry(CLineWriter& out, const CCat& cat);
 // the catalog number read, or the negative status that ends the section.
 // A line 2 or 3 that does not read in full leaves its fields as they were.
 int LoadEntry(CLineReader& in, CCat& cat);
+// Room for the first two lines of an entry while it is read: a line from the
+// reader lasts only until the next, and the entry's texts are stored once
+// all three are read. Kept from entry to entry, it keeps its size.
+struct CEntryReadRoom {
+    std::string lines[2];
+};
+int LoadEntry(CLineReader& in, CCat& cat, CEntryReadRoom& room);

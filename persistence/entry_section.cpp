@@ -49,9 +49,10 @@ void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     // in its own room.
     const CCat fresh(clock);
     CCat scratch;
+    CEntryReadRoom room;
     for (;;) {
         scratch = fresh;
-        int status = showFormat ? LoadEntry(in, scratch) : LoadMasterEntry(in, scratch);
+        int status = showFormat ? LoadEntry(in, scratch, room) : LoadMasterEntry(in, scratch);
         if (status < 0) break;
         if (showFormat) highest = std::max(highest, scratch.ExhibitorNumber());
         list.AppendCopy(scratch);

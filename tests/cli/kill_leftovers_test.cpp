@@ -157,6 +157,82 @@ TEST(CliKills, AKilledRunsRuntimeFolderGoesAtTheNextRunAndARunningCopysStays) {
                                                     "showrite-cli-longer-name"}));
 }
 
+// The runs' folders sit in a parent folder of the user's own: a run lists
+// only that, and removes there what the killed runs left and nothing else.
+TEST(CliKills, ARunRemovesOnlyStaleFoldersFromItsParent) {
+    CTempDir dir;
+    const std::string tmp = dir.File("tmp");
+    const std::filesystem::path parent = std::filesystem::path(tmp) / ("showrite-runtime-" + std::to_string(geteuid()));
+    std::filesystem::create_directories(parent);
+    std::filesystem::permissions(parent, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    for (const char* name : {"showrite-cli-HELD01", "showrite-cli-FRESH1", "showrite-cli-OLD001",
+                             "showrite-cli-longer-name", "other-XXXXXX"})
+        std::filesystem::create_directory(parent / name);
+    const int held = open((parent / "showrite-cli-HELD01" / "owner.lock").c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // A run killed with its lock given back: the lock file is there, free.
+    std::filesystem::create_directory(parent / "showrite-cli-DEAD01");
+    CTempDir::WriteFile((parent / "showrite-cli-DEAD01" / "owner.lock").string(), "");
+    std::filesystem::last_write_time(parent / "showrite-cli-OLD001",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+
+    const pid_t pid = StartCli({"check", std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"}, tmp);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(held);
+    EXPECT_EQ(Names(parent), (std::vector<std::string>{"other-XXXXXX", "showrite-cli-FRESH1", "showrite-cli-HELD01",
+                                                       "showrite-cli-longer-name"}));
+    EXPECT_EQ(Names(tmp), std::vector<std::string>{parent.filename().string()});
+}
+
+// A parent that is not the user's own private folder (a link planted under
+// its name, a folder others may enter, a file) is neither listed nor used:
+// the run keeps its folder in the temporary folder, and what the planted
+// name leads to stays as it was.
+TEST(CliKills, ARuntimeParentNotPrivatelyTheUsersIsNeverUsed) {
+    const std::string parentName = "showrite-runtime-" + std::to_string(geteuid());
+    struct CCase {
+        const char* what;
+        enum { Link, OpenFolder, File } kind;
+    };
+    const CCase cases[] = {{"link", CCase::Link}, {"folder open to others", CCase::OpenFolder}, {"file", CCase::File}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTempDir dir;
+        const std::filesystem::path tmp = dir.File("tmp");
+        const std::filesystem::path target = dir.File("target");
+        std::filesystem::create_directory(tmp);
+        std::filesystem::create_directory(target);
+        // What a cleanup would take for a killed run's folder.
+        std::filesystem::create_directory(target / "showrite-cli-OLD001");
+        std::filesystem::last_write_time(target / "showrite-cli-OLD001",
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+        const std::filesystem::path parent = tmp / parentName;
+        if (c.kind == CCase::Link) std::filesystem::create_directory_symlink(target, parent);
+        if (c.kind == CCase::OpenFolder) {
+            std::filesystem::create_directory(parent);
+            std::filesystem::permissions(parent, std::filesystem::perms::all, std::filesystem::perm_options::replace);
+            std::filesystem::create_directory(parent / "showrite-cli-OLD001");
+            std::filesystem::last_write_time(parent / "showrite-cli-OLD001",
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+        }
+        if (c.kind == CCase::File) CTempDir::WriteFile(parent.string(), "not a folder");
+
+        const pid_t pid = StartCli({"check", std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"}, tmp.string());
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(Names(target), std::vector<std::string>{"showrite-cli-OLD001"});
+        EXPECT_EQ(Names(tmp), std::vector<std::string>{parentName});
+        EXPECT_TRUE(std::filesystem::is_symlink(parent) == (c.kind == CCase::Link));
+        if (c.kind == CCase::OpenFolder) {
+            EXPECT_EQ(Names(parent), std::vector<std::string>{"showrite-cli-OLD001"});
+        }
+    }
+}
+
 TEST(CliKills, AnExportKilledAtAnyMomentNeverLeavesAMixedPair) {
     CTempDir dir;
     const std::string out = dir.File("out");

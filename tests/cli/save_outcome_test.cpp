@@ -178,8 +178,9 @@ TEST_F(CliSaveOutcome, TheCommandLineRefusesToReplaceAShowChangedWhileItKeyed) {
     const std::string path = m_dir.File("second/script.txt");
     CTempDir::WriteFile(path, script);
 
-    // The events come in order: the show read on the side, the work
-    // folder's lock made at start-up, the show read into the form.
+    // The events come in order: the show read on the side, then the work
+    // folder's lock made at start-up, which takes the show into the form
+    // from that one read.
     const int watch = inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     const int showWatch = inotify_add_watch(watch, m_show.c_str(), IN_CLOSE_NOWRITE);
@@ -192,24 +193,25 @@ TEST_F(CliSaveOutcome, TheCommandLineRefusesToReplaceAShowChangedWhileItKeyed) {
         CTempDir::WriteFile(result, std::to_string(run.exitCode) + "\n" + run.err);
         _exit(0);
     }
-    // Once the lock is taken the show is read into the form (once or more);
-    // a quiet spell after the last read means the long script is running.
+    // Once the show is read and the lock taken, a quiet spell means the
+    // long script is running.
     bool locked = false, read = false;
     pollfd poller{watch, POLLIN, 0};
     for (;;) {
-        const int ready = poll(&poller, 1, read ? 300 : 30000);
+        const int ready = poll(&poller, 1, locked ? 300 : 30000);
         if (ready <= 0) break;
         alignas(inotify_event) char buffer[4096];
         const ssize_t got = ::read(watch, buffer, sizeof buffer);
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->wd == showWatch && !locked) read = true;
             if (event->wd != showWatch && event->len && std::string(event->name) == "srw.run") locked = true;
-            if (event->wd == showWatch && locked) read = true;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
     close(watch);
     EXPECT_TRUE(read);
+    EXPECT_TRUE(locked);
     const int othersSave = other.Save();
     const std::string othersFile = CTempDir::ReadFile(m_show);
     int status = 0;

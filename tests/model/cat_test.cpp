@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/class_code.h"
 #include "model/colors.h"
+#include "model/record_arena.h"
 #include "platform/clock.h"
 
 namespace {
@@ -149,6 +151,71 @@ TEST_F(CatTest, LoadScopeSetsFieldsQuietly) {
     cat.SetColor(13);
     EXPECT_TRUE(cat.IsModified());
     EXPECT_EQ(cat.DateChanged(), "04-09-24");
+}
+
+// Every text of an entry at once, as a reader stores them: each in its own
+// field, the dates as given, nothing marked modified; the texts given may
+// be the entry's own, in a block of its own or in a list's arena.
+TEST_F(CatTest, AllTextsAtOnce) {
+    struct CField {
+        std::string_view CCat::CTexts::*text;
+        CTextRef (CCat::*get)() const;
+    };
+    const CField fields[] = {
+        {&CCat::CTexts::name, &CCat::Name},
+        {&CCat::CTexts::sire, &CCat::Sire},
+        {&CCat::CTexts::dam, &CCat::Dam},
+        {&CCat::CTexts::breeder, &CCat::Breeder},
+        {&CCat::CTexts::dateReceived, &CCat::DateReceived},
+        {&CCat::CTexts::dateChanged, &CCat::DateChanged},
+        {&CCat::CTexts::eyeColor, &CCat::EyeColor},
+        {&CCat::CTexts::customColor, &CCat::CustomColor},
+        {&CCat::CTexts::benchWith, &CCat::BenchWith},
+        {&CCat::CTexts::note, &CCat::Note},
+        {&CCat::CTexts::agentName, &CCat::AgentName},
+        {&CCat::CTexts::agentPhone, &CCat::AgentPhone},
+        {&CCat::CTexts::agentStreet, &CCat::AgentStreet},
+        {&CCat::CTexts::agentCity, &CCat::AgentCity},
+        {&CCat::CTexts::agentState, &CCat::AgentState},
+        {&CCat::CTexts::agentPostalCode, &CCat::AgentPostalCode},
+    };
+    // Each field its own text; one past the short length byte.
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < std::size(fields); ++i) values.push_back("text " + std::to_string(i));
+    values[9] = std::string(300, 'n');
+    values[3].clear();
+    CCat::CTexts given;
+    for (std::size_t i = 0; i < std::size(fields); ++i) given.*fields[i].text = values[i];
+
+    CCat cat(m_clock);
+    m_clock.Set(kApril9);
+    cat.SetTexts(given);
+    EXPECT_FALSE(cat.IsModified());
+    const CCat::CTexts read = cat.Texts();
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        EXPECT_EQ((cat.*fields[i].get)(), values[i]) << i;
+        EXPECT_EQ(read.*fields[i].text, values[i]) << i;
+    }
+
+    // Each text moved one field on, taken from the entry itself.
+    for (const bool inArena : {false, true}) {
+        SCOPED_TRACE(inArena);
+        CCat own(m_clock);
+        own.SetTexts(given);
+        CRecordArena arena;
+        if (inArena) own.KeepTextsIn(arena);
+        const CCat::CTexts before = own.Texts();
+        CCat::CTexts shifted;
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            shifted.*fields[i].text = before.*fields[(i + 1) % std::size(fields)].text;
+        own.SetTexts(shifted);
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            EXPECT_EQ((own.*fields[i].get)(), values[(i + 1) % std::size(fields)]) << i;
+    }
+
+    cat.SetTexts(CCat::CTexts{});
+    for (const CField& field : fields) EXPECT_EQ((cat.*field.get)(), "");
+    EXPECT_EQ(cat.Texts().name, "");
 }
 
 TEST_F(CatTest, CopyTakesEverythingButTheListPassValues) {

@@ -13,6 +13,7 @@
 #include "persistence/line_reader.h"
 #include "persistence/line_writer.h"
 #include "persistence/people_section.h"
+#include "persistence/scrambler.h"
 #include "persistence/show_file.h"
 #include "platform/clock.h"
 #include "show_lines.h"
@@ -235,6 +236,39 @@ TEST(EntrySection, ShortMarkTextsAndLastNameFirstAgents) {
     EXPECT_EQ(cat.AgentName(), "Ann, Lee");
     EXPECT_EQ(cat.RegistrationPrefix(), 0);
     EXPECT_EQ(cat.RegistrationSerial(), 0);
+}
+
+// A scrambled section is read line by line out of the reader's one line of
+// room, each line lasting only until the next: the texts of an entry's
+// first lines must outlive its later ones.
+TEST(EntrySection, TextsOutliveTheLinesTheyWereReadFrom) {
+    CCatList list;
+    list.Append(FullEntry());
+    auto second = FullEntry();
+    {
+        CCat::CLoadScope loading(*second);
+        second->SetName("OTHER");
+        second->SetColor(3);
+        second->SetCustomColor("");
+        second->SetSire("S");
+    }
+    list.Append(std::move(second));
+    const std::string key = "Every cat in its class, every class in its ring. 7";
+    CLineScrambler writing(key, 0x2B);
+    std::string bytes;
+    CLineWriter out(bytes);
+    out.SetScrambler(&writing);
+    writing.SetUp(true);
+    StoreEntries(out, list, SystemClock());
+
+    CLineScrambler reading(key, 0x2B);
+    CLineReader in(bytes);
+    in.SetScrambler(&reading);
+    reading.SetUp(true);
+    CCatList read;
+    LoadEntries(in, read, SystemClock());
+    ASSERT_EQ(read.Size(), list.Size());
+    for (std::size_t i = 0; i < list.Size(); ++i) ExpectSameEntry(read.At(i), list.At(i));
 }
 
 // How far a damaged entry gets: the status it ends the section with, and
