@@ -400,6 +400,92 @@ TEST_F(ResultsCliTest, TheRingResultsDialogTakesTheBookBoxByBoxWithEnter) {
     EXPECT_NE(journal.find("|5 final.lhk.1|kept final-won-nothing"), std::string::npos) << journal;
 }
 
+// "Save O.S.R. disk" on the File menu, as a keystroke script: the
+// question answered, the folder chosen, and the two files the same as the
+// command-line export's; once the numbers are frozen the results follow
+// into the chosen folder, and a results file that cannot be written is told.
+TEST_F(ResultsCliTest, SaveOsrDiskOnTheFileMenuWritesTheAssociationFilesAndOnceFrozenTheResults) {
+    const std::string script = m_dir.File("script.txt");
+    const auto saveDisk = [&](const std::string& answers) {
+        CTempDir::WriteFile(script, answers + "{menu File/Save O.S.R. disk}");
+        return Cli({"keys", Show(), script});
+    };
+    const auto exportTo = [&](const std::string& folder) {
+        std::filesystem::create_directory(m_dir.File(folder));
+        const CCliRun run = Cli({"export", Show(), m_dir.File(folder)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    };
+    std::filesystem::create_directory(m_dir.File("disk"));
+    exportTo("cli");
+    ASSERT_TRUE(CTempDir::ReadFile(m_dir.File("cli/OSR.txt")).ends_with("\r\n"));
+
+    struct CRun {
+        const char* what;
+        std::string answers;
+        bool osrWritten;
+    } runs[] = {
+        {"OK and a folder", "{ok}{file disk}", true},
+        {"Cancel at the question", "{cancel}", false},
+        {"no folder chosen", "{ok}", false},
+    };
+    for (const CRun& run : runs) {
+        SCOPED_TRACE(run.what);
+        std::filesystem::remove(m_dir.File("disk/OSR.txt"));
+        std::filesystem::remove(m_dir.File("showrite.txt"));
+        const CCliRun keyed = saveDisk(run.answers);
+        ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+        EXPECT_NE(keyed.out.find("message=Preparing to write data files, insert formatted disk into drive A:"),
+                  std::string::npos)
+            << keyed.out;
+        // The copy goes into the work folder whatever the answer.
+        EXPECT_EQ(CTempDir::ReadFile(m_dir.File("showrite.txt")), CTempDir::ReadFile(m_dir.File("cli/showrite.txt")));
+        EXPECT_EQ(std::filesystem::exists(m_dir.File("disk/OSR.txt")), run.osrWritten);
+        if (run.osrWritten) {
+            EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("cli/OSR.txt")));
+        }
+        // Before the freeze there are no results to send.
+        EXPECT_FALSE(std::filesystem::exists(m_dir.File("disk/results.txt")));
+        EXPECT_EQ(keyed.out.find("results written"), std::string::npos) << keyed.out;
+    }
+
+    Freeze();
+    const std::vector<std::string> sets = BookKeyedInOrder(1);
+    ASSERT_EQ(Results(1, sets).exitCode, 0);
+    const std::size_t results = sets.size() / 2;
+    exportTo("frozen");
+    const CCliRun frozen = saveDisk("{ok}{file disk}");
+    ASSERT_EQ(frozen.exitCode, 0) << frozen.err;
+    EXPECT_NE(frozen.out.find("status=" + std::to_string(results) +
+                              " results written to disk/results.txt and disk/results.csv.\n"),
+              std::string::npos)
+        << frozen.out;
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("frozen/OSR.txt")));
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("showrite.txt")), CTempDir::ReadFile(m_dir.File("frozen/showrite.txt")));
+    // The export's results, line for line but for the trailer's time.
+    const std::vector<std::string> written = Lines(CTempDir::ReadFile(m_dir.File("disk/results.txt")));
+    const std::vector<std::string> exported = Lines(CTempDir::ReadFile(m_dir.File("frozen/results.txt")));
+    ASSERT_EQ(written.size(), results + 4);
+    ASSERT_EQ(written.size(), exported.size());
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.end() - 1),
+              std::vector<std::string>(exported.begin(), exported.end() - 1));
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/results.csv")), CTempDir::ReadFile(m_dir.File("frozen/results.csv")));
+
+    // A link planted in a results file's place is refused and told; the
+    // association's files are written all the same.
+    CTempDir::WriteFile(m_dir.File("target.txt"), "not ours");
+    std::filesystem::remove(m_dir.File("disk/results.csv"));
+    std::filesystem::create_symlink(m_dir.File("target.txt"), m_dir.File("disk/results.csv"));
+    std::filesystem::remove(m_dir.File("disk/OSR.txt"));
+    const CCliRun linked = saveDisk("{ok}{file disk}");
+    ASSERT_EQ(linked.exitCode, 0) << linked.err;
+    EXPECT_NE(linked.out.find("message=The results were not written beside OSR.txt: disk/results.csv was not written"),
+              std::string::npos)
+        << linked.out;
+    EXPECT_EQ(linked.out.find("results written"), std::string::npos) << linked.out;
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("target.txt")), "not ours");
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("frozen/OSR.txt")));
+}
+
 TEST_F(ResultsCliTest, ACorrectionIsANewEventAndTheOldResultStaysInTheJournal) {
     Freeze();
     const std::vector<CBox> boxes = Boxes(1);
