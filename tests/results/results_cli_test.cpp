@@ -343,6 +343,68 @@ TEST_F(ResultsCliTest, TheMarkedCatalogCarriesEveryAwardOnItsLineAndEveryFinalsP
     }
 }
 
+// The show summary gains its results page only once finals are keyed:
+// before, the summary is the one of the show before the freeze, line for
+// line; after, each ring's finals follow it, every placing keyed.
+TEST_F(ResultsCliTest, TheSummaryGivesEachRingsFinalsOnAResultsPageOnceTheyAreKeyed) {
+    const auto summary = [&](const std::string& name) {
+        const CCliRun run = Cli({"report", "summary", Show(), "--text", m_dir.File(name)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return CTempDir::ReadFile(m_dir.File(name));
+    };
+    const std::string before = summary("before.txt");
+    ASSERT_NE(before.find("Show Totals"), std::string::npos);
+    Freeze();
+    EXPECT_EQ(summary("frozen.txt"), before);
+
+    std::vector<std::string> finals;
+    for (int ring : {1, 5}) {
+        const std::vector<std::string> sets = BookKeyedInOrder(ring);
+        ASSERT_EQ(Results(ring, sets).exitCode, 0);
+        for (std::size_t i = 1; i < sets.size(); i += 2)
+            if (sets[i].starts_with("final.")) finals.push_back(std::to_string(ring) + " " + sets[i]);
+    }
+    const std::string after = summary("after.txt");
+    // The counts as before, the page of the finals after them, and the
+    // text copy's page closed once, at its end.
+    const std::size_t close = before.find("</pre>");
+    ASSERT_NE(close, std::string::npos);
+    EXPECT_EQ(after.substr(0, close), before.substr(0, close));
+    EXPECT_TRUE(after.ends_with(before.substr(close))) << after;
+    EXPECT_EQ(after.find("</pre>"), after.rfind("</pre>"));
+    for (const char* title : {"Show Results", "RING 1  CHAMPIONSHIP FINALS", "RING 1  KITTEN FINALS",
+                              "RING 5  LONGHAIR CHAMPIONSHIP FINALS", "RING 5  SHORTHAIR KITTEN FINALS"})
+        EXPECT_NE(after.find(title), std::string::npos) << title;
+    // Each final's placings on the lines after its title, in place order.
+    const std::vector<std::string> lines = Lines(after);
+    for (const std::string& final : finals) {
+        SCOPED_TRACE(final);
+        const std::string ring = final.substr(0, final.find(' '));
+        const std::string key = final.substr(final.find(' ') + 1);
+        const std::string place = key.substr(key.rfind('.') + 1, key.find('=') - key.rfind('.') - 1);
+        const std::string number = key.substr(key.find('=') + 1);
+        if (place == "hs") continue;
+        const std::string name = place == "1" ? "Best" : place == "2" ? "2nd" : place == "3" ? "3rd" : place + "th";
+        bool found = false;
+        std::string within;
+        for (const std::string& line : lines) {
+            if (line.find("RING ") != std::string::npos) within = line.substr(line.find("RING ") + 5, ring.size() + 1);
+            std::istringstream words(line);
+            std::vector<std::string> tokens;
+            for (std::string word; words >> word;) tokens.push_back(word);
+            for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+                if (within == ring + " " && tokens[i] == name && tokens[i + 1] == number) found = true;
+        }
+        EXPECT_TRUE(found);
+    }
+
+    // The printed page too, read back from the PDF.
+    const CCliRun pdf = Cli({"report", "summary", Show(), "--pdf", m_dir.File("summary.pdf")});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    const std::vector<std::string> words = WordLines(PdfText(m_dir.File("summary.pdf")));
+    EXPECT_NE(std::find(words.begin(), words.end(), "RING 5 LONGHAIR CHAMPIONSHIP FINALS"), words.end());
+}
+
 // The clerk at the Ring Results dialog, as a keystroke script: the
 // numbers typed box after box with Enter, a wrong number told and typed
 // again, a warning answered no and then yes.
