@@ -321,6 +321,29 @@ TEST_F(ResultsCliTest, TheMarkedCatalogCarriesEveryAwardOnItsLineAndEveryFinalsP
     }
     EXPECT_EQ(placed, static_cast<int>(firsts.size()));
 
+    // The household pet block's highest scoring pet: each ring's in its
+    // column; the catalog without results keeps the one blank.
+    std::map<int, std::string> highest;
+    for (std::size_t i = 1; i < sets.size(); i += 2)
+        if (sets[i].starts_with("final.hhp.hs="))
+            highest[i < one.size() ? 1 : 5] = sets[i].substr(sets[i].find('=') + 1);
+    ASSERT_EQ(highest.size(), 2u);
+    int highestLines = 0;
+    for (const std::string& line : lines) {
+        if (line.find("Highest Scoring Household Pet") == std::string::npos || line.find("____") == std::string::npos)
+            continue;
+        ++highestLines;
+        const std::vector<std::string> cells = RingCells(line, "Highest Scoring Household Pet");
+        ASSERT_EQ(cells.size(), 6u) << line;
+        for (int ring = 1; ring <= 6; ++ring)
+            EXPECT_EQ(cells[static_cast<std::size_t>(ring - 1)], highest.count(ring) ? highest[ring] : "") << line;
+    }
+    EXPECT_EQ(highestLines, 1);
+    const CCliRun plain = Cli({"report", "catalog-full", Show(), "--text", m_dir.File("plain.txt")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_NE(CTempDir::ReadFile(m_dir.File("plain.txt")).find("Highest Scoring Household Pet:  ____\n"),
+              std::string::npos);
+
     // The finals after the last breed, read back from the PDF.
     const CCliRun pdf = Cli({"report", "catalog-marked", Show(), "--pdf", m_dir.File("marked.pdf")});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
