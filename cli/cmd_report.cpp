@@ -143,7 +143,7 @@ public:
             "writes no text copy lines. judges-book and absentees print the ring of --ring N, or every ring with a "
             "judge (--ring all, the default). catalog-marked and catalog-master-marked: the full and the master clerk "
             "catalog with each ring's results (showrite-cli results) in its ring columns and its finals after the last "
-            "breed";
+            "breed. Once finals are keyed, summary adds a results page with each ring's finals";
         return summary.c_str();
     }
     // A PDF is drawn; a record and a text copy are not.
@@ -210,6 +210,13 @@ public:
         }
         CDocumentReportSource source(*document, context.host, settings);
         if (marked) source.Data().SetCatalogMarks(&marks);
+        // After the show day the summary also gives each ring's finals; a
+        // show not frozen has no results, and its summary is as before.
+        if (info->kind == EReportKind::Summary && show.Day().IsFrozen()) {
+            std::string message;
+            if (!marks.Build(desk, message)) return Refuse(context, message);
+            source.Data().SetCatalogMarks(&marks);
+        }
         if (byRing) {
             const int ring = options.ring.value_or(0);
             if (const std::string refused = RingRefusal(document->Show(), ring); !refused.empty())

@@ -20,6 +20,7 @@
 #include "reports/print_ui.h"
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
+#include "results/association_disk.h"
 #include "results/ring_results_dlg.h"
 
 namespace {
@@ -121,6 +122,11 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
                 m_host.SetStatusText("The show data file could not be handed to the mail program.");
             return true;
         }
+        case EMenuAction::OsrDisk:
+            view.HideCaret();
+            SaveAssociationDiskWithResults(view.DayOfShow(), m_settings, m_host);
+            view.PlaceCaret();
+            return true;
         case EMenuAction::Day:
             view.HideCaret();
             RunDayCommand(view.DayOfShow(), m_host, item.day);

@@ -8,6 +8,7 @@
 #include "dialogs/show_info_command.h"
 #include "import/import_dlg.h"
 #include "menus/key_name.h"
+#include "reports/association_export.h"
 #include "reports/report_prompt.h"
 #include "reports/report_registry.h"
 #include "results/ring_results_dlg.h"
@@ -150,6 +151,7 @@ std::vector<CMenu> BuildTree() {
             file.items.push_back(
                 PlainItem(EMenuAction::ImportEntries, kImportEntriesCommand, kImportEntriesStatusText));
             file.items.push_back(PlainItem(EMenuAction::EmailData, kEmailDataCommand, kEmailDataStatusText));
+            file.items.push_back(PlainItem(EMenuAction::OsrDisk, kSaveOsrDiskCaption, kSaveOsrDiskPrompt));
             file.items.push_back(Separator());
             if (HasReportPage(EReportKind::EntryForm)) {
                 CMenuEntry preview = ReportItem(EReportCommand::PreviewForm, false, false);

@@ -23,6 +23,7 @@ enum class EMenuAction {
     ShowInfo,      // "Show &Info..."
     MailSettings,  // "&Mail Settings..."
     EmailData,     // "&Email Data...": the show data file to the desktop's mail program
+    OsrDisk,       // "Save O.S.R. &disk": the association export, with the results once frozen
     Day,           // day: a command of the "Show &Day" menu
     ImportEntries,  // "&Import Entries...": entries from an online form's file
     RingResults,    // "Ring &Results..." of the "Show &Day" menu

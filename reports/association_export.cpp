@@ -175,7 +175,7 @@ bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, con
     return WriteAssociationFiles(doc, showriteFolder, osrFolder, forwardingNote, reason);
 }
 
-void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
+std::string SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
     const bool second = host.IsShiftDown();
     CCatList catalog(EOwnership::Referring);
     doc.Entries().NumberCatalog(catalog, doc.ShowDate());
@@ -185,7 +185,10 @@ void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
     const std::string showrite = ShowriteText(doc.Show(), doc.People(), catalog, doc.Clock());
     std::string reason;
     // Without an "OSR.txt" the copy is still wanted, or skipped silently.
-    const auto showriteAlone = [&] { WriteFile(kShowriteTxtName, showrite, reason); };
+    const auto showriteAlone = [&] {
+        WriteFile(kShowriteTxtName, showrite, reason);
+        return std::string();
+    };
 
     const char* question = second ? "Preparing to write data files, insert formatted disk into drive B:"
                                   : "Preparing to write data files, insert formatted disk into drive A:";
@@ -199,7 +202,7 @@ void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
     const std::string osr = FolderFile(folder, kOsrTxtName);
     const std::string records =
         OsrText(doc.Show(), doc.People(), doc.Entries(), catalog, ImplementerText(settings, kForwardingNote));
-    if (ReplaceFilePair(kShowriteTxtName, showrite, osr, records, reason)) return;
+    if (ReplaceFilePair(kShowriteTxtName, showrite, osr, records, reason)) return folder;
     // The pair could not be written, and each file is then as before: the
     // one that can be written is, as when they were written one by one. A
     // folder that cannot be written ends quietly, as a missing diskette
@@ -211,7 +214,9 @@ void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host) {
         const bool link = reason.ends_with(kLinkRefusedReason);
         showriteAlone();
         if (link) tellLink();
-    } else if (!WriteFile(osr, records, reason) && reason == kLinkRefusedReason) {
-        tellLink();
+        return std::string();
     }
+    if (WriteFile(osr, records, reason)) return folder;
+    if (reason == kLinkRefusedReason) tellLink();
+    return std::string();
 }

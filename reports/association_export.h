@@ -19,6 +19,10 @@ class CShow;
 inline constexpr const char* kShowriteTxtName = "showrite.txt";
 inline constexpr const char* kOsrTxtName = "OSR.txt";
 
+// The command on the "&File" menu.
+inline constexpr const char* kSaveOsrDiskCaption = "Save O.S.R. &disk";
+inline constexpr const char* kSaveOsrDiskPrompt = "Create O.S.R. disk. Make sure formatted floppy disk is in A:";
+
 // Where "OSR.txt" went last time: the first folder, and with Shift held the
 // second (in place of the two diskette drives).
 inline constexpr const char* kExportSection = "Export";
@@ -61,5 +65,6 @@ bool WriteAssociationFiles(CRoskDoc& doc, const std::string& showriteFolder, con
 // choose the folder for "OSR.txt", and then writes it there and
 // "showrite.txt" in the work folder as a pair. Cancel at the question or at
 // the folder choice, or a folder that cannot be written, writes
-// "showrite.txt" alone (silently skipped when it cannot be).
-void SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host);
+// "showrite.txt" alone (silently skipped when it cannot be). Gives the
+// folder "OSR.txt" was written into, empty when it was not.
+std::string SaveAssociationDisk(CRoskDoc& doc, CSettingsStore& settings, CHost& host);

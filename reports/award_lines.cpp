@@ -63,12 +63,22 @@ void PrintHouseholdPetFinals(CEntryListing& listing) {
         frame.NewLine();
     }
     frame.NewLine();
-    frame.TabTo(15);
-    frame.UseBold(size);
-    frame.PrintText("Highest Scoring Household Pet:  ");
-    frame.UseUnderline(size);
-    frame.PrintText("____");
-    frame.NewLine();
+    // With results each ring's winner stands in its ring's column, as on
+    // the placings above; without, the one blank the clerk fills by hand.
+    if (const int* highest = Winners(listing, ECatalogAward::HighestScoringHhp, 0, winners)) {
+        frame.TabTo(10);
+        frame.UseBold(size);
+        frame.PrintText("Highest Scoring Household Pet");
+        frame.UseFont(size);
+        PrintRingCells(frame, size, highest);
+    } else {
+        frame.TabTo(15);
+        frame.UseBold(size);
+        frame.PrintText("Highest Scoring Household Pet:  ");
+        frame.UseUnderline(size);
+        frame.PrintText("____");
+        frame.NewLine();
+    }
     // Counted and printed once per group.
     listing.State().competitiveClass = EClass::Exhibition;
 }

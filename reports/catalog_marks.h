@@ -8,14 +8,15 @@
 
 #include "model/competitive_class.h"
 
-enum class ECatalogAward { Best, SecondBest, BestTitled, HhpPlace };
+enum class ECatalogAward { Best, SecondBest, BestTitled, HhpPlace, HighestScoringHhp };
 
 class CCatalogMarks {
 public:
     virtual ~CCatalogMarks() = default;
     // The catalog number that won the award of the breed in the ring; 0
     // when none was keyed. competitiveClass: the class of the breed's last
-    // entry, which says the section; place: 1 to 10 for a household pet.
+    // entry, which says the section; place: 1 to 10 for a household pet
+    // placing, 0 for the highest scoring household pet.
     virtual int BreedWinner(int ring, int breed, EClass competitiveClass, ECatalogAward award, int place) const = 0;
     // The entry's placings in the ring, short ("1", "1B", "2BB"); empty
     // for none.

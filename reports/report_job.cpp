@@ -129,7 +129,8 @@ bool CReportJob::Prepare(const CReportRequest& request) {
             }
             m_frame.SetTextCopySink(&*m_ownCopy);
             m_frame.SetTextCopy(true);
-            m_pages.to = 1;
+            // One page, unless the results page follows it.
+            if (!m_routine->RunsPastFirstPage()) m_pages.to = 1;
             break;
         case EReportKind::FundsByEntry: break;
         default: return false;

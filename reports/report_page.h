@@ -24,6 +24,9 @@ public:
     // Once per job that started, also one that was stopped.
     virtual void EndJob(CReportFrame&) {}
 
+    // A report of one page that runs on to more this time.
+    virtual bool RunsPastFirstPage() const { return false; }
+
     // The printed entry form draws with fonts of its own.
     virtual bool UsesReportFonts() const { return true; }
 };

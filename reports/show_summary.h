@@ -23,8 +23,11 @@ CSummaryCredits SummaryCredits(const CSettingsStore& settings);
 // The summary's lines from the frame's cursor on: of the open show, with
 // the credit lines from its settings.
 void PrintShowSummary(CReportFrame& frame, const CReportData& data);
+// endCopy false leaves the text copy's page open for more lines.
 void PrintShowSummary(CReportFrame& frame, const CCatList& entries, const std::string& catalogListing,
-                      const CSummaryCredits& credits);
+                      const CSummaryCredits& credits, bool endCopy = true);
 
-// The page routine of report kind 10.
+// The page routine of report kind 10; when the report data has the
+// results' marks and a ring has keyed finals, the finals of each ring
+// follow on a results page.
 std::unique_ptr<CReportPage> MakeShowSummaryPage(CReportData& data);

@@ -79,7 +79,11 @@ bool CResultsMarks::Build(CShowResultsDesk& desk, std::string& message) {
                         m_winners[{ring, kSlotHouseholdPets, kNoBreed, static_cast<int>(ECatalogAward::HhpPlace),
                                    box.ref.place}] = box.number;
                     break;
-                case EBookAward::HighestScoringHhp: highestOf[box.ref.section] = box.number; break;
+                case EBookAward::HighestScoringHhp:
+                    highestOf[box.ref.section] = box.number;
+                    m_winners[{ring, kSlotHouseholdPets, kNoBreed, static_cast<int>(ECatalogAward::HighestScoringHhp),
+                               0}] = box.number;
+                    break;
                 default: {
                     for (const auto& row : kLetters)
                         if (row.award == box.ref.award) letters[box.number] += row.letter;
@@ -130,7 +134,7 @@ bool CResultsMarks::Build(CShowResultsDesk& desk, std::string& message) {
 
 int CResultsMarks::BreedWinner(int ring, int breed, EClass competitiveClass, ECatalogAward award, int place) const {
     const int slot = SlotOfClass(breed, competitiveClass);
-    const bool pets = award == ECatalogAward::HhpPlace;
+    const bool pets = award == ECatalogAward::HhpPlace || award == ECatalogAward::HighestScoringHhp;
     auto it = m_winners.find({ring, slot, pets ? kNoBreed : breed, static_cast<int>(award), pets ? place : 0});
     return it == m_winners.end() ? 0 : it->second;
 }

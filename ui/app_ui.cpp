@@ -17,6 +17,7 @@
 #include "form/form_view.h"
 #include "menus/menu_tree.h"
 #include "reports/report_registry.h"
+#include "results/association_disk.h"
 #include "results/ring_results_dlg.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
@@ -153,6 +154,9 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
                 m_window.Host().SetStatusText("The show data file could not be handed to the mail program.");
             break;
         }
+        case EMenuAction::OsrDisk:
+            SaveAssociationDiskWithResults(m_view->DayOfShow(), m_settings, m_window.Host());
+            break;
         case EMenuAction::Day:
             RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day);
             m_window.Form().InvalidateForm();

@@ -73,11 +73,11 @@ TEST(MenuTree, EveryCommandRunsByItsPathAndItsKeysRunTheSame) {
 
 TEST(MenuTree, TheCommandsOfEveryMenuAreThere) {
     // A few paths of each menu that scripts and clerks name.
-    for (const char* path :
-         {"File/Save", "File/Email Data...", "File/Print Form", "Edit/Paste", "Form/Class/Kitten",
-          "Form/Fees/HHP Entry", "Entries/Print Confirmed", "Entries/Preview Confirmed", "Entries/Email Confirmed...",
-          "Reports/Benching", "Reports/Preview/Catalog - Full", "Reports/Text Copy/Summary", "Settings/Scaling/SXGA",
-          "Settings/Mail Settings...", "Settings/Show Info...", "Help/About Showrite..."}) {
+    for (const char* path : {"File/Save", "File/Email Data...", "File/Save O.S.R. disk", "File/Print Form",
+                             "Edit/Paste", "Form/Class/Kitten", "Form/Fees/HHP Entry", "Entries/Print Confirmed",
+                             "Entries/Preview Confirmed", "Entries/Email Confirmed...", "Reports/Benching",
+                             "Reports/Preview/Catalog - Full", "Reports/Text Copy/Summary", "Settings/Scaling/SXGA",
+                             "Settings/Mail Settings...", "Settings/Show Info...", "Help/About Showrite..."}) {
         SCOPED_TRACE(path);
         EXPECT_NE(FindMenuItem(path), nullptr);
     }

@@ -387,7 +387,8 @@ TEST_F(AssociationExportTest, MenuCommandAsksAndWritesIntoTheChosenFolder) {
         host.SetShift(run.shift);
         for (EAnswer answer : run.answers) host.QueueAnswer(answer);
         if (!run.folder.empty()) host.QueueFile(run.folder);
-        SaveAssociationDisk(m_doc, settings, host);
+        // The folder given back is where "OSR.txt" went, for what follows it.
+        EXPECT_EQ(SaveAssociationDisk(m_doc, settings, host), run.writtenTo ? run.folder : std::string());
 
         EXPECT_TRUE(std::filesystem::exists("showrite.txt")) << "written before the question";
         ASSERT_EQ(host.Messages().size(), 1u);

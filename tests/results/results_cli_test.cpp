@@ -321,6 +321,29 @@ TEST_F(ResultsCliTest, TheMarkedCatalogCarriesEveryAwardOnItsLineAndEveryFinalsP
     }
     EXPECT_EQ(placed, static_cast<int>(firsts.size()));
 
+    // The household pet block's highest scoring pet: each ring's in its
+    // column; the catalog without results keeps the one blank.
+    std::map<int, std::string> highest;
+    for (std::size_t i = 1; i < sets.size(); i += 2)
+        if (sets[i].starts_with("final.hhp.hs="))
+            highest[i < one.size() ? 1 : 5] = sets[i].substr(sets[i].find('=') + 1);
+    ASSERT_EQ(highest.size(), 2u);
+    int highestLines = 0;
+    for (const std::string& line : lines) {
+        if (line.find("Highest Scoring Household Pet") == std::string::npos || line.find("____") == std::string::npos)
+            continue;
+        ++highestLines;
+        const std::vector<std::string> cells = RingCells(line, "Highest Scoring Household Pet");
+        ASSERT_EQ(cells.size(), 6u) << line;
+        for (int ring = 1; ring <= 6; ++ring)
+            EXPECT_EQ(cells[static_cast<std::size_t>(ring - 1)], highest.count(ring) ? highest[ring] : "") << line;
+    }
+    EXPECT_EQ(highestLines, 1);
+    const CCliRun plain = Cli({"report", "catalog-full", Show(), "--text", m_dir.File("plain.txt")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_NE(CTempDir::ReadFile(m_dir.File("plain.txt")).find("Highest Scoring Household Pet:  ____\n"),
+              std::string::npos);
+
     // The finals after the last breed, read back from the PDF.
     const CCliRun pdf = Cli({"report", "catalog-marked", Show(), "--pdf", m_dir.File("marked.pdf")});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
@@ -341,6 +364,68 @@ TEST_F(ResultsCliTest, TheMarkedCatalogCarriesEveryAwardOnItsLineAndEveryFinalsP
         }
         EXPECT_TRUE(found) << sets[i];
     }
+}
+
+// The show summary gains its results page only once finals are keyed:
+// before, the summary is the one of the show before the freeze, line for
+// line; after, each ring's finals follow it, every placing keyed.
+TEST_F(ResultsCliTest, TheSummaryGivesEachRingsFinalsOnAResultsPageOnceTheyAreKeyed) {
+    const auto summary = [&](const std::string& name) {
+        const CCliRun run = Cli({"report", "summary", Show(), "--text", m_dir.File(name)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return CTempDir::ReadFile(m_dir.File(name));
+    };
+    const std::string before = summary("before.txt");
+    ASSERT_NE(before.find("Show Totals"), std::string::npos);
+    Freeze();
+    EXPECT_EQ(summary("frozen.txt"), before);
+
+    std::vector<std::string> finals;
+    for (int ring : {1, 5}) {
+        const std::vector<std::string> sets = BookKeyedInOrder(ring);
+        ASSERT_EQ(Results(ring, sets).exitCode, 0);
+        for (std::size_t i = 1; i < sets.size(); i += 2)
+            if (sets[i].starts_with("final.")) finals.push_back(std::to_string(ring) + " " + sets[i]);
+    }
+    const std::string after = summary("after.txt");
+    // The counts as before, the page of the finals after them, and the
+    // text copy's page closed once, at its end.
+    const std::size_t close = before.find("</pre>");
+    ASSERT_NE(close, std::string::npos);
+    EXPECT_EQ(after.substr(0, close), before.substr(0, close));
+    EXPECT_TRUE(after.ends_with(before.substr(close))) << after;
+    EXPECT_EQ(after.find("</pre>"), after.rfind("</pre>"));
+    for (const char* title : {"Show Results", "RING 1  CHAMPIONSHIP FINALS", "RING 1  KITTEN FINALS",
+                              "RING 5  LONGHAIR CHAMPIONSHIP FINALS", "RING 5  SHORTHAIR KITTEN FINALS"})
+        EXPECT_NE(after.find(title), std::string::npos) << title;
+    // Each final's placings on the lines after its title, in place order.
+    const std::vector<std::string> lines = Lines(after);
+    for (const std::string& final : finals) {
+        SCOPED_TRACE(final);
+        const std::string ring = final.substr(0, final.find(' '));
+        const std::string key = final.substr(final.find(' ') + 1);
+        const std::string place = key.substr(key.rfind('.') + 1, key.find('=') - key.rfind('.') - 1);
+        const std::string number = key.substr(key.find('=') + 1);
+        if (place == "hs") continue;
+        const std::string name = place == "1" ? "Best" : place == "2" ? "2nd" : place == "3" ? "3rd" : place + "th";
+        bool found = false;
+        std::string within;
+        for (const std::string& line : lines) {
+            if (line.find("RING ") != std::string::npos) within = line.substr(line.find("RING ") + 5, ring.size() + 1);
+            std::istringstream words(line);
+            std::vector<std::string> tokens;
+            for (std::string word; words >> word;) tokens.push_back(word);
+            for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+                if (within == ring + " " && tokens[i] == name && tokens[i + 1] == number) found = true;
+        }
+        EXPECT_TRUE(found);
+    }
+
+    // The printed page too, read back from the PDF.
+    const CCliRun pdf = Cli({"report", "summary", Show(), "--pdf", m_dir.File("summary.pdf")});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    const std::vector<std::string> words = WordLines(PdfText(m_dir.File("summary.pdf")));
+    EXPECT_NE(std::find(words.begin(), words.end(), "RING 5 LONGHAIR CHAMPIONSHIP FINALS"), words.end());
 }
 
 // The clerk at the Ring Results dialog, as a keystroke script: the
@@ -398,6 +483,92 @@ TEST_F(ResultsCliTest, TheRingResultsDialogTakesTheBookBoxByBoxWithEnter) {
         }
     const std::string journal = CTempDir::ReadFile(Journal());
     EXPECT_NE(journal.find("|5 final.lhk.1|kept final-won-nothing"), std::string::npos) << journal;
+}
+
+// "Save O.S.R. disk" on the File menu, as a keystroke script: the
+// question answered, the folder chosen, and the two files the same as the
+// command-line export's; once the numbers are frozen the results follow
+// into the chosen folder, and a results file that cannot be written is told.
+TEST_F(ResultsCliTest, SaveOsrDiskOnTheFileMenuWritesTheAssociationFilesAndOnceFrozenTheResults) {
+    const std::string script = m_dir.File("script.txt");
+    const auto saveDisk = [&](const std::string& answers) {
+        CTempDir::WriteFile(script, answers + "{menu File/Save O.S.R. disk}");
+        return Cli({"keys", Show(), script});
+    };
+    const auto exportTo = [&](const std::string& folder) {
+        std::filesystem::create_directory(m_dir.File(folder));
+        const CCliRun run = Cli({"export", Show(), m_dir.File(folder)});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    };
+    std::filesystem::create_directory(m_dir.File("disk"));
+    exportTo("cli");
+    ASSERT_TRUE(CTempDir::ReadFile(m_dir.File("cli/OSR.txt")).ends_with("\r\n"));
+
+    struct CRun {
+        const char* what;
+        std::string answers;
+        bool osrWritten;
+    } runs[] = {
+        {"OK and a folder", "{ok}{file disk}", true},
+        {"Cancel at the question", "{cancel}", false},
+        {"no folder chosen", "{ok}", false},
+    };
+    for (const CRun& run : runs) {
+        SCOPED_TRACE(run.what);
+        std::filesystem::remove(m_dir.File("disk/OSR.txt"));
+        std::filesystem::remove(m_dir.File("showrite.txt"));
+        const CCliRun keyed = saveDisk(run.answers);
+        ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+        EXPECT_NE(keyed.out.find("message=Preparing to write data files, insert formatted disk into drive A:"),
+                  std::string::npos)
+            << keyed.out;
+        // The copy goes into the work folder whatever the answer.
+        EXPECT_EQ(CTempDir::ReadFile(m_dir.File("showrite.txt")), CTempDir::ReadFile(m_dir.File("cli/showrite.txt")));
+        EXPECT_EQ(std::filesystem::exists(m_dir.File("disk/OSR.txt")), run.osrWritten);
+        if (run.osrWritten) {
+            EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("cli/OSR.txt")));
+        }
+        // Before the freeze there are no results to send.
+        EXPECT_FALSE(std::filesystem::exists(m_dir.File("disk/results.txt")));
+        EXPECT_EQ(keyed.out.find("results written"), std::string::npos) << keyed.out;
+    }
+
+    Freeze();
+    const std::vector<std::string> sets = BookKeyedInOrder(1);
+    ASSERT_EQ(Results(1, sets).exitCode, 0);
+    const std::size_t results = sets.size() / 2;
+    exportTo("frozen");
+    const CCliRun frozen = saveDisk("{ok}{file disk}");
+    ASSERT_EQ(frozen.exitCode, 0) << frozen.err;
+    EXPECT_NE(frozen.out.find("status=" + std::to_string(results) +
+                              " results written to disk/results.txt and disk/results.csv.\n"),
+              std::string::npos)
+        << frozen.out;
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("frozen/OSR.txt")));
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("showrite.txt")), CTempDir::ReadFile(m_dir.File("frozen/showrite.txt")));
+    // The export's results, line for line but for the trailer's time.
+    const std::vector<std::string> written = Lines(CTempDir::ReadFile(m_dir.File("disk/results.txt")));
+    const std::vector<std::string> exported = Lines(CTempDir::ReadFile(m_dir.File("frozen/results.txt")));
+    ASSERT_EQ(written.size(), results + 4);
+    ASSERT_EQ(written.size(), exported.size());
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.end() - 1),
+              std::vector<std::string>(exported.begin(), exported.end() - 1));
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/results.csv")), CTempDir::ReadFile(m_dir.File("frozen/results.csv")));
+
+    // A link planted in a results file's place is refused and told; the
+    // association's files are written all the same.
+    CTempDir::WriteFile(m_dir.File("target.txt"), "not ours");
+    std::filesystem::remove(m_dir.File("disk/results.csv"));
+    std::filesystem::create_symlink(m_dir.File("target.txt"), m_dir.File("disk/results.csv"));
+    std::filesystem::remove(m_dir.File("disk/OSR.txt"));
+    const CCliRun linked = saveDisk("{ok}{file disk}");
+    ASSERT_EQ(linked.exitCode, 0) << linked.err;
+    EXPECT_NE(linked.out.find("message=The results were not written beside OSR.txt: disk/results.csv was not written"),
+              std::string::npos)
+        << linked.out;
+    EXPECT_EQ(linked.out.find("results written"), std::string::npos) << linked.out;
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("target.txt")), "not ours");
+    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("frozen/OSR.txt")));
 }
 
 TEST_F(ResultsCliTest, ACorrectionIsANewEventAndTheOldResultStaysInTheJournal) {

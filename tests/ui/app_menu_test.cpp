@@ -88,12 +88,15 @@ protected:
 TEST_F(AppMenuTest, TheMenusHoldTheCommandsWithTheirMarks) {
     EXPECT_EQ(Items(TopMenu(m_window, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save &Copy As...",
-                           "&Import Entries...\tShift+F8", "&Email Data...", "-", "Pre&view Form\tCtrl+Shft+P",
-                           "&Print Form\tCtrl+P", "P&rint Setup...", "-", "&1 show.rsk", "-", "E&xit"}));
+                           "&Import Entries...\tShift+F8", "&Email Data...", "Save O.S.R. &disk", "-",
+                           "Pre&view Form\tCtrl+Shft+P", "&Print Form\tCtrl+P", "P&rint Setup...", "-", "&1 show.rsk",
+                           "-", "E&xit"}));
     // The menu's "Shft" is not Qt's spelling; the key is set apart.
     EXPECT_EQ(m_window.FindCommand("Pre&view Form\tCtrl+Shft+P")->shortcut(), QKeySequence("Ctrl+Shift+P"));
     EXPECT_EQ(m_window.FindCommand("&Print Form\tCtrl+P")->shortcut(), QKeySequence("Ctrl+P"));
     EXPECT_EQ(Command("&Import Entries...")->shortcut(), QKeySequence("Shift+F8"));
+    EXPECT_EQ(Command("Save O.S.R. &disk")->statusTip(),
+              "Create O.S.R. disk. Make sure formatted floppy disk is in A:");
     EXPECT_EQ(Items(TopMenu(m_window, "&Edit")),
               QStringList({"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Paste &Entry Data...",
                            "-", "&Auto Capitalize", "&Lock Entries"}));

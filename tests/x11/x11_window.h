@@ -102,7 +102,8 @@ protected:
     void SetUp() override {
         m_dir.WorkIn();
         m_show = m_dir.File("show.rsk");
-        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+        WriteShow();
+        if (HasFatalFailure()) return;
         m_settings = std::make_unique<CQtSettingsStore>(m_dir.File("Showrite.ini"));
         m_window = std::make_unique<CMainWindowQt>();
         m_ui = std::make_unique<CAppUi>(*m_window, *m_settings);
@@ -116,6 +117,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         m_window->Form().setFocus();
         QTest::qWait(100);
+    }
+
+    // The show the window opens, at m_show in the work folder.
+    virtual void WriteShow() {
+        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
     }
 
     CRoskView& View() { return m_ui->View(); }
