@@ -89,7 +89,7 @@ protected:
     void SetUp() override {
         m_dir.WorkIn();
         m_show = m_dir.File("show.rsk");
-        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
+        WriteShow();
         m_settings = std::make_unique<CQtSettingsStore>(m_dir.File("Showrite.ini"));
         m_window = std::make_unique<CMainWindowQt>();
         m_ui = std::make_unique<CAppUi>(*m_window, *m_settings);
@@ -103,6 +103,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         m_window->Form().setFocus();
         QTest::qWait(100);
+    }
+
+    // The show the window starts on: the tests' show unless a test has its own.
+    virtual void WriteShow() {
+        CTempDir::WriteFile(m_show, CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk"));
     }
 
     CRoskView& View() { return m_ui->View(); }
