@@ -122,7 +122,7 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
         }
         case EMenuAction::Day:
             view.HideCaret();
-            RunDayCommand(view.DayOfShow(), m_host, item.day);
+            RunDayCommand(view.DayOfShow(), m_host, item.day, app.Settings().Store());
             view.PlaceCaret();
             return true;
         case EMenuAction::ImportEntries: m_import.Run(app, view, m_host); return true;

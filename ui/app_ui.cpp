@@ -153,7 +153,7 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
             break;
         }
         case EMenuAction::Day:
-            RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day);
+            RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day, m_app.Settings().Store());
             m_window.Form().InvalidateForm();
             // The freeze saves the show: the title says so.
             ShowTitle();
