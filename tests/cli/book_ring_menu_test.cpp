@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/doc_settings.h"
+#include "app/document.h"
+#include "headless/scripted_host.h"
+#include "model/show.h"
+#include "platform/settings_store.h"
 #include "support/pdf_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -75,6 +80,27 @@ TEST(BookRingMenuTest, TheMenuAsksTheRingAndPrintsWhatTheClerkChose) {
         for (const std::string& part : c.has) EXPECT_TRUE(Contains(text, part)) << part << "\n" << text;
         for (const std::string& part : c.hasNot) EXPECT_FALSE(Contains(text, part)) << part << "\n" << text;
     }
+}
+
+// A third ring whose judges are not set yet has no book to print.
+TEST(BookRingMenuTest, ARingWithoutAJudgeIsRefused) {
+    CTempDir dir;
+    const std::string show = dir.File("show.rsk");
+    CMemorySettingsStore store;
+    CStoreDocSettings docSettings(store, dir.File("BACKUP00.rsk"));
+    CScriptedHost host;
+    CRoskDoc doc(host, docSettings);
+    ASSERT_TRUE(doc.Open(kShow));
+    doc.Show().SetNumberOfRings(3);
+    ASSERT_TRUE(doc.Save(show));
+    const std::string script = dir.File("script.txt");
+    CTempDir::WriteFile(script, "{text 3}{menu Reports/Judge's Book}");
+    const std::string pdf = dir.File("out.pdf");
+    const CCliRun run = RunShowriteCli({"-C", dir.Path().string(), "keys", show, script, "--pdf", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "message=Ring 3 has no judge: set its judges in Show Info.")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "printed=")) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace
