@@ -1,10 +1,12 @@
 // A show morning on the demo show with real X keys: the catalog frozen from
-// the Show Day menu, the cats checked in at the Check-In desk, two late
+// the Show Day menu, the desk's clerk named, the cats checked in at the
+// Check-In desk, two late
 // entries keyed on the form and saved, the show saved and the program left.
 // Then, through showrite-cli, each ring's judge's book is read back and
 // compared with what the show's rings and the catalog order say that ring's
 // judge does, and the late entries' numbers with every catalog.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -242,6 +244,20 @@ TEST_F(ShowDayX11, AShowMorningReachesEveryJudgesBookAndEveryCatalog) {
     XdoTool({"key", "f"});
     ASSERT_TRUE(view.DayOfShow().IsFrozen());
 
+    // The desk's clerk by name, from then on the clerk of every event.
+    auto named = std::make_shared<QString>();
+    WhenOpen("Clerk Name", [named] {
+        if (auto* edit = QApplication::activeModalWidget()->findChild<QLineEdit*>()) *named = edit->text();
+        XdoTool({"key", "ctrl+a"});
+        Type("Pat Desk");
+        XdoTool({"key", "Return"});
+    });
+    XdoTool({"key", "alt+d"});
+    XdoTool({"key", "n"});
+    for (int wait = 0; wait < 100 && !m_window->isActiveWindow(); ++wait) QTest::qWait(50);
+    EXPECT_EQ(*named, "Gibson, Katherine");
+    EXPECT_EQ(m_settings->GetText("Settings", "Clerk Name", ""), "Pat Desk");
+
     // 1, 2 and 4 present (Enter, P), 3 and 25 absent, 30 withdrawn, and 17
     // marked absent by mistake and corrected to present with F2.
     auto done = std::make_shared<bool>(false);
@@ -302,6 +318,9 @@ TEST_F(ShowDayX11, AShowMorningReachesEveryJudgesBookAndEveryCatalog) {
                               "|withdrawn|30|", "|absent|17|", "|present|17|0990-900018|absent|present|"})
         EXPECT_NE(log.find(event), std::string::npos) << event << "\n" << log;
     EXPECT_NE(log.find("frozen=yes"), std::string::npos) << log;
+    EXPECT_NE(log.find("|Gibson, Katherine|frozen|"), std::string::npos) << log;
+    EXPECT_EQ(log.find("|Gibson, Katherine|present|"), std::string::npos) << log;
+    EXPECT_NE(log.find("|Pat Desk|absent|3|"), std::string::npos) << log;
     for (const char* late : {"|late entry|39|0182-000301|", "|late entry|40|0410-000302|"})
         EXPECT_NE(log.find(late), std::string::npos) << late << "\n" << log;
     const std::vector<COrderLine> order = OrderLines(Cli({"order", m_show}));
