@@ -1,11 +1,13 @@
 #include "day/day_commands.h"
 
+#include "app/app_settings.h"
 #include "day/check_in_dlg.h"
 #include "day/day_of_show.h"
 #include "dialogs/input_dlg.h"
 #include "platform/host.h"
+#include "platform/settings_store.h"
 
-bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command) {
+bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command, CSettingsStore& settings) {
     day.FollowRename();
     std::string message;
     switch (command) {
@@ -41,6 +43,18 @@ bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command) {
             CCheckInDlg dialog(day, host);
             host.RunDialog(dialog);
             host.SetStatusText(dialog.Desk().CountsText());
+            return true;
+        }
+        case EDayCommand::ClerkName: {
+            // The prompt shows the name the events carry now; an empty
+            // answer (or Cancel) keeps it.
+            std::string name = AskText(host, kClerkNamePrompt, kClerkNameTitle, day.Clerk());
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            if (name.empty()) return false;
+            settings.SetText(kSettingsSection, kClerkNameKey, name);
+            day.SetClerkName(name);
+            host.SetStatusText("The show day's events are now kept as made by " + name + ".");
             return true;
         }
     }

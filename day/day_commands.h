@@ -8,8 +8,9 @@
 class CCat;
 class CHost;
 class CDayOfShow;
+class CSettingsStore;
 
-enum class EDayCommand { Freeze, Unfreeze, CheckIn };
+enum class EDayCommand { Freeze, Unfreeze, CheckIn, ClerkName };
 
 struct CDayCommandInfo {
     EDayCommand command;
@@ -24,6 +25,8 @@ inline constexpr CDayCommandInfo kDayCommands[] = {
     {EDayCommand::Unfreeze, "&Unfreeze Catalog Numbers...",
      "Lets the next catalog number the entries afresh (asks first)"},
     {EDayCommand::CheckIn, "&Check-In...", "Marks the entries present or absent at the check-in desk"},
+    {EDayCommand::ClerkName, "Clerk &Name...",
+     "Sets the clerk's name that the show day's journal keeps with each event"},
 };
 
 inline constexpr const char* kUnfreezeQuestion =
@@ -32,9 +35,12 @@ inline constexpr const char* kUnfreezeQuestion =
 inline constexpr const char* kTransferReasonPrompt = "Reason for the transfer:";
 inline constexpr const char* kCorrectionReasonPrompt = "Reason for the correction:";
 inline constexpr const char* kReasonTitle = "Show Day";
+inline constexpr const char* kClerkNamePrompt = "Clerk name for the show day's events:";
+inline constexpr const char* kClerkNameTitle = "Clerk Name";
 
-// Runs a command; false when it was refused or cancelled.
-bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command);
+// Runs a command; false when it was refused or cancelled. settings: the
+// program's settings, where the clerk's name is kept.
+bool RunDayCommand(CDayOfShow& day, CHost& host, EDayCommand command, CSettingsStore& settings);
 
 // Save Entry's word with the show day, between its checks and the writing
 // of the entry: while the catalog is frozen a changed class or color asks

@@ -12,6 +12,7 @@
 #include "headless/form_replay.h"
 #include "headless/recording_device.h"
 #include "mail/mail_settings.h"
+#include "menus/book_ring.h"
 #include "platform/format.h"
 #include "platform/paper.h"
 #include "platform/secret_store.h"
@@ -87,8 +88,10 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
             return true;
         case EMenuAction::Form: view.RunCommand(*item.form); return true;
         case EMenuAction::Report: {
+            int ring = 0;
+            if (!AskBookRing(m_host, app.Document().Show(), item.report, ring)) return true;
             view.HideCaret();
-            RunReport(ReportRequestFor(item.report, m_host), error);
+            RunReport(ReportRequestFor(item.report, m_host), error, ring);
             view.PlaceCaret();
             return error.empty();
         }
@@ -129,7 +132,7 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
             return true;
         case EMenuAction::Day:
             view.HideCaret();
-            RunDayCommand(view.DayOfShow(), m_host, item.day);
+            RunDayCommand(view.DayOfShow(), m_host, item.day, app.Settings().Store());
             view.PlaceCaret();
             return true;
         case EMenuAction::ImportEntries: m_import.Run(app, view, m_host); return true;
@@ -149,9 +152,10 @@ bool CMenuRunner::RunAction(const CMenuEntry& item, std::string& error) {
     return false;
 }
 
-int CMenuRunner::RunReport(const CReportRequest& request, std::string& error) {
+int CMenuRunner::RunReport(const CReportRequest& request, std::string& error, int bookRing) {
     CRoskView& view = m_session.View();
     CDocumentReportSource source(m_session.App().Document(), m_host, m_settings);
+    source.Data().SetBookRing(bookRing);
     source.Data().SetEntryForm([&view] { return EntryFormFieldsOf(view); }, &view.Logo());
     source.SetConfirmList(view.ConfirmList());
     // A preview only lays out its pages; a print goes to the run's printer.

@@ -54,9 +54,10 @@ public:
 
 private:
     bool RunAction(const CMenuEntry& item, std::string& error);
-    // A report job as the request says; the entries count its frame left,
-    // or -1 when preparation stopped it.
-    int RunReport(const CReportRequest& request, std::string& error);
+    // A report job as the request says (the judge's book and the absentee
+    // list of bookRing, 0 every ring); the entries count its frame left, or
+    // -1 when preparation stopped it.
+    int RunReport(const CReportRequest& request, std::string& error, int bookRing = 0);
     void RunConfirmOutput(EFormCommand command);
 
     CFormSession& m_session;

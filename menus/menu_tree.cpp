@@ -215,8 +215,10 @@ std::vector<CMenu> BuildTree() {
 
     CMenu day{kShowDayMenu, {}};
     for (const CDayCommandInfo& info : kDayCommands) {
-        // Check-in follows the freeze and its end, apart from them.
-        if (info.command == EDayCommand::CheckIn) day.items.push_back(Separator());
+        // Check-in follows the freeze and its end, apart from them; the
+        // clerk's name, a setting, comes last.
+        if (info.command == EDayCommand::CheckIn || info.command == EDayCommand::ClerkName)
+            day.items.push_back(Separator());
         CMenuEntry item = PlainItem(EMenuAction::Day, info.text, info.statusText);
         item.day = info.command;
         day.items.push_back(item);

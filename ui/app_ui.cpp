@@ -15,6 +15,7 @@
 #include "dialogs/show_info_command.h"
 #include "form/entry_form_fields.h"
 #include "form/form_view.h"
+#include "menus/book_ring.h"
 #include "menus/menu_tree.h"
 #include "reports/report_registry.h"
 #include "results/association_disk.h"
@@ -139,7 +140,15 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
     switch (item.action) {
         case EMenuAction::App: Run(item.app); break;
         case EMenuAction::Form: m_view->RunCommand(*item.form); break;
-        case EMenuAction::Report: m_reports.RunCommand(item.report); break;
+        case EMenuAction::Report: {
+            int ring = 0;
+            if (!AskBookRing(m_window.Host(), m_app.Document().Show(), item.report, ring)) break;
+            if (m_source) m_source->Data().SetBookRing(ring);
+            m_reports.RunCommand(item.report);
+            // The next job prints every ring unless it is asked again.
+            if (m_source) m_source->Data().SetBookRing(0);
+            break;
+        }
         case EMenuAction::Funds: m_reports.RunFundsCommand(); break;
         case EMenuAction::ShowInfo:
             RunShowInfo(m_app);
@@ -158,7 +167,7 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
             SaveAssociationDiskWithResults(m_view->DayOfShow(), m_settings, m_window.Host());
             break;
         case EMenuAction::Day:
-            RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day);
+            RunDayCommand(m_view->DayOfShow(), m_window.Host(), item.day, m_app.Settings().Store());
             m_window.Form().InvalidateForm();
             // The freeze saves the show: the title says so.
             ShowTitle();

@@ -102,7 +102,11 @@ TEST(MenuTree, EveryReportHasItsPreviewAndItsTextCopy) {
             EXPECT_TRUE(preview->shift);
             EXPECT_TRUE(copy->ctrl);
             if (item.action != EMenuAction::Report) continue;
-            const COutcome previewed = RunScript("{menu Reports/Preview/" + name + "}");
+            // The judge's book and the absentee list ask the ring first.
+            const bool byRing =
+                item.report == EReportCommand::JudgesBook || item.report == EReportCommand::AbsenteeList;
+            const COutcome previewed =
+                RunScript(std::string(byRing ? "{text all}" : "") + "{menu Reports/Preview/" + name + "}");
             const std::string kind = previewed.log.empty() ? std::string() : previewed.log.front();
             EXPECT_EQ(kind.rfind("preview=", 0), 0u) << ::testing::PrintToString(previewed.log);
         }

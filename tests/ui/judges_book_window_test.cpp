@@ -1,6 +1,7 @@
 // The judge's book and the absentee list from the window's Reports menu,
-// printed into files: each offered its own name in the show's folder, the
-// book of every ring with a judge in it.
+// printed into files: each asks the ring (every ring offered) and is then
+// offered its own name in the show's folder, the book of every ring with a
+// judge in it.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,12 +16,20 @@ using JudgesBookWindowTest = AppWindowTest;
 
 TEST_F(JudgesBookWindowTest, TheReportsMenuPrintsEveryRingsBookIntoAFile) {
     const QString folder = QString::fromStdString(m_dir.Path().string());
-    QStringList offered;
+    QStringList offered, asked;
     CModalWatch watch([&](QWidget* modal) {
         // (A file already there would be asked about: the test fails then.)
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             ADD_FAILURE() << box->text().toStdString();
             box->button(QMessageBox::No)->click();
+            return true;
+        }
+        // The ring asked first: every ring, as offered.
+        if (modal->windowTitle() == "Ring") {
+            auto* ring = modal->findChild<QLineEdit*>();
+            EXPECT_TRUE(ring && ring->text() == "all");
+            asked << modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
             return true;
         }
         auto* printers = modal->findChild<QComboBox*>("printers");
@@ -37,6 +46,7 @@ TEST_F(JudgesBookWindowTest, TheReportsMenuPrintsEveryRingsBookIntoAFile) {
     Command("&Judge's Book")->trigger();
     Command("Absentees an&d Transfers")->trigger();
     ASSERT_EQ(offered, QStringList({folder + "/show-judges-book.pdf", folder + "/show-absentees.pdf"}));
+    EXPECT_EQ(asked, QStringList({"Ring", "Ring"}));
 
     const std::string book = PdfText(m_dir.File("show-judges-book.pdf"));
     EXPECT_NE(book.find("Ring 1   Judge: Alice Judge"), std::string::npos) << book;

@@ -177,13 +177,7 @@ TEST_F(RingResultsX11, TwoRingsKeyedFromTheirBooksReachTheCheckTheResultsFileAnd
     for (const CRing& ring : rings) {
         SCOPED_TRACE(ring.ring);
         auto done = std::make_shared<bool>(false);
-        auto keyBook = std::make_shared<std::function<void(int)>>();
-        *keyBook = [&ring, seen, done, keyBook](int tries) {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isActiveWindow() || modal->windowTitle() != "Ring Results") {
-                if (tries > 0) QTimer::singleShot(50, [keyBook, tries] { (*keyBook)(tries - 1); });
-                return;
-            }
+        WhenActive("Ring Results", [&ring, seen, done] {
             TypeNumber(ring.ring);
             const std::vector<int>& judged = ring.judged;
             const std::size_t slip = ring.slip;
@@ -207,8 +201,7 @@ TEST_F(RingResultsX11, TwoRingsKeyedFromTheirBooksReachTheCheckTheResultsFileAnd
             }
             XdoTool({"key", "Escape"});
             *done = true;
-        };
-        QTimer::singleShot(50, [keyBook] { (*keyBook)(200); });
+        });
         XdoTool({"key", "alt+d"});
         XdoTool({"key", "r"});
         for (int wait = 0; wait < 1200 && !*done; ++wait) QTest::qWait(50);
