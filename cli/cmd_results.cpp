@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/instance_lock.h"
 #include "results/results_file.h"
+#include "results/ring_results_dlg.h"
 #include "results/show_results.h"
 
 namespace {
@@ -27,13 +28,7 @@ bool ParseEntry(const std::string& text, int& number) {
         number = 0;
         return true;
     }
-    if (text.empty() || text.size() > 6) return false;
-    number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + (c - '0');
-    }
-    return true;
+    return ReadCatalogNumber(text, number);
 }
 
 std::vector<std::string> SplitCommas(const std::string& text) {

@@ -293,7 +293,8 @@ std::vector<const CCat*> InCatalogOrder(const CCatList& catalog) {
     return entries;
 }
 
-// The slot of a class in a division ('1' the longhairs).
+}  // namespace
+
 int SlotInDivision(EClass competitiveClass, char divisionDigit) {
     const bool longhair = divisionDigit == '1';
     switch (competitiveClass) {
@@ -314,7 +315,6 @@ int SlotInDivision(EClass competitiveClass, char divisionDigit) {
         default: return -1;
     }
 }
-}  // namespace
 
 const char* CBookEntry::MarkText() const {
     if (mark == EDayMark::kAbsent) return "ABS";

@@ -105,6 +105,9 @@ bool RingIsJudged(const CShow& show, int ring);
 int JudgingSlotOf(const CCat& entry);
 // The same for a class and a color class code (an entry before its transfer).
 int JudgingSlotFor(EClass competitiveClass, std::uint16_t code);
+// The slot a class of a division is judged in ('1' the longhairs), -1 for
+// a class judged in none.
+int SlotInDivision(EClass competitiveClass, char divisionDigit);
 
 // A class and the sex of its code as the book names them: "Open Male",
 // "Premier Spay", "Kitten Female".

@@ -5,6 +5,7 @@
 #include "app/document.h"
 #include "day/day_of_show.h"
 #include "model/breeds.h"
+#include "model/judges_book.h"
 #include "model/ring.h"
 #include "model/show.h"
 #include "platform/format.h"
@@ -15,23 +16,10 @@ namespace {
 constexpr int kNoBreed = 0;  // household pets are placed whatever their breed
 constexpr int kFinalsPerLine = 5;
 
+// The award lines of a breed have no provisional or miscellaneous class.
 int SlotOfClass(int breed, EClass competitiveClass) {
-    const bool longhair = Breeds().DivisionDigit(breed) == '1';
-    switch (competitiveClass) {
-        case EClass::Kitten:
-        case EClass::AovKitten: return longhair ? kSlotKittenLonghair : kSlotKittenShorthair;
-        case EClass::OpenChamp:
-        case EClass::Champion:
-        case EClass::GrandChampion:
-        case EClass::AovChamp:
-        case EClass::NoviceChamp: return longhair ? kSlotChampionshipLonghair : kSlotChampionshipShorthair;
-        case EClass::OpenPrem:
-        case EClass::Premier:
-        case EClass::GrandPremier:
-        case EClass::AovPrem: return longhair ? kSlotPremiershipLonghair : kSlotPremiershipShorthair;
-        case EClass::Hhp: return kSlotHouseholdPets;
-        default: return -1;
-    }
+    if (competitiveClass == EClass::Provisional || competitiveClass == EClass::Miscellaneous) return -1;
+    return SlotInDivision(competitiveClass, Breeds().DivisionDigit(breed));
 }
 
 // The letters of an entry's cell, in the order they print.

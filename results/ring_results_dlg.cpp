@@ -6,16 +6,6 @@
 
 namespace {
 
-bool ReadNumber(const std::string& text, int& number) {
-    if (text.empty() || text.size() > 6) return false;
-    number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + (c - '0');
-    }
-    return true;
-}
-
 std::string Messages(const std::vector<CResultProblem>& problems, bool errors) {
     std::string text;
     for (const CResultProblem& problem : problems)
@@ -54,7 +44,7 @@ bool CRingResultsDlg::Enter() {
         return true;
     }
     int number = 0;
-    if (!ReadNumber(m_typed, number)) {
+    if (!ReadCatalogNumber(m_typed, number)) {
         m_message = Format("\"%s\" is not a catalog number: type the number written in the box.", m_typed.c_str());
         m_host.MessageBox(m_message, EButtons::Ok, EIcon::Stop);
         return false;
@@ -132,7 +122,7 @@ bool CRingResultsDlg::ApplyAnswer(const CDialogAnswer& answer, EDialogResult& re
         case EKind::Text:
             if (answer.field == kRingLabel) {
                 int ring = 0;
-                if (!ReadNumber(answer.text, ring)) ring = -1;
+                if (!ReadCatalogNumber(answer.text, ring)) ring = -1;
                 SetRing(ring);
                 return true;
             }
@@ -165,5 +155,15 @@ bool RunRingResults(CDayOfShow& day, CHost& host) {
     CRingResultsDlg dialog(day, host);
     host.RunDialog(dialog);
     if (dialog.HasRing()) host.SetStatusText(dialog.Message());
+    return true;
+}
+
+bool ReadCatalogNumber(const std::string& text, int& number) {
+    if (text.empty() || text.size() > 6) return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
     return true;
 }

@@ -79,3 +79,6 @@ private:
 // the freeze or on a read-only show day; otherwise the dialog, the status
 // bar saying how it ended. False when refused.
 bool RunRingResults(CDayOfShow& day, CHost& host);
+
+// A number as the clerk types it into a box: one to six digits, nothing else.
+bool ReadCatalogNumber(const std::string& text, int& number);
