@@ -4,6 +4,7 @@
 
 #include "app/document.h"
 #include "app/email_data.h"
+#include "day/day_of_show.h"
 #include "dialogs/mail_cover_dlg.h"
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/password_dlg.h"
@@ -22,7 +23,9 @@
 #include "reports/report_job.h"
 #include "reports/report_registry.h"
 #include "results/association_disk.h"
+#include "results/results_marks.h"
 #include "results/ring_results_dlg.h"
+#include "results/show_results.h"
 
 namespace {
 // The name `showrite-cli report` knows a job's report by.
@@ -157,6 +160,14 @@ int CMenuRunner::RunReport(const CReportRequest& request, std::string& error, in
     CDocumentReportSource source(m_session.App().Document(), m_host, m_settings);
     source.Data().SetBookRing(bookRing);
     source.Data().SetEntryForm([&view] { return EntryFormFieldsOf(view); }, &view.Logo());
+    // After the show day the summary also gives each ring's finals, as the
+    // command line's does.
+    std::optional<CShowResultsDesk> desk;
+    CResultsMarks finals;
+    if (request.kind == EReportKind::Summary && view.DayOfShow().IsFrozen()) {
+        if (!finals.Build(desk.emplace(view.DayOfShow()), error)) return -1;
+        source.Data().SetCatalogMarks(&finals);
+    }
     source.SetConfirmList(view.ConfirmList());
     // A preview only lays out its pages; a print goes to the run's printer.
     CPrintDevice* device = !request.preview && m_printer ? m_printer(request, error) : nullptr;

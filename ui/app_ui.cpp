@@ -4,12 +4,14 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
+#include <optional>
 
 #include "app/doc_commands.h"
 #include "app/document.h"
 #include "app/email_data.h"
 #include "app/recent_files.h"
 #include "day/day_commands.h"
+#include "day/day_of_show.h"
 #include "dialogs/mail_settings_command.h"
 #include "dialogs/main_window.h"
 #include "dialogs/show_info_command.h"
@@ -19,7 +21,9 @@
 #include "menus/menu_tree.h"
 #include "reports/report_registry.h"
 #include "results/association_disk.h"
+#include "results/results_marks.h"
 #include "results/ring_results_dlg.h"
+#include "results/show_results.h"
 #include "ui/form_widget.h"
 #include "ui/main_window.h"
 #include "ui/paint/qt_canvas.h"
@@ -144,9 +148,25 @@ void CAppUi::RunMenuItem(const CMenuEntry& item) {
             int ring = 0;
             if (!AskBookRing(m_window.Host(), m_app.Document().Show(), item.report, ring)) break;
             if (m_source) m_source->Data().SetBookRing(ring);
+            // After the show day the summary also gives each ring's finals;
+            // the job (its preview too) ends before the marks go.
+            std::optional<CShowResultsDesk> desk;
+            CResultsMarks finals;
+            if (m_source && ReportCommandInfo(item.report).kind == EReportKind::Summary &&
+                m_view->DayOfShow().IsFrozen()) {
+                std::string message;
+                if (!finals.Build(desk.emplace(m_view->DayOfShow()), message)) {
+                    m_window.Host().MessageBox(message, EButtons::Ok, EIcon::Exclamation);
+                    break;
+                }
+                m_source->Data().SetCatalogMarks(&finals);
+            }
             m_reports.RunCommand(item.report);
             // The next job prints every ring unless it is asked again.
-            if (m_source) m_source->Data().SetBookRing(0);
+            if (m_source) {
+                m_source->Data().SetBookRing(0);
+                m_source->Data().SetCatalogMarks(nullptr);
+            }
             break;
         }
         case EMenuAction::Funds: m_reports.RunFundsCommand(); break;

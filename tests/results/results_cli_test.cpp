@@ -426,6 +426,14 @@ TEST_F(ResultsCliTest, TheSummaryGivesEachRingsFinalsOnAResultsPageOnceTheyAreKe
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
     const std::vector<std::string> words = WordLines(PdfText(m_dir.File("summary.pdf")));
     EXPECT_NE(std::find(words.begin(), words.end(), "RING 5 LONGHAIR CHAMPIONSHIP FINALS"), words.end());
+
+    // The Reports menu's Summary prints the same page, in a script as in
+    // the window.
+    const std::string script = m_dir.File("summary.keys");
+    CTempDir::WriteFile(script, "{menu Reports/Summary}");
+    const CCliRun keyed = Cli({"keys", Show(), script, "--pdf", m_dir.File("menu.pdf")});
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+    EXPECT_EQ(WordLines(PdfText(m_dir.File("menu.pdf"))), words);
 }
 
 // The clerk at the Ring Results dialog, as a keystroke script: the
