@@ -144,13 +144,8 @@ bool IsBlank(const CRecord& record) {
 
 CSourceTable ReadCsv(std::string_view bytes) {
     CSourceTable table;
-    if (bytes.size() > kMaxSourceBytes) {
-        table.error = Format(
-            "The file holds more than %llu MB; an export of entries is far smaller. Export only "
-            "the entries of this show, or split the file.",
-            static_cast<unsigned long long>(kMaxSourceBytes >> 20));
-        return table;
-    }
+    table.error = SizeRefusal(bytes);
+    if (!table.error.empty()) return table;
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
         table.error = "The file is written in UTF-16. Export it again as CSV in UTF-8 (or Latin-1).";
         return table;

@@ -172,13 +172,8 @@ private:
 
 CSourceTable ReadJsonLines(std::string_view bytes) {
     CSourceTable table;
-    if (bytes.size() > kMaxSourceBytes) {
-        table.error = Format(
-            "The file holds more than %llu MB; an export of entries is far smaller. Export only "
-            "the entries of this show, or split the file.",
-            static_cast<unsigned long long>(kMaxSourceBytes >> 20));
-        return table;
-    }
+    table.error = SizeRefusal(bytes);
+    if (!table.error.empty()) return table;
     bytes = WithoutByteOrderMark(bytes);
     if (LooksBinary(bytes)) {
         table.error =

@@ -4,6 +4,7 @@
 // is reported with its row number and left out; the rest is still read.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/source_text.h"
@@ -11,6 +12,10 @@
 // The largest source taken: a club's export of a few thousand entries is a
 // few megabytes.
 inline constexpr std::uint64_t kMaxSourceBytes = 32ull << 20;
+
+// Why a source of that size is not read, with what to do; empty when it may
+// be read. Both readers refuse a file past the limit before reading it.
+std::string SizeRefusal(std::string_view bytes);
 
 struct CSourceRow {
     // The row number the clerk sees: 1 for the first entry after the

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "import/source_table.h"
+#include "platform/format.h"
+
 namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
@@ -152,4 +155,12 @@ CShowText ToShowText(std::string_view text, ESourceEncoding encoding) {
     while (lead < out.text.size() && out.text[lead] == ' ') ++lead;
     out.text.erase(0, lead);
     return out;
+}
+
+std::string SizeRefusal(std::string_view bytes) {
+    if (bytes.size() <= kMaxSourceBytes) return std::string();
+    return Format(
+        "The file holds more than %llu MB; an export of entries is far smaller. Export only the entries of this "
+        "show, or split the file.",
+        static_cast<unsigned long long>(kMaxSourceBytes >> 20));
 }

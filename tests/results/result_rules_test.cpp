@@ -25,19 +25,7 @@ constexpr int kJudgeB = -2;
 class ResultRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_show.show.SetNumberOfRings(3);
-        for (int ring = 1; ring <= 3; ++ring)
-            for (int slot = 0; slot < kRingSlots; ++slot) {
-                m_show.show.Ring(ring)->SetJudge(slot, 0);
-                if (slot < kTypedSlots) m_show.show.Ring(ring)->SetJudgingType(slot, kJudgingNone);
-            }
-        for (int slot = 0; slot < kTypedSlots; ++slot) {
-            m_show.Judge(1, slot, kJudgeA, kJudgingAllbreed);
-            m_show.Judge(2, slot, slot % 2 == 0 ? kJudgeA : kJudgeB, kJudgingSpecialty);
-        }
-        m_show.Judge(1, kSlotHouseholdPets, kJudgeA);
-        m_show.Judge(3, kSlotKittenLonghair, kJudgeB, kJudgingLonghair);
-        m_show.Judge(3, kSlotChampionshipLonghair, kJudgeB, kJudgingLonghair);
+        m_show.JudgeThreeRings(kJudgeA, kJudgeB);
 
         Add("0180", EClass::Kitten, "K M1");
         Add("0180", EClass::Kitten, "K M2");

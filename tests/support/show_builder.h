@@ -178,6 +178,23 @@ public:
         if (slot < kTypedSlots) show.Ring(ring)->SetJudgingType(slot, type);
     }
 
+    // The three rings the judge's book and results tests judge in: every
+    // slot cleared, then ring 1 allbreed by a with household pets, ring 2
+    // specialty with a judge a half (a, then b), ring 3 the longhair kittens
+    // and championship by b.
+    void JudgeThreeRings(std::int32_t a, std::int32_t b) {
+        show.SetNumberOfRings(3);
+        for (int ring = 1; ring <= 3; ++ring)
+            for (int slot = 0; slot < kRingSlots; ++slot) Judge(ring, slot, 0, kJudgingNone);
+        for (int slot = 0; slot < kTypedSlots; ++slot) {
+            Judge(1, slot, a, kJudgingAllbreed);
+            Judge(2, slot, slot % 2 == 0 ? a : b, kJudgingSpecialty);
+        }
+        Judge(1, kSlotHouseholdPets, a);
+        Judge(3, kSlotKittenLonghair, b, kJudgingLonghair);
+        Judge(3, kSlotChampionshipLonghair, b, kJudgingLonghair);
+    }
+
     void Number() { entries.NumberCatalog(catalog, Date()); }
 
     CScriptedHost host;
