@@ -37,6 +37,8 @@ protected:
         if (!MasterName().empty())
             CTempDir::WriteFile(m_dir.File(kMasterFileName),
                                 CTempDir::ReadFile(std::string(SHOWRITE_TEST_DATA) + "/master/" + MasterName()));
+        PrepareShow();
+        if (HasFatalFailure()) return;
         // No master data file: its message box is answered at start-up.
         AnswerBoxWith(QMessageBox::Ok, nullptr);
         ASSERT_TRUE(m_ui.Start(m_show));
@@ -50,6 +52,8 @@ protected:
     // tests/data/master (none when empty).
     virtual std::string ShowName() const { return "buckeye.rsk"; }
     virtual std::string MasterName() const { return {}; }
+    // What a test does to the copied show before the program opens it.
+    virtual void PrepareShow() {}
 
     CRoskView& View() { return m_ui.View(); }
     CFormWidget& Form() { return m_window.Form(); }

@@ -8,6 +8,7 @@
 
 #include "app_window.h"
 #include "support/pdf_text.h"
+#include "support/run_cli.h"
 #include "ui/when_modal_opens.h"
 
 namespace {
@@ -55,6 +56,37 @@ TEST_F(JudgesBookWindowTest, TheReportsMenuPrintsEveryRingsBookIntoAFile) {
     EXPECT_EQ(book.find("Smith"), std::string::npos) << book;
     const std::string list = PdfText(m_dir.File("show-absentees.pdf"));
     EXPECT_NE(list.find("No absentees, withdrawals, transfers or late entries."), std::string::npos) << list;
+}
+
+// After the show day the window's Summary carries each ring's finals on a
+// results page, as the command line's does: the show frozen and a final
+// keyed before the window opens it.
+class SummaryWindowTest : public AppWindowTest {
+protected:
+    void PrepareShow() override {
+        const std::string folder = m_dir.Path().string();
+        ASSERT_EQ(RunShowriteCli({"-C", folder, "day", m_show, "freeze"}).exitCode, 0);
+        const CCliRun keyed = RunShowriteCli({"-C", folder, "results", m_show, "--ring", "1", "--set", "final.ch.1=2"});
+        ASSERT_EQ(keyed.exitCode, 0) << keyed.err;
+    }
+};
+
+TEST_F(SummaryWindowTest, TheReportsMenusSummaryGivesTheFinalsKeyed) {
+    CModalWatch watch([&](QWidget* modal) {
+        auto* printers = modal->findChild<QComboBox*>("printers");
+        auto* file = modal->findChild<QLineEdit*>("filename");
+        if (!printers || !file) {
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            return true;
+        }
+        printers->setCurrentIndex(printers->count() - 1);
+        file->setText(QString::fromStdString(m_dir.File("summary.pdf")));
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+        return true;
+    });
+    Command("&Summary")->trigger();
+    const std::string text = PdfText(m_dir.File("summary.pdf"));
+    EXPECT_NE(text.find("RING 1 CHAMPIONSHIP FINALS"), std::string::npos) << text;
 }
 
 }  // namespace
