@@ -245,6 +245,16 @@ TEST_F(ResultsCliTest, AnAllbreedAndASpecialtyRingKeyedFromTheirBooksGiveNoMessa
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("association/OSR.txt")));
 }
 
+// A show copy with its trailer's time of writing taken out: two copies
+// written a moment apart may differ in it and in nothing else.
+std::string WithoutWritingTime(const std::string& text) {
+    const std::size_t trailer = text.rfind("\n#$");
+    const std::size_t time = trailer == std::string::npos ? trailer : text.find(" | ", trailer);
+    if (time == std::string::npos) return text;
+    const std::size_t end = text.find('\n', time);
+    return text.substr(0, time) + (end == std::string::npos ? std::string() : text.substr(end));
+}
+
 // The ring cells of a catalog line: the words after its text, in ring
 // order, each without its blank's underscores.
 std::vector<std::string> RingCells(const std::string& line, const std::string& text) {
@@ -531,7 +541,8 @@ TEST_F(ResultsCliTest, SaveOsrDiskOnTheFileMenuWritesTheAssociationFilesAndOnceF
                   std::string::npos)
             << keyed.out;
         // The copy goes into the work folder whatever the answer.
-        EXPECT_EQ(CTempDir::ReadFile(m_dir.File("showrite.txt")), CTempDir::ReadFile(m_dir.File("cli/showrite.txt")));
+        EXPECT_EQ(WithoutWritingTime(CTempDir::ReadFile(m_dir.File("showrite.txt"))),
+                  WithoutWritingTime(CTempDir::ReadFile(m_dir.File("cli/showrite.txt"))));
         EXPECT_EQ(std::filesystem::exists(m_dir.File("disk/OSR.txt")), run.osrWritten);
         if (run.osrWritten) {
             EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("cli/OSR.txt")));
@@ -553,7 +564,8 @@ TEST_F(ResultsCliTest, SaveOsrDiskOnTheFileMenuWritesTheAssociationFilesAndOnceF
               std::string::npos)
         << frozen.out;
     EXPECT_EQ(CTempDir::ReadFile(m_dir.File("disk/OSR.txt")), CTempDir::ReadFile(m_dir.File("frozen/OSR.txt")));
-    EXPECT_EQ(CTempDir::ReadFile(m_dir.File("showrite.txt")), CTempDir::ReadFile(m_dir.File("frozen/showrite.txt")));
+    EXPECT_EQ(WithoutWritingTime(CTempDir::ReadFile(m_dir.File("showrite.txt"))),
+              WithoutWritingTime(CTempDir::ReadFile(m_dir.File("frozen/showrite.txt"))));
     // The export's results, line for line but for the trailer's time.
     const std::vector<std::string> written = Lines(CTempDir::ReadFile(m_dir.File("disk/results.txt")));
     const std::vector<std::string> exported = Lines(CTempDir::ReadFile(m_dir.File("frozen/results.txt")));
