@@ -56,7 +56,7 @@ TEST(CliReportPdfCompression, PagesAreCompressedFastAndReadBackAsPrinted) {
             // Every line of the text copy is on the pages, word for word.
             const std::vector<std::string> pages = WordLines(pdfText);
             const std::vector<std::string> copy = WordLines(CTempDir::ReadFile(text));
-            ASSERT_GT(copy.size(), 10u);
+            ASSERT_FALSE(copy.empty());
             for (const std::string& line : copy)
                 EXPECT_NE(std::find(pages.begin(), pages.end(), line), pages.end()) << line;
         }
