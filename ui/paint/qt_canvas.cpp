@@ -2,11 +2,16 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPaintEngine>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
+#include <memory>
 
 #include "platform/font_faces.h"
 
@@ -18,10 +23,13 @@ struct CFontCacheEntry {
     int dpiX;
     int dpiY;
     QFont font;
+    // Made at the first text drawn in the font on a PDF page.
+    std::shared_ptr<const CPlainGlyphs> plain;
 };
 
-std::vector<CFontCacheEntry>& FontCache() {
-    static auto* cache = new std::vector<CFontCacheEntry>;  // outlives the application's fonts
+// A deque: an entry stays where it is as others are added.
+std::deque<CFontCacheEntry>& FontCache() {
+    static auto* cache = new std::deque<CFontCacheEntry>;  // outlives the application's fonts
     return *cache;
 }
 
@@ -98,6 +106,58 @@ QFont MakeFont(const CFontSpec& spec, QPaintDevice& device) {
     return font;
 }
 
+// The characters whose glyph and advance never depend on their neighbours
+// in a face without layout tables: the printable Latin-1 ones but the soft
+// hyphen, which shaping may hide.
+bool IsPlainCode(unsigned code) { return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code != 0xAD); }
+
+std::shared_ptr<const CPlainGlyphs> MakePlainGlyphs(const QFont& chosen, QPaintDevice& device) {
+    auto plain = std::make_shared<CPlainGlyphs>();
+    // As the painter holds it: resolved for the device.
+    const QFont font(chosen, &device);
+    if (font.underline() || font.strikeOut() || font.overline() || font.letterSpacing() != 0 ||
+        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase || font.kerning())
+        return plain;
+    QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return plain;
+    // Substitutions, positioning or kerning would tie a glyph to its
+    // neighbours: such a face is left to Qt's shaping.
+    for (const char* table : {"GSUB", "GPOS", "kern", "kerx", "morx", "mort"})
+        if (!raw.fontTable(table).isEmpty()) return plain;
+
+    // Every plain character shaped once, in one line, as the painter would
+    // shape any text of them.
+    QString all;
+    for (unsigned code = 0; code < 256; ++code)
+        if (IsPlainCode(code)) all += QChar(code);
+    QTextLayout layout(all, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid() || line.textLength() != all.size()) return plain;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs[0].rawFont() != raw) return plain;
+    const QList<quint32> glyphs = runs[0].glyphIndexes();
+    const QList<QPointF> positions = runs[0].positions();
+    if (glyphs.size() != all.size() || positions.size() != all.size()) return plain;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const qreal next = i + 1 < all.size() ? positions[i + 1].x() : line.naturalTextWidth();
+        const qreal advance64 = (next - positions[i].x()) * 64;
+        // Advances are in 64ths of a unit; anything else is not this kind of face.
+        if (glyphs[i] == 0 || positions[i].y() != positions[0].y() || advance64 != std::floor(advance64) ||
+            advance64 < 0)
+            return plain;
+        const unsigned code = all[i].unicode();
+        plain->glyph[code] = glyphs[i];
+        plain->advance64[code] = static_cast<int>(advance64);
+    }
+    plain->raw = raw;
+    return plain;
+}
+
 QRect QRectOf(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 bool HasRasterOps(QPainter& painter) {
@@ -134,16 +194,26 @@ QImage ImageOf(const CBitmapData& bitmap) {
 }
 }  // namespace
 
-QFont QFontOf(const CFontSpec& spec, QPaintDevice& device) {
+namespace {
+CFontCacheEntry& CachedFont(const CFontSpec& spec, QPaintDevice& device) {
     auto& cache = FontCache();
     const int dpiX = device.logicalDpiX();
     const int dpiY = device.logicalDpiY();
-    for (const auto& entry : cache)
-        if (entry.dpiX == dpiX && entry.dpiY == dpiY && entry.spec == spec) return entry.font;
-    QFont font = MakeFont(spec, device);
-    cache.push_back({spec, dpiX, dpiY, font});
-    return font;
+    for (auto& entry : cache)
+        if (entry.dpiX == dpiX && entry.dpiY == dpiY && entry.spec == spec) return entry;
+    cache.push_back({spec, dpiX, dpiY, MakeFont(spec, device), nullptr});
+    return cache.back();
 }
+
+}  // namespace
+
+std::shared_ptr<const CPlainGlyphs> PlainGlyphsOf(const CFontSpec& spec, QPaintDevice& device) {
+    CFontCacheEntry& entry = CachedFont(spec, device);
+    if (!entry.plain) entry.plain = MakePlainGlyphs(entry.font, device);
+    return entry.plain;
+}
+
+QFont QFontOf(const CFontSpec& spec, QPaintDevice& device) { return CachedFont(spec, device).font; }
 
 QColor QColorOf(CColorRef color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
@@ -202,6 +272,8 @@ void CQtCanvas::SelectFont(const CFontSpec& font) {
     QFont chosen = QFontOf(font, m_device);
     if (chosen == m_font) return;
     m_font = chosen;
+    m_fontSpec = font;
+    m_plain.reset();
     m_metrics = QFontMetrics(m_font, &m_device);
 }
 
@@ -226,6 +298,10 @@ void CQtCanvas::UseTextState() {
     // Compared with the painter's own state, not a copy of it: others may
     // draw on the same painter between two calls.
     if (m_painter.font() != m_font) m_painter.setFont(m_font);
+    UseTextPen();
+}
+
+void CQtCanvas::UseTextPen() {
     const QPen& pen = m_painter.pen();
     if (pen.color() != m_textColor || pen.style() != Qt::SolidLine || pen.widthF() != 1.0 ||
         pen.brush().style() != Qt::SolidPattern)
@@ -249,8 +325,39 @@ void CQtCanvas::TextOut(int x, int y, const std::string& text) {
     if (m_tracking) Touch(TextArea(x, y + m_metrics.ascent(), string));
     // The width is only needed for the background behind the text.
     if (m_opaque) FillBehind(QRect(x, y, m_metrics.horizontalAdvance(string), m_metrics.height()));
+    if (DrawPlainText(x, y + m_metrics.ascent(), text)) return;
     UseTextState();
     m_painter.drawText(QPoint(x, y + m_metrics.ascent()), string);
+}
+
+bool CQtCanvas::DrawPlainText(int x, int baseline, const std::string& text) {
+    // Only the PDF writer's pages: they take the same glyphs at the same
+    // places whichever way they come, while a raster image would draw a
+    // glyph run through another path of its own.
+    const QPaintEngine* engine = m_painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Pdf) return false;
+    if (!m_plain) m_plain = PlainGlyphsOf(m_fontSpec, m_device);
+    if (!m_plain->raw.isValid()) return false;
+    const auto count = static_cast<qsizetype>(text.size());
+    QList<quint32> glyphs(count);
+    QList<QPointF> positions(count);
+    int at64 = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto code = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+        const quint32 glyph = m_plain->glyph[code];
+        if (glyph == 0) return false;
+        glyphs[i] = glyph;
+        // Exact: a sum of 64ths, as Qt's own fixed-point advances.
+        positions[i] = QPointF(at64 / 64.0, 0);
+        at64 += m_plain->advance64[code];
+    }
+    QGlyphRun run;
+    run.setRawFont(m_plain->raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    UseTextPen();
+    m_painter.drawGlyphRun(QPointF(x, baseline), run);
+    return true;
 }
 
 void CQtCanvas::DrawText(const CRect& rect, const std::string& text, unsigned align) {

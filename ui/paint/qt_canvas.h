@@ -7,9 +7,22 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QRegion>
+#include <array>
+#include <memory>
 
 #include "platform/canvas.h"
+
+// The glyph and advance of each plain character of a font whose face has
+// no layout tables, so that Qt's shaping of a text of them gives the
+// glyphs of its characters one after the other, each its own advance:
+// a PDF page draws such a text as those glyphs without shaping it again.
+struct CPlainGlyphs {
+    QRawFont raw;                      // invalid: every text is shaped by Qt
+    std::array<quint32, 256> glyph{};  // by Latin-1 code; 0: not plain
+    std::array<int, 256> advance64{};  // in 64ths of a device unit
+};
 
 class CQtCanvas : public CCanvas {
 public:
@@ -54,6 +67,10 @@ private:
     // Puts the text font and color on the painter, only where they differ:
     // a catalog draws tens of thousands of texts in a few fonts.
     void UseTextState();
+    void UseTextPen();
+    // Draws `text` from the baseline point as its plain glyphs on a PDF
+    // page; false, having drawn nothing, where Qt must shape it.
+    bool DrawPlainText(int x, int baseline, const std::string& text);
     // Adds `rect`, grown by `margin` on every side, to the drawn area.
     void Touch(const QRect& rect, int margin = 0);
     // Where the ink of `text` drawn at the baseline point may fall, with
@@ -64,6 +81,9 @@ private:
     QPaintDevice& m_device;
     const QPalette* m_palette;
     QFont m_font;
+    CFontSpec m_fontSpec;
+    // m_font's plain glyphs, looked up at its first plain text.
+    std::shared_ptr<const CPlainGlyphs> m_plain;
     // The metrics of m_font on m_device, made once per font chosen.
     QFontMetrics m_metrics;
     QColor m_textColor{Qt::black};
@@ -77,6 +97,9 @@ private:
 // asked, stretched (and for fixed pitch spaced) so that the average
 // character width is the one asked.
 QFont QFontOf(const CFontSpec& spec, QPaintDevice& device);
+
+// The plain glyphs of the font that draws `spec` on `device`, made once.
+std::shared_ptr<const CPlainGlyphs> PlainGlyphsOf(const CFontSpec& spec, QPaintDevice& device);
 
 QColor QColorOf(CColorRef color);
 QString FromLatin1(const std::string& text);
