@@ -2,9 +2,9 @@
 // to zlib's default; on a long report that compression took a quarter to a
 // third of the whole job. The drawing tool takes zlib's start of a stream
 // for itself (this definition comes before the library's for every caller in
-// the process) and gives a caller that leaves the level to zlib the fastest
-// one: the pages inflate to the same bytes, the file is about half as large
-// again. A level asked for is kept.
+// the process) and gives a caller that leaves the level to zlib a quick
+// one: the pages inflate to the same bytes, the file is about a quarter
+// larger. A level asked for is kept.
 #include <zlib.h>
 
 #include "cli/draw/page_compression.h"

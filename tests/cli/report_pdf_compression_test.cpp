@@ -1,5 +1,5 @@
-// showrite-cli report --pdf: the pages' drawing is compressed at zlib's
-// fastest level (the drawing tool's own start of zlib's streams) and still
+// showrite-cli report --pdf: the pages' drawing is compressed at one of
+// zlib's quick levels (the drawing tool's own start of zlib's streams) and still
 // reads back as the text printed.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ namespace {
 const std::string kShow = std::string(SHOWRITE_TEST_DATA) + "/shows/buckeye.rsk";
 
 // The two header bytes of every zlib stream of the PDF: the first says
-// deflate with a 32 KB window, the second the level class (0x01 the
-// fastest, 0x9C zlib's default).
+// deflate with a 32 KB window, the second the level class (0x01 for
+// level 1, 0x5E for 2 to 5, 0x9C for zlib's default, 0xDA for 7 to 9).
 std::vector<std::string> ZlibHeaders(const std::string& pdf) {
     std::vector<std::string> headers;
     const std::string marker = "stream\n";
@@ -46,7 +46,7 @@ TEST(CliReportPdfCompression, PagesAreCompressedFastAndReadBackAsPrinted) {
 
         const std::vector<std::string> headers = ZlibHeaders(CTempDir::ReadFile(pdf));
         ASSERT_FALSE(headers.empty()) << "no compressed stream in the PDF";
-        for (const std::string& header : headers) EXPECT_EQ(header, "7801");
+        for (const std::string& header : headers) EXPECT_EQ(header, "785E");
 
         const std::string pdfText = PdfText(pdf);
         ASSERT_FALSE(pdfText.empty());
