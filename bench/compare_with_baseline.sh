@@ -54,7 +54,12 @@ address-list funds-by-entry funds-by-exhibitor summary"
 
 # The time of writing in a trailer ("#$check | date time") is the only
 # part of a stored file that depends on the moment it was written.
-timeless() { sed -E 's/^(#\$[0-9A-F]{8} \| [0-9-]+) [0-9:]+$/\1/' "$1"; }
+# The show file's trailer, and a day journal's events with the check that
+# covers their time.
+timeless() {
+    sed -E -e 's/^(#\$[0-9A-F]{8} \| [0-9-]+) [0-9:]+$/\1/' \
+        -e 's/^([0-9]+)\|[0-9-]{10} [0-9:]{8} [+-][0-9]{4}\|(.*)\|[0-9A-F]{2}$/\1|TIME|\2/' "$1"
+}
 
 mkdir -p "$work/cents" "$work/scripts"
 # The literal scripts of the tests' Keys(...) calls, one file each.

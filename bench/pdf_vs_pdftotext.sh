@@ -5,8 +5,8 @@
 #   bench/pdf_vs_pdftotext.sh BUILD RUNS SHOW KIND...
 #
 # Each KIND is printed once beforehand into a work folder of its own, and
-# that PDF is the one pdftotext reads; the ratio printed is the report's
-# over pdftotext's (the B/A of paired_runs.py, so 1/(A/B)).
+# that PDF is the one pdftotext reads; A is the report, B pdftotext, so the
+# A/B that paired_runs.py prints is the report's time over pdftotext's.
 set -eu
 build=$1
 runs=$2
@@ -21,7 +21,6 @@ trap 'rm -rf "$work"' EXIT
 for kind in "$@"; do
     "$build/showrite-cli" -C "$work" report "$kind" "$show" --pdf "$work/$kind.pdf" >/dev/null 2>&1
     echo "== $kind ($build)"
-    python3 "$here/paired_runs.py" "$runs" "pdftotext $work/$kind.pdf $work/x.txt" \
-        "$build/showrite-cli -C $work report $kind $show --pdf $work/new.pdf" |
-        awk '/A\/B/ { printf "report over pdftotext: wall %.2f  cpu %.2f\n", 1 / $3, 1 / $5; next } { print }'
+    python3 "$here/paired_runs.py" "$runs" "$build/showrite-cli -C $work report $kind $show --pdf $work/new.pdf" \
+        "pdftotext $work/$kind.pdf $work/x.txt"
 done
