@@ -204,7 +204,6 @@ CFontCacheEntry& CachedFont(const CFontSpec& spec, QPaintDevice& device) {
     cache.push_back({spec, dpiX, dpiY, MakeFont(spec, device), nullptr});
     return cache.back();
 }
-
 }  // namespace
 
 std::shared_ptr<const CPlainGlyphs> PlainGlyphsOf(const CFontSpec& spec, QPaintDevice& device) {
