@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "app/doc_settings.h"
 #include "model/cat.h"
@@ -18,6 +20,9 @@
 #include "platform/whole_file.h"
 
 namespace {
+// Below this a thread costs more than the hash it takes off.
+constexpr std::size_t kStampBesideFromBytes = 1 << 18;
+
 bool ChecksDisagree(std::uint32_t stored, std::uint32_t computed) { return stored != 0 && stored != computed; }
 }  // namespace
 
@@ -68,6 +73,8 @@ std::string CRoskDoc::Store() {
 void CRoskDoc::Load(std::string_view bytes) {
     Empty();
     CLineReader in(bytes);
+    // A large show's line and file checks run beside its parsing.
+    in.ChecksOnThread();
     LoadShow(in, m_show);
     // Past a damaged show section the rest would be read out of step.
     if (m_show.LoadError() != 0) return;
@@ -112,8 +119,21 @@ EOpenStatus CRoskDoc::OpenQuietly(const std::string& path, std::string& message)
 EOpenStatus CRoskDoc::OpenBytes(const std::string& path, const std::string& bytes, std::string& message) {
     CFileStamp stamp;
     try {
+        // The stamp's hash of the bytes, for the guard against another
+        // clerk's save, is taken beside the load (joined before either ends).
+        std::jthread stamping;
+        if (bytes.size() >= kStampBesideFromBytes) {
+            try {
+                stamping = std::jthread([&] { stamp = StampOfRead(path, bytes); });
+            } catch (const std::system_error&) {
+                // No thread to be had: the hash is taken after the load.
+            }
+        }
         Load(bytes);
-        stamp = StampOfRead(path, bytes);
+        if (stamping.joinable())
+            stamping.join();
+        else
+            stamp = StampOfRead(path, bytes);
     } catch (const std::bad_alloc&) {
         // What was read goes again, so that the program can go on.
         Empty();

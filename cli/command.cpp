@@ -29,6 +29,26 @@ CCliCommand* FindCliCommand(const std::string& name) {
     return nullptr;
 }
 
+namespace {
+struct CRegisteredRun {
+    CCliCommand& (*give)();
+    CCliRun run;
+};
+// Filled while the drawing tool's statics are made, before main.
+std::vector<CRegisteredRun>& RegisteredRuns() {
+    static std::vector<CRegisteredRun> runs;
+    return runs;
+}
+}  // namespace
+
+CCliDrawingToolRun::CCliDrawingToolRun(CCliCommand& (*give)(), CCliRun run) { RegisteredRuns().push_back({give, run}); }
+
+int RunInDrawingTool(const CCliCommand& command, const std::vector<std::string>& args, CCliContext& context) {
+    for (const CRegisteredRun& registered : RegisteredRuns())
+        if (&registered.give() == &command) return registered.run(args, context);
+    return UsageError(context, std::string(command.Name()) + " is run by showrite-cli-draw");
+}
+
 void PrintValue(std::ostream& out, const char* key, const std::string& value) { out << key << '=' << value << '\n'; }
 
 void PrintValue(std::ostream& out, const char* key, long value) { out << key << '=' << value << '\n'; }

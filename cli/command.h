@@ -42,6 +42,20 @@ public:
     virtual int Run(const std::vector<std::string>& args, CCliContext& context) = 0;
 };
 
+// A command whose every run needs Qt (keys, form-image, the mail commands)
+// is showrite-cli-draw's alone: its file (cli/cmd_<name>.cpp) gives the
+// name, usage, summary and need that --help and the hand-over ask for, and
+// its run lives in cli/run_<name>.cpp, which only showrite-cli-draw links,
+// registered there by a CCliDrawingToolRun. So showrite-cli, which hands
+// such a run over unstarted, neither links nor loads what it would need
+// (the form's session, the mail and its TLS libraries).
+using CCliRun = int (*)(const std::vector<std::string>& args, CCliContext& context);
+struct CCliDrawingToolRun {
+    CCliDrawingToolRun(CCliCommand& (*give)(), CCliRun run);
+};
+// The run registered for command; in a tool without it, a usage error.
+int RunInDrawingTool(const CCliCommand& command, const std::vector<std::string>& args, CCliContext& context);
+
 // Every command of the tool, by name.
 const std::vector<CCliCommand*>& CliCommands();
 // The command of that name, or nullptr.

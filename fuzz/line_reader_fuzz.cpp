@@ -1,8 +1,9 @@
 // The line reader over a file, read in large blocks, against the same bytes
-// read from memory: the lines and the running file check must agree, also
-// for lines that span the blocks. The first two bytes pick how far into the
-// first block the input starts (after one long line) and whether the lines
-// are scrambled.
+// read from memory, alone and with the checks found on a second thread: the
+// lines, their checks and the running file check must agree, also for lines
+// that span the blocks. The first two bytes pick how far into the first
+// block the input starts (after one long line), whether the lines are
+// scrambled, and which lines the reader with the thread reads alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,10 +24,20 @@ std::vector<std::string> ReadAll(CLineReader& in, std::uint32_t& check) {
     std::vector<std::string> lines;
     std::string_view line;
     in.StartFileCheck();
-    while (in.ReadLine(line)) lines.emplace_back(line);
+    while (in.ReadLine(line)) {
+        lines.emplace_back(line);
+        lines.back() += static_cast<char>(in.RecordCheck());
+    }
     check = in.FileCheck();
     return lines;
 }
+
+bool (*const kTakeAlone[])(std::uint32_t) = {
+    nullptr,
+    [](std::uint32_t line) { return line % 2 == 0; },
+    [](std::uint32_t line) { return line % 7 < 3; },
+    [](std::uint32_t line) { return line > 2; },
+};
 
 }  // namespace
 
@@ -55,5 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> got = ReadAll(blocks, fileCheck);
     std::fclose(file);
     if (got != expected || fileCheck != memoryCheck) std::abort();
+    if (!scrambled) {
+        CLineReader beside(bytes);
+        beside.ChecksOnThread(0, kTakeAlone[(data[1] >> 5) & 3]);
+        std::uint32_t besideCheck = 0;
+        if (ReadAll(beside, besideCheck) != expected || besideCheck != memoryCheck) std::abort();
+    }
     return 0;
 }

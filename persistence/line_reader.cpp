@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "persistence/line_check.h"
+#include "persistence/line_checks_ahead.h"
 #include "persistence/read_limits.h"
 #include "persistence/scrambler_hook.h"
 
@@ -269,6 +270,20 @@ bool CLineReader::ReadAheadOnThread() {
 
 void CLineReader::StopAhead(bool keepKey) {
     if (m_ahead) m_ahead->Stop(*this, keepKey);
+    StopChecksAhead();
+}
+
+void CLineReader::ChecksOnThread(std::size_t fromBytes, bool (*takeAlone)(std::uint32_t line)) {
+    if (m_file) return;
+    m_checksFromBytes = fromBytes;
+    m_takeAlone = takeAlone;
+}
+
+void CLineReader::StopChecksAhead() {
+    if (!m_checksAhead) return;
+    m_checksAhead->Stop();
+    m_pos = m_checksAhead->ConsumedEnd();
+    m_checksAhead.reset();
 }
 
 void CLineReader::SetScrambler(CScramblerHook* scrambler) {
@@ -284,6 +299,13 @@ void CLineReader::SetUpScrambler(bool on) {
 void CLineReader::StartFileCheck() {
     StopAhead();
     m_fileCheck = 0;
+    // The thread's lines are views of the bytes, and its marks count them
+    // in 32 bits.
+    const auto left = static_cast<std::size_t>(m_end - m_pos);
+    if (m_file || left < m_checksFromBytes || left >= (std::size_t{1} << 31) || (m_scrambler && m_scrambler->IsOn()))
+        return;
+    auto ahead = std::make_unique<CLineChecksAhead>(std::string_view(m_pos, left), m_takeAlone);
+    if (ahead->Start()) m_checksAhead = std::move(ahead);
 }
 
 bool CLineReader::Refill() {
@@ -331,6 +353,30 @@ bool CLineReader::NextRawLine(std::string_view& line) {
 }
 
 bool CLineReader::ReadLine(std::string_view& line) {
+    if (m_checksAhead) {
+        std::uint32_t fileCheck = m_fileCheck;
+        switch (m_checksAhead->Take(line, m_recordCheck, fileCheck)) {
+            case CLineChecksAhead::ETake::Line: m_fileCheck = fileCheck; return true;
+            case CLineChecksAhead::ETake::End:
+                m_fileCheck = fileCheck;
+                StopChecksAhead();
+                m_recordCheck = 0;
+                line = std::string_view();
+                return false;
+            case CLineChecksAhead::ETake::NotYet: {
+                m_pos = m_checksAhead->ConsumedEnd();
+                const bool read = ReadLineAlone(line);
+                m_checksAhead->TakenAlone(m_pos);
+                if (!read) StopChecksAhead();
+                return read;
+            }
+            case CLineChecksAhead::ETake::ReadOnAlone: StopChecksAhead(); break;
+        }
+    }
+    return ReadLineAlone(line);
+}
+
+bool CLineReader::ReadLineAlone(std::string_view& line) {
     if (m_ahead) {
         if (m_ahead->Running() || m_ahead->Start(*this)) return m_ahead->Next(*this, line);
         m_ahead.reset();

@@ -13,6 +13,7 @@
 
 class CScramblerHook;
 class CReadAhead;
+class CLineChecksAhead;
 
 class CLineReader {
 public:
@@ -34,6 +35,19 @@ public:
     // False, and the reader reads on alone, when the file cannot tell its
     // position.
     bool ReadAheadOnThread();
+
+    // A reader of bytes in memory: from here on, each start of the file
+    // check with at least fromBytes left to read hands the finding and the
+    // checks of the lines to a second thread, which finds them in the
+    // caller's bytes ahead of the caller (CLineChecksAhead). The lines, their
+    // checks and the end are the same as read on one thread. Setting the
+    // scrambler or starting the file check anew stops the thread; plain
+    // lines only (the thread does not start while the scrambler is on).
+    // takeAlone, for the tests: the lines it names (counted from each start
+    // of the file check) are read here, as though the thread were behind.
+    static constexpr std::size_t kChecksOnThreadFromBytes = 1 << 18;
+    void ChecksOnThread(std::size_t fromBytes = kChecksOnThreadFromBytes,
+                        bool (*takeAlone)(std::uint32_t line) = nullptr);
 
     // nullptr: lines are plain text. Otherwise each line is unscrambled
     // while the scrambler is on.
@@ -59,13 +73,19 @@ public:
 
 private:
     friend class CReadAhead;
+    friend class CLineChecksAhead;
     // The bytes of the file taken up to the end of the last line read.
     std::uint64_t Consumed() const { return m_taken - static_cast<std::uint64_t>(m_end - m_pos); }
     // Stops the thread reading ahead and puts the file back after the last
     // line taken, and the scrambler's key with it unless it is to be set up
     // afresh.
     void StopAhead(bool keepKey = true);
+    // Stops the thread checking ahead; the reader goes on after the last
+    // line taken.
+    void StopChecksAhead();
     bool NextRawLine(std::string_view& line);
+    // The next line that counts, read on this thread.
+    bool ReadLineAlone(std::string_view& line);
     // Adds [from, to) to the line that spans blocks, up to the longest kept.
     void AppendKept(const char* from, const char* to);
     bool Refill();
@@ -75,6 +95,9 @@ private:
     std::uint64_t m_taken = 0;               // from the file so far
     std::uint64_t m_applied = 0;             // bytes unscrambled so far
     std::unique_ptr<CReadAhead> m_ahead;
+    std::unique_ptr<CLineChecksAhead> m_checksAhead;
+    std::size_t m_checksFromBytes = SIZE_MAX;  // never, unless asked
+    bool (*m_takeAlone)(std::uint32_t line) = nullptr;
     std::vector<char> m_block;
     const char* m_pos = nullptr;
     const char* m_end = nullptr;

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -46,6 +48,23 @@ void SyncFolder(const std::string& folder) {
     ::fsync(fd);
     ::close(fd);
 }
+
+// A large buffer's fresh pages faulted in by one call rather than one fault
+// a page as they are first written: a third of a large show's read. Only a
+// hint (kernels before 5.14 do not know it).
+void PopulatePages(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::size_t kFromBytes = std::size_t{1} << 20;
+    if (size < kFromBytes) return;
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data) + size + page - 1) & ~(page - 1);
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    static_cast<void>(data);
+    static_cast<void>(size);
+#endif
+}
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason, std::uint64_t maxBytes) {
@@ -58,7 +77,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& rea
     // the end shows at once: growing it block by block copied the show
     // again and again and faulted in fresh pages each time.
     bytes.clear();
-    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), maxBytes)) + 1);
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), maxBytes)) + 1;
+    bytes.reserve(want);
+    PopulatePages(bytes.data(), want);
+    bytes.resize(want);
     std::size_t have = 0;
     for (;;) {
         if (have == bytes.size()) {
