@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 
 namespace {
 // Chunks grow from small, for the short lists of a small show, to large,
@@ -47,4 +48,19 @@ bool CRecordArena::Holds(const void* address) const {
 void CRecordArena::Release() {
     m_chunks.clear();
     m_used = m_lastHeld = 0;
+}
+
+void CRecordArena::Adopt(CRecordArena& other) {
+    if (&other == this || other.m_chunks.empty()) return;
+    if (m_chunks.empty()) {
+        m_chunks = std::move(other.m_chunks);
+        m_used = other.m_used;
+    } else {
+        // Before this arena's last chunk, which goes on handing out room.
+        m_chunks.insert(m_chunks.end() - 1, std::make_move_iterator(other.m_chunks.begin()),
+                        std::make_move_iterator(other.m_chunks.end()));
+    }
+    other.m_chunks.clear();
+    other.m_used = other.m_lastHeld = 0;
+    m_lastHeld = 0;
 }

@@ -20,6 +20,9 @@ public:
     bool Holds(const void* address) const;
     // Gives every chunk back.
     void Release();
+    // Takes over every chunk of other, which is left empty: records built
+    // in room of their own (on another thread) become this arena's.
+    void Adopt(CRecordArena& other);
 
 private:
     struct CChunk {

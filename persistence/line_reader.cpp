@@ -117,6 +117,17 @@ public:
         if (std::fseek(m_file, static_cast<long>(m_position), SEEK_SET) != 0) reader.m_bytesLeft = 0;
     }
 
+    CLineReader::CMark Mark(const CLineReader& reader) const { return {m_taken, m_applied, reader.m_fileCheck}; }
+
+    void Rewind(CLineReader& reader, const CLineReader::CMark& mark) {
+        if (!Running()) return;
+        m_taken = mark.taken;
+        m_applied = mark.applied;
+        reader.m_fileCheck = mark.fileCheck;
+        reader.m_recordCheck = 0;
+        Stop(reader, false);
+    }
+
     bool Next(CLineReader& reader, std::string_view& line) {
         for (;;) {
             if (m_current) {
@@ -265,6 +276,12 @@ bool CLineReader::ReadAheadOnThread() {
     if (position < 0) return false;
     m_ahead = std::make_unique<CReadAhead>(m_file, static_cast<std::uint64_t>(position));
     return true;
+}
+
+CLineReader::CMark CLineReader::Mark() const { return m_ahead ? m_ahead->Mark(*this) : CMark{}; }
+
+void CLineReader::RewindForReset(const CMark& mark) {
+    if (m_ahead) m_ahead->Rewind(*this, mark);
 }
 
 void CLineReader::StopAhead(bool keepKey) {

@@ -34,6 +34,23 @@ public:
     // False, and the reader reads on alone, when the file cannot tell its
     // position.
     bool ReadAheadOnThread();
+    // True while a second thread reads the lines ahead.
+    bool ReadsAhead() const { return m_ahead != nullptr; }
+
+    // Where a reader reading ahead stands after a line: a caller that took
+    // lines past the last one it wanted (parsing them on other threads)
+    // goes back with RewindForReset, as if it had read no further.
+    struct CMark {
+        std::uint64_t taken = 0;
+        std::uint64_t applied = 0;
+        std::uint32_t fileCheck = 0;
+    };
+    // Only while ReadsAhead.
+    CMark Mark() const;
+    // Back to just after the line of the mark, taken since the scrambler or
+    // the file check was last set. The scrambler's key is left as it
+    // stands: the caller sets it up afresh (or off) before the next line.
+    void RewindForReset(const CMark& mark);
 
     // nullptr: lines are plain text. Otherwise each line is unscrambled
     // while the scrambler is on.
