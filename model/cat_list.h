@@ -57,11 +57,10 @@ public:
     // An owning list adds a copy of the entry kept in the list's own room:
     // what a file reader does with each entry it has read.
     CCat& AppendCopy(const CCat& entry);
-    // For a reader that builds its entries in room of its own, on other
-    // threads: AdoptRoom makes the room the list's, and AppendInRoom adds
-    // an entry that lies in room adopted (or to be adopted before the list
-    // is next changed or goes).
-    void AdoptRoom(CRecordArena& room) { m_arena.Adopt(room); }
+    // For a reader that builds its entries on other threads, in room it
+    // borrows from the list's (see CRecordArena): AppendInRoom adds such
+    // an entry as it stands.
+    CRecordArena& Room() { return m_arena; }
     void AppendInRoom(CCat& entry) {
         DropIndex();
         m_entries.push_back(&entry);

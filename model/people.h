@@ -68,10 +68,10 @@ public:
     // Adds a person as a file reader has read it (see CPerson::AsRead),
     // kept in the list's own room.
     CPerson& AddAsRead(const CPersonFields& fields);
-    // For a reader that builds its people (as read, in an arena) on other
-    // threads: the arena becomes the list's.
-    void AdoptRoom(CRecordArena& room) { m_arena.Adopt(room); }
-    // A person as AddAsRead keeps it, texts and all in room, for Add.
+    // For a reader that builds its people on other threads, in room it
+    // borrows from the list's (see CRecordArena), for Add: a person as
+    // AddAsRead keeps it, texts and all in room.
+    CRecordArena& Room() { return m_arena; }
     static std::unique_ptr<CPerson> BuildAsRead(const CPersonFields& fields, CRecordArena& room);
 
     // The first person with the id; nullptr when none.

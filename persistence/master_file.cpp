@@ -105,7 +105,8 @@ public:
         Finish(in, in.FileCheck());
     }
 
-    // As LoadPeople reads them, but into room of the parsing thread.
+    // As LoadPeople reads them, but on a parsing thread, in room it
+    // borrows from the list's.
     void Parse(CBatch& batch, CRecordArena& room, CScratch& scratch) const {
         for (std::size_t i = 0; i < batch.views.size(); ++i) {
             const CMasterLine& line = batch.views[i];
@@ -118,9 +119,9 @@ public:
         }
         batch.used = batch.views.size();
     }
-    // A person kept in room the list adopts (destroyed, never freed, by it).
+    // A person kept in the list's room (destroyed, never freed, by it).
     void Take(void* record) { m_people.Add(std::unique_ptr<CPerson>(static_cast<CPerson*>(record))); }
-    void Adopt(CRecordArena& room) { m_people.AdoptRoom(room); }
+    CRecordArena& Room() const { return m_people.Room(); }
     void Finish(CLineReader& in, std::uint32_t computed) {
         in.ScramblerOff();
         m_people.SetFileChecks(computed, ReadTrailer(in));
@@ -162,7 +163,7 @@ public:
     }
 
     // As LoadEntries reads them: each into a fresh record, then copied,
-    // texts and all, into room of the parsing thread.
+    // texts and all, into room the parsing thread borrows from the list's.
     void Parse(CBatch& batch, CRecordArena& room, CScratch& scratch) const {
         const std::size_t count = batch.views.size();
         for (std::size_t at = 0; at < count;) {
@@ -181,7 +182,7 @@ public:
         batch.used = count;
     }
     void Take(void* record) { m_cats.AppendInRoom(*static_cast<CCat*>(record)); }
-    void Adopt(CRecordArena& room) { m_cats.AdoptRoom(room); }
+    CRecordArena& Room() const { return m_cats.Room(); }
     void Finish(CLineReader& in, std::uint32_t computed) {
         in.ScramblerOff();
         m_cats.SetFileChecks(computed, ReadTrailer(in));
@@ -193,16 +194,16 @@ private:
     const CCat m_fresh;
 };
 
-// The threads that parse a section's batches, each into room of its own.
-// Without a thread (none could be started) a batch is parsed as it is
-// handed in.
+// The threads that parse a section's batches, each in room it borrows from
+// the list's, so that the records are the list's from the start. Without a thread (none could be started) a batch is
+// parsed as it is handed in.
 template <class Section>
 class CParsers {
 public:
-    CParsers(const Section& section, unsigned threads) : m_section(section), m_rooms(std::max(threads, 1u)) {
+    CParsers(const Section& section, unsigned threads) : m_section(section), m_room(section.Room(), m_roomLock) {
         for (unsigned i = 0; i < threads; ++i) {
             try {
-                m_threads.emplace_back(&CParsers::Run, this, i);
+                m_threads.emplace_back(&CParsers::Run, this);
             } catch (const std::system_error&) {
                 break;
             }
@@ -216,7 +217,7 @@ public:
         batch.done = false;
         batch.error = nullptr;
         if (m_threads.empty()) {
-            Parse(batch, m_rooms[0], m_scratch);
+            Parse(batch, m_room, m_scratch);
             batch.done = true;
             return;
         }
@@ -248,12 +249,10 @@ public:
         m_threads.clear();
     }
 
-    // Once stopped.
-    std::vector<CRecordArena>& Rooms() { return m_rooms; }
-
 private:
-    void Run(unsigned index) {
+    void Run() {
         typename Section::CScratch scratch;
+        CRecordArena room(m_section.Room(), m_roomLock);
         for (;;) {
             CBatch* batch = nullptr;
             {
@@ -263,7 +262,7 @@ private:
                 batch = m_queue.front();
                 m_queue.pop_front();
             }
-            Parse(*batch, m_rooms[index], scratch);
+            Parse(*batch, room, scratch);
             {
                 std::lock_guard lock(m_mutex);
                 batch->done = true;
@@ -290,8 +289,8 @@ private:
     }
 
     const Section& m_section;
-    // One room for each thread; the list adopts them all at the end.
-    std::vector<CRecordArena> m_rooms;
+    std::mutex m_roomLock;
+    CRecordArena m_room;                   // without threads
     typename Section::CScratch m_scratch;  // without threads
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
@@ -315,20 +314,12 @@ void LoadSection(CLineReader& in, Section& section, const CMasterParsing& parsin
         return;
     }
     in.StartFileCheck();
-    const std::size_t batchesOut = std::size_t{parsing.threads} * 2 + 1;
+    // Enough batches out to keep every thread busy while the next is
+    // taken, and few, since each holds its lines twice over.
+    const std::size_t batchesOut = std::size_t{parsing.threads} + 2;
     std::deque<std::unique_ptr<CBatch>> out;
     std::vector<std::unique_ptr<CBatch>> spare;
     CParsers<Section> parsers(section, parsing.threads);
-    // However the section ends, the room of the records goes to the list
-    // once no thread writes to it any more.
-    struct CAdopt {
-        CParsers<Section>& parsers;
-        Section& section;
-        ~CAdopt() {
-            parsers.Stop();
-            for (CRecordArena& room : parsers.Rooms()) section.Adopt(room);
-        }
-    } adopt{parsers, section};
 
     // The first line tells whether the reader reads ahead: should its
     // thread not start, it could not go back, and the section is read on
@@ -380,7 +371,6 @@ void LoadSection(CLineReader& in, Section& section, const CMasterParsing& parsin
     const CBatchLine& ending = last.lines[std::max<std::size_t>(last.used, 1) - 1];
     // The lines taken past the end of the section are given back.
     if (out.size() > 1 || last.used < last.lines.size()) in.RewindForReset(ending.mark);
-    parsers.Stop();
     section.Finish(in, ending.fileCheck);
 }
 

@@ -46,7 +46,7 @@ CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plai
 // machine.
 struct CMasterParsing {
     unsigned threads = 0;
-    std::size_t batchBytes = std::size_t{1} << 17;
+    std::size_t batchBytes = std::size_t{1} << 16;
 };
 CMasterParsing MasterParsingFor(std::uint64_t fileBytes);
 CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats,
