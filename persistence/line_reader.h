@@ -26,11 +26,12 @@ public:
     ~CLineReader();
 
     // A file reader whose file can be sought: from here on a second thread
-    // finds, unscrambles and checks the lines ahead of the caller, who only
-    // takes them. The lines, their checks and the end are the same as read
-    // on one thread. The thread stops, and the file goes back to just after
-    // the last line taken, whenever the scrambler or the file check is set;
-    // the file must stay open until the reader goes, which joins the thread.
+    // finds and unscrambles the lines ahead of the caller and a third checks
+    // them; the caller only takes them. The lines, their checks and the end
+    // are the same as read on one thread. The threads stop, and the file
+    // goes back to just after the last line taken, whenever the scrambler or
+    // the file check is set; the file must stay open until the reader goes,
+    // which joins the threads.
     // False, and the reader reads on alone, when the file cannot tell its
     // position.
     bool ReadAheadOnThread();
@@ -99,4 +100,7 @@ private:
     CScramblerHook* m_scrambler = nullptr;
     std::uint32_t m_fileCheck = 0;
     std::uint8_t m_recordCheck = 0;
+    // Off for the reader of the thread that finds the lines ahead: another
+    // checks them.
+    bool m_checking = true;
 };
