@@ -402,10 +402,10 @@ CMasterParsing MasterParsingFor(std::uint64_t fileBytes) {
     // A small file is read before threads would be under way.
     constexpr std::uint64_t kParallelFrom = std::uint64_t{1} << 20;
     if (fileBytes < kParallelFrom) return parsing;
-    // Beside the thread that reads ahead and the one that takes the lines:
-    // three parse as fast as those two hand lines out.
+    // Beside the two threads that read ahead and the one that takes the
+    // lines: three parse as fast as those hand the lines out.
     const unsigned cores = std::thread::hardware_concurrency();
-    parsing.threads = cores > 2 ? std::min(cores - 2, 3u) : 0;
+    parsing.threads = cores > 3 ? std::min(cores - 3, 3u) : 0;
     return parsing;
 }
 
