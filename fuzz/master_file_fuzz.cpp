@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/master_scrambler.h"
+#include "model/cat.h"
 #include "model/cat_list.h"
 #include "model/people.h"
 #include "persistence/line_reader.h"
