@@ -52,9 +52,13 @@ work=$(mktemp -d)
 kinds="benching benching-labels catalog-full catalog-master checkin-labels checkin-sheets exhibitor-list
 address-list funds-by-entry funds-by-exhibitor summary"
 
-# The time of writing in a trailer ("#$check | date time") is the only
-# part of a stored file that depends on the moment it was written.
-timeless() { sed -E 's/^(#\$[0-9A-F]{8} \| [0-9-]+) [0-9:]+$/\1/' "$1"; }
+# The time of writing in a trailer ("#$check | date time"), and in a show
+# day journal's event line its time and the line check over it, are the
+# only parts of a stored file that depend on the moment it was written.
+timeless() {
+    sed -E -e 's/^(#\$[0-9A-F]{8} \| [0-9-]+) [0-9:]+$/\1/' \
+        -e 's/^([0-9]+\|)[0-9-]+ [0-9:]+ [+-][0-9]{4}(\|.*\|)[0-9A-F]{2}$/\1time\2/' "$1"
+}
 
 mkdir -p "$work/cents" "$work/scripts"
 # The literal scripts of the tests' Keys(...) calls, one file each.
