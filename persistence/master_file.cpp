@@ -57,9 +57,7 @@ CMasterLoad CheckSections(const CPeople& people, const CCatList& cats) {
     }
     return load;
 }
-}  // namespace
 
-namespace {
 // One line of a batch as the reader gave it, and where the reader stood
 // after it.
 struct CBatchLine {
