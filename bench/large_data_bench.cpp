@@ -123,22 +123,25 @@ struct CMasterLists {
     bool loaded = false;
 };
 
-bool LoadLargeMaster(CMasterLists& lists) {
+// As start-up reads it, or with its lines parsed as they are taken, on the
+// thread that takes them (parsing nullptr: as start-up picks).
+bool LoadLargeMaster(CMasterLists& lists, const CMasterParsing* parsing = nullptr) {
     std::FILE* file = std::fopen(DataFile("rosk.cdm").c_str(), "rb");
     if (!file) return false;
     CMemorySettingsStore settings;
     CLineScrambler scrambler = MasterScrambler(settings);
-    const CMasterLoad load = LoadMasterFile(file, scrambler, false, lists.people, lists.cats);
+    const CMasterLoad load = parsing ? LoadMasterFile(file, scrambler, false, lists.people, lists.cats, *parsing)
+                                     : LoadMasterFile(file, scrambler, false, lists.people, lists.cats);
     std::fclose(file);
     return load.error == EMasterError::None;
 }
 
-void BM_LoadLargeMaster(benchmark::State& state) {
+void LoadLargeMasterRepeatedly(benchmark::State& state, const CMasterParsing* parsing) {
     LogStart("/dev/null");
     std::size_t people = 0, cats = 0;
     for (auto _ : state) {
         auto lists = std::make_unique<CMasterLists>();
-        if (!LoadLargeMaster(*lists)) {
+        if (!LoadLargeMaster(*lists, parsing)) {
             state.SkipWithError("rosk.cdm did not load (run make_large first)");
             break;
         }
@@ -153,7 +156,17 @@ void BM_LoadLargeMaster(benchmark::State& state) {
     ReportFile(state, DataFile("rosk.cdm"));
     ReportPeakMemory(state);
 }
+
+void BM_LoadLargeMaster(benchmark::State& state) { LoadLargeMasterRepeatedly(state, nullptr); }
 BENCHMARK(BM_LoadLargeMaster)->Unit(benchmark::kMillisecond);
+
+// The same with the lines parsed on the thread that takes them, as before
+// the parsing threads: beside the above in one run.
+void BM_LoadLargeMasterParsedOnOneThread(benchmark::State& state) {
+    const CMasterParsing oneThread{0};
+    LoadLargeMasterRepeatedly(state, &oneThread);
+}
+BENCHMARK(BM_LoadLargeMasterParsedOnOneThread)->Unit(benchmark::kMillisecond);
 
 // Loaded once for the look-ups.
 CMasterLists& LargeMaster() {

@@ -2,6 +2,7 @@
 // start-up does (plain text with --plain, as with Shift held) and prints
 // what it holds; a damaged file gives the text log's message, which also
 // goes to the text log of the work folder, and the message box text.
+#include <memory>
 #include <ostream>
 
 #include "app/master_data.h"
@@ -10,7 +11,28 @@
 #include "persistence/text_log.h"
 #include "platform/settings_store.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
+#define SHOWRITE_FREES_AT_END 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define SHOWRITE_FREES_AT_END 1
+#endif
+#endif
+
 namespace {
+
+// The lists of a large file are left to the end of the process, which
+// takes their memory back whole, rather than freed record by record just
+// before it. Freed as before in a build that looks for leaks.
+struct CMasterLists {
+    CPeople people;
+    CCatList cats;
+};
+void LeaveToProcessEnd([[maybe_unused]] std::unique_ptr<CMasterLists>& lists) {
+#ifndef SHOWRITE_FREES_AT_END
+    static_cast<void>(lists.release());
+#endif
+}
 
 class CMasterCommand : public CCliCommand {
 public:
@@ -33,9 +55,11 @@ public:
         if (path.empty()) return UsageError(context, "master needs one master data file");
 
         CMemorySettingsStore settings;
-        CPeople people;
-        CCatList cats;
+        auto lists = std::make_unique<CMasterLists>();
+        CPeople& people = lists->people;
+        CCatList& cats = lists->cats;
         const auto load = ReadMasterDataFile(path, settings, plain, people, cats);
+        LeaveToProcessEnd(lists);
         if (!load) {
             context.host.MessageBox(kMasterOpenFailed, EButtons::Ok, EIcon::Stop);
             return kExitUsage;

@@ -57,6 +57,14 @@ public:
     // An owning list adds a copy of the entry kept in the list's own room:
     // what a file reader does with each entry it has read.
     CCat& AppendCopy(const CCat& entry);
+    // For a reader that builds its entries on other threads, in room it
+    // borrows from the list's (see CRecordArena): AppendInRoom adds such
+    // an entry as it stands.
+    CRecordArena& Room() { return m_arena; }
+    void AppendInRoom(CCat& entry) {
+        DropIndex();
+        m_entries.push_back(&entry);
+    }
     void Append(CCat& entry);
     // Inserts before the first entry whose name compares greater, ignoring
     // case; appends when none does (the sorted pick list).

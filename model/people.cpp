@@ -48,6 +48,10 @@ CPerson& CPeople::AddAsRead(const CPersonFields& fields) {
     return Add(std::unique_ptr<CPerson>(new (room) CPerson(fields, m_arena)));
 }
 
+std::unique_ptr<CPerson> CPeople::BuildAsRead(const CPersonFields& fields, CRecordArena& room) {
+    return std::unique_ptr<CPerson>(new (room.Allocate(sizeof(CPerson), alignof(CPerson))) CPerson(fields, room));
+}
+
 void CPeople::Settle() const {
     if (m_pending.empty()) return;
     std::stable_sort(m_pending.begin(), m_pending.end(), NameBefore);

@@ -68,6 +68,11 @@ public:
     // Adds a person as a file reader has read it (see CPerson::AsRead),
     // kept in the list's own room.
     CPerson& AddAsRead(const CPersonFields& fields);
+    // For a reader that builds its people on other threads, in room it
+    // borrows from the list's (see CRecordArena), for Add: a person as
+    // AddAsRead keeps it, texts and all in room.
+    CRecordArena& Room() { return m_arena; }
+    static std::unique_ptr<CPerson> BuildAsRead(const CPersonFields& fields, CRecordArena& room);
 
     // The first person with the id; nullptr when none.
     CPerson* FindById(std::int32_t id);

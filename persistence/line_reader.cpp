@@ -29,7 +29,7 @@ const char* FindLineEnd(const char* from, const char* to) {
 // larger, so that the two threads meet seldom. A few chunks in the queue
 // keep the thread ahead busy without holding much of the file.
 constexpr std::size_t kFirstChunkBytes = 1 << 14;
-constexpr std::size_t kLargestChunkBytes = 1 << 18;
+constexpr std::size_t kLargestChunkBytes = 1 << 17;
 constexpr std::size_t kChunksQueued = 4;
 constexpr std::size_t kUsualLineRoom = 1 << 12;
 
@@ -59,8 +59,10 @@ struct CAheadChunk {
 
 // The thread that reads ahead, from where the file stands when it starts,
 // with the reader's scrambler and file check as they are then. A reader of
-// its own finds, unscrambles and checks the lines, so that they come out as
-// the one thread would read them; the caller only takes them. Anything that
+// its own finds and unscrambles the lines, and a second thread checks them
+// (the line check and the running file check, a walk over every byte as
+// long as the first), so that they come out as the one thread would read
+// them; the caller only takes them. Anything that
 // changes how lines are read stops the thread, and the lines it read past
 // the caller are read again.
 class CReadAhead {
@@ -68,7 +70,7 @@ public:
     CReadAhead(std::FILE* file, std::uint64_t position) : m_file(file), m_position(position) {}
     ~CReadAhead() { Join(); }
 
-    bool Running() const { return m_thread.joinable(); }
+    bool Running() const { return m_thread.joinable() || m_checker.joinable(); }
 
     // False when no thread can be started: the reader then reads alone,
     // from where the file stands.
@@ -81,9 +83,12 @@ public:
         m_scrambler = reader.m_scrambler;
         m_savedKey.clear();
         if (m_scrambler && m_scrambler->IsOn()) m_savedKey = m_scrambler->SavedKey();
+        m_foundError = nullptr;
         try {
-            m_thread = std::thread(&CReadAhead::Run, this, reader.m_bytesLeft, reader.m_fileCheck);
+            m_checker = std::thread(&CReadAhead::Check, this, reader.m_fileCheck);
+            m_thread = std::thread(&CReadAhead::Run, this, reader.m_bytesLeft);
         } catch (const std::system_error&) {
+            Join();
             return false;
         }
         return true;
@@ -95,9 +100,11 @@ public:
     void Stop(CLineReader& reader, bool keepKey) {
         if (!Running()) return;
         Join();
-        while (!m_full.empty()) {
-            Recycle(std::move(m_full.front()));
-            m_full.pop_front();
+        for (auto* queue : {&m_found, &m_full}) {
+            while (!queue->empty()) {
+                Recycle(std::move(queue->front()));
+                queue->pop_front();
+            }
         }
         reader.m_bytesLeft -= std::min(reader.m_bytesLeft, m_taken);
         m_position += m_taken;
@@ -116,6 +123,17 @@ public:
         // A regular file always goes back; should it not, the input ends
         // there and the section reads as damaged rather than wrongly.
         if (std::fseek(m_file, static_cast<long>(m_position), SEEK_SET) != 0) reader.m_bytesLeft = 0;
+    }
+
+    CLineReader::CMark Mark(const CLineReader& reader) const { return {m_taken, m_applied, reader.m_fileCheck}; }
+
+    void Rewind(CLineReader& reader, const CLineReader::CMark& mark) {
+        if (!Running()) return;
+        m_taken = mark.taken;
+        m_applied = mark.applied;
+        reader.m_fileCheck = mark.fileCheck;
+        reader.m_recordCheck = 0;
+        Stop(reader, false);
     }
 
     bool Next(CLineReader& reader, std::string_view& line) {
@@ -158,7 +176,10 @@ private:
             m_stop = true;
         }
         m_room.notify_all();
-        m_thread.join();
+        m_foundReady.notify_all();
+        m_foundRoom.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        if (m_checker.joinable()) m_checker.join();
     }
 
     void Recycle(std::unique_ptr<CAheadChunk> chunk) {
@@ -192,11 +213,22 @@ private:
         return true;
     }
 
-    void Run(std::uint64_t bytesLeft, std::uint32_t fileCheck) {
+    // False when the thread is to stop.
+    bool HandFound(std::unique_ptr<CAheadChunk> chunk) {
+        std::unique_lock lock(m_mutex);
+        m_foundRoom.wait(lock, [this] { return m_found.size() < kChunksQueued || m_stop; });
+        if (m_stop) return false;
+        m_found.push_back(std::move(chunk));
+        m_foundReady.notify_one();
+        return true;
+    }
+
+    // The lines as found, unchecked: the second thread checks them.
+    void Run(std::uint64_t bytesLeft) {
         try {
             CLineReader in(m_file, bytesLeft);
             in.m_scrambler = m_scrambler;
-            in.m_fileCheck = fileCheck;
+            in.m_checking = false;
             std::size_t budget = kFirstChunkBytes;
             for (;;) {
                 std::unique_ptr<CAheadChunk> chunk = FreeChunk();
@@ -208,22 +240,56 @@ private:
                     if (!in.ReadLine(line)) {
                         chunk->end = true;
                         chunk->endTaken = in.Consumed();
-                        chunk->endFileCheck = in.FileCheck();
                         chunk->endApplied = in.m_applied;
                         break;
                     }
                     chunk->lines.push_back({static_cast<std::uint32_t>(chunk->bytes.size()),
-                                            static_cast<std::uint32_t>(line.size()), in.FileCheck(), in.RecordCheck(),
-                                            in.Consumed(), in.m_applied});
+                                            static_cast<std::uint32_t>(line.size()), 0, 0, in.Consumed(),
+                                            in.m_applied});
                     chunk->bytes.append(line);
                 }
                 budget = std::min(budget * 4, kLargestChunkBytes);
                 const bool end = chunk->end;
+                if (!HandFound(std::move(chunk)) || end) return;
+            }
+        } catch (...) {
+            // Out of memory, as a rule: the caller meets it after the lines
+            // found before, where it would have met it reading alone.
+            std::lock_guard lock(m_mutex);
+            m_foundError = std::current_exception();
+            m_foundReady.notify_one();
+        }
+    }
+
+    // Checks the lines found in the order they were found, from the file
+    // check the reader had, and hands them to the caller.
+    void Check(std::uint32_t fileCheck) {
+        try {
+            for (;;) {
+                std::unique_ptr<CAheadChunk> chunk;
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_foundReady.wait(lock, [this] { return !m_found.empty() || m_foundError || m_stop; });
+                    if (m_stop) return;
+                    if (m_found.empty()) {
+                        m_error = m_foundError;
+                        m_ready.notify_one();
+                        return;
+                    }
+                    chunk = std::move(m_found.front());
+                    m_found.pop_front();
+                    m_foundRoom.notify_one();
+                }
+                for (CAheadLine& line : chunk->lines) {
+                    line.recordCheck = FileCheckAndRecordCheck(
+                        fileCheck, std::string_view(chunk->bytes.data() + line.offset, line.size));
+                    line.fileCheck = fileCheck;
+                }
+                chunk->endFileCheck = fileCheck;
+                const bool end = chunk->end;
                 if (!Hand(std::move(chunk)) || end) return;
             }
         } catch (...) {
-            // Out of memory, as a rule: the caller meets it where it would
-            // have met it reading alone.
             std::lock_guard lock(m_mutex);
             m_error = std::current_exception();
             m_ready.notify_one();
@@ -238,10 +304,15 @@ private:
     // (none when it was off).
     CScramblerHook* m_scrambler = nullptr;
     std::vector<std::uint8_t> m_savedKey;
-    std::thread m_thread;
+    std::thread m_thread;   // finds and unscrambles
+    std::thread m_checker;  // checks
     std::mutex m_mutex;
-    std::condition_variable m_ready;  // a chunk or an error for the caller
-    std::condition_variable m_room;   // room in the queue, or stop
+    std::condition_variable m_ready;                   // a chunk or an error for the caller
+    std::condition_variable m_room;                    // room in the queue, or stop
+    std::condition_variable m_foundReady;              // a chunk or an error for the checker
+    std::condition_variable m_foundRoom;               // room in the checker's queue, or stop
+    std::deque<std::unique_ptr<CAheadChunk>> m_found;  // found, not yet checked
+    std::exception_ptr m_foundError;
     std::deque<std::unique_ptr<CAheadChunk>> m_full;
     std::vector<std::unique_ptr<CAheadChunk>> m_free;
     std::exception_ptr m_error;
@@ -266,6 +337,12 @@ bool CLineReader::ReadAheadOnThread() {
     if (position < 0) return false;
     m_ahead = std::make_unique<CReadAhead>(m_file, static_cast<std::uint64_t>(position));
     return true;
+}
+
+CLineReader::CMark CLineReader::Mark() const { return m_ahead ? m_ahead->Mark(*this) : CMark{}; }
+
+void CLineReader::RewindForReset(const CMark& mark) {
+    if (m_ahead) m_ahead->Rewind(*this, mark);
 }
 
 void CLineReader::StopAhead(bool keepKey) {
@@ -401,7 +478,7 @@ bool CLineReader::ReadLineAlone(std::string_view& line) {
             raw = std::string_view(text, raw.size());
         }
         if (raw.size() >= 2 && raw[0] == '/' && raw[1] == '/') continue;
-        m_recordCheck = FileCheckAndRecordCheck(m_fileCheck, raw);
+        if (m_checking) m_recordCheck = FileCheckAndRecordCheck(m_fileCheck, raw);
         line = raw;
         return true;
     }

@@ -27,14 +27,32 @@ public:
     ~CLineReader();
 
     // A file reader whose file can be sought: from here on a second thread
-    // finds, unscrambles and checks the lines ahead of the caller, who only
-    // takes them. The lines, their checks and the end are the same as read
-    // on one thread. The thread stops, and the file goes back to just after
-    // the last line taken, whenever the scrambler or the file check is set;
-    // the file must stay open until the reader goes, which joins the thread.
+    // finds and unscrambles the lines ahead of the caller and a third checks
+    // them; the caller only takes them. The lines, their checks and the end
+    // are the same as read on one thread. The threads stop, and the file
+    // goes back to just after the last line taken, whenever the scrambler or
+    // the file check is set; the file must stay open until the reader goes,
+    // which joins the threads.
     // False, and the reader reads on alone, when the file cannot tell its
     // position.
     bool ReadAheadOnThread();
+    // True while a second thread reads the lines ahead.
+    bool ReadsAhead() const { return m_ahead != nullptr; }
+
+    // Where a reader reading ahead stands after a line: a caller that took
+    // lines past the last one it wanted (parsing them on other threads)
+    // goes back with RewindForReset, as if it had read no further.
+    struct CMark {
+        std::uint64_t taken = 0;
+        std::uint64_t applied = 0;
+        std::uint32_t fileCheck = 0;
+    };
+    // Only while ReadsAhead.
+    CMark Mark() const;
+    // Back to just after the line of the mark, taken since the scrambler or
+    // the file check was last set. The scrambler's key is left as it
+    // stands: the caller sets it up afresh (or off) before the next line.
+    void RewindForReset(const CMark& mark);
 
     // A reader of bytes in memory: from here on, each start of the file
     // check with at least fromBytes left to read hands the finding and the
@@ -105,4 +123,7 @@ private:
     CScramblerHook* m_scrambler = nullptr;
     std::uint32_t m_fileCheck = 0;
     std::uint8_t m_recordCheck = 0;
+    // Off for the reader of the thread that finds the lines ahead: another
+    // checks them.
+    bool m_checking = true;
 };

@@ -96,7 +96,11 @@ void StoreMasterEntry(CLineWriter& out, CCat& cat) {
     out.WriteRecord(line);
 }
 
-int LoadMasterEntry(CLineReader& in, CCat& cat) {
+namespace {
+// The entry from its lines as next gives them (a line and its line check):
+// line 2 is asked for only when line 1 reads.
+template <class NextLine>
+int LoadMasterEntryFrom(NextLine&& next, CCat& cat) {
     CCat::CLoadScope loading(cat);
     cat.SetEyeColor(std::string());
     cat.SetClassCode(0);
@@ -105,7 +109,7 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     // The fields are views into the line, stored straight into the record's
     // texts: a large file costs no allocation beyond the records.
     std::string_view line;
-    in.ReadLine(line);
+    std::uint8_t recordCheck = next(line);
     std::int16_t code = 0, month = 0, day = 0, year = 0, region = 0, competitiveClass = 0;
     std::string_view registration, name, changed;
     std::int32_t owner = 0;
@@ -113,7 +117,7 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     int count =
         kLine1.Scan(line, code, registration, name, month, day, year, owner, region, competitiveClass, changed, check);
     if (count != 11 || code == 0) return code != 0 ? kEndOfEntries : kDamagedLine1;
-    if (!CheckPasses(check, in.RecordCheck())) return kBadCheckLine1;
+    if (!CheckPasses(check, recordCheck)) return kBadCheckLine1;
 
     const auto classCode = static_cast<std::uint16_t>(code);
     cat.SetClassCode(classCode);
@@ -133,14 +137,14 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
         static_cast<ESex>(static_cast<int>(classCode & 1u) + (std::string_view(cat.ClassKindLetter()) == "P" ? 2 : 0)));
 
     // Line 1's views end here: the next read reuses the line.
-    in.ReadLine(line);
+    recordCheck = next(line);
     std::string_view color, sire, dam, breeder;
     bool withColor = line.starts_with('#');
     int read = withColor ? kLine2WithColor.Scan(line, color, sire, dam, breeder, check)
                          : kLine2.Scan(line, sire, dam, breeder, check) + 1;
     // A line 2 that does not read ends the section as the closing line would.
     if (read != 5) return kEndOfEntries;
-    if (!CheckPasses(check, in.RecordCheck())) return kBadCheckLine2;
+    if (!CheckPasses(check, recordCheck)) return kBadCheckLine2;
     if (TrimTrailingBlanks(color).empty())
         cat.SetColor(0);
     else
@@ -151,3 +155,31 @@ int LoadMasterEntry(CLineReader& in, CCat& cat) {
     cat.SetCatalogNumber(0);
     return 0;
 }
+}  // namespace
+
+int LoadMasterEntry(CLineReader& in, CCat& cat) {
+    return LoadMasterEntryFrom(
+        [&in](std::string_view& line) {
+            in.ReadLine(line);
+            return in.RecordCheck();
+        },
+        cat);
+}
+
+int LoadMasterEntry(const CMasterLine* lines, std::size_t count, CCat& cat, std::size_t& used) {
+    used = 0;
+    return LoadMasterEntryFrom(
+        [&](std::string_view& line) {
+            // Past the lines given the input has ended, as a reader's would.
+            if (used == count) {
+                line = std::string_view();
+                return std::uint8_t{0};
+            }
+            const CMasterLine& given = lines[used++];
+            line = given.text;
+            return given.recordCheck;
+        },
+        cat);
+}
+
+int LoadMasterEntry(const CMasterNextLine& next, CCat& cat) { return LoadMasterEntryFrom(next, cat); }

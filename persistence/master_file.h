@@ -3,6 +3,8 @@
 // show, read once at start-up into the master lists. Its person, entry and
 // closing lines are scrambled; the two trailers are plain text. The program
 // only reads it; the command-line tool and the data generators write it.
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -35,6 +37,20 @@ struct CMasterLoad {
 // scrambler is set up afresh for each section and is off afterwards.
 CMasterLoad LoadMasterFile(CLineReader& in, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats);
 CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats);
+
+// How a file is parsed: with threads, a section's lines are taken in
+// batches of about batchBytes and parsed into records on that many threads
+// while the next are taken; the records join the lists in file order, and
+// what is kept and said is the same as parsed on the reading thread
+// (threads 0). The form above picks them for the file's size and the
+// machine.
+struct CMasterParsing {
+    unsigned threads = 0;
+    std::size_t batchBytes = std::size_t{1} << 16;
+};
+CMasterParsing MasterParsingFor(std::uint64_t fileBytes);
+CMasterLoad LoadMasterFile(std::FILE* file, CLineScrambler& scrambler, bool plain, CPeople& people, CCatList& cats,
+                           const CMasterParsing& parsing);
 
 // The file's bytes: the people section and the entry section in the master
 // format, scrambled unless scrambler is nullptr. The entry list is switched

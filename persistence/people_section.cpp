@@ -41,6 +41,10 @@ void StorePerson(CLineWriter& out, const CPerson& person) {
 std::int32_t LoadPerson(CLineReader& in, CPersonFields& fields) {
     std::string_view line;
     in.ReadLine(line);
+    return LoadPerson(line, in.RecordCheck(), fields);
+}
+
+std::int32_t LoadPerson(std::string_view line, std::uint8_t recordCheck, CPersonFields& fields) {
     // Emptied in place rather than replaced: a caller that reads line after
     // line into the same fields keeps their room, and the texts are views
     // into the line until they are read, so a line costs no allocation.
@@ -53,7 +57,7 @@ std::int32_t LoadPerson(CLineReader& in, CPersonFields& fields) {
     std::uint32_t check = 0;
     int count = kPersonLine.Scan(line, fields.id, name, street, city, state, postal, fields.areaCode, phone,
                                  fields.region, email, date, fields.typeCode, check);
-    if (count != 13 || fields.id == 0 || !CheckPasses(check, in.RecordCheck())) return fields.id = 0;
+    if (count != 13 || fields.id == 0 || !CheckPasses(check, recordCheck)) return fields.id = 0;
 
     ReadFieldText(fields.name, name);
     if (fields.name.find(',') == std::string::npos) fields.name = ToLastFirst(fields.name);

@@ -3,6 +3,7 @@
 // master data file: one line per person, the closing line "0" and the
 // section trailer "#$" with the section's file check.
 #include <cstdint>
+#include <string_view>
 
 #include "model/people.h"
 #include "model/person.h"
@@ -19,6 +20,8 @@ void StorePerson(CLineWriter& out, const CPerson& person);
 // line does not read as a person or fails its check (the closing line "0"
 // ends the section the same way).
 std::int32_t LoadPerson(CLineReader& in, CPersonFields& fields);
+// The same for a line taken already, with its line check.
+std::int32_t LoadPerson(std::string_view line, std::uint8_t recordCheck, CPersonFields& fields);
 
 // Writes every person the show needs (used, or a judge), the closing line
 // and the trailer; the list's file checks both become the section's check.

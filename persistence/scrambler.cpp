@@ -45,12 +45,20 @@ void CLineScrambler::Apply(char* bytes, std::size_t size) {
             // The key has shrunk to its first byte, as it soon does: every
             // byte from here on takes that one, which grows each time, and
             // there is no walk left to follow.
-            std::uint8_t k = key[0];
-            for (; i < size; ++i) {
-                bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ (k & 0x1F));
-                k = static_cast<std::uint8_t>(k + addend);
-            }
-            key[0] = k;
+            // Only the key's low five bits reach a byte, and they come round
+            // every 32 bytes: one pattern of 32 serves the whole line, 32
+            // bytes at a time.
+            const std::uint8_t k = key[0];
+            std::uint8_t pattern[32];
+            for (unsigned j = 0; j < 32; ++j) pattern[j] = static_cast<std::uint8_t>((k + j * addend) & 0x1F);
+            const std::size_t rest = size - i;
+            auto* __restrict out = reinterpret_cast<std::uint8_t*>(bytes + i);
+            std::size_t j = 0;
+            for (; j + 32 <= rest; j += 32)
+                for (unsigned b = 0; b < 32; ++b) out[j + b] ^= pattern[b];
+            for (unsigned b = 0; j < rest; ++j, ++b) out[j] ^= pattern[b];
+            key[0] = static_cast<std::uint8_t>(k + rest * addend);
+            i = size;
             position = 1;
             break;
         }

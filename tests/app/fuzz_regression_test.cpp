@@ -43,14 +43,16 @@ void ExpectOneRowPerFile(const char* reader, const std::vector<CExpected>& table
     EXPECT_EQ(FilesOf(reader), named) << reader;
 }
 
-// As start-up reads it; a name ending ".plain.cdm" is read as plain text.
-CMasterLoad LoadMaster(const std::filesystem::path& path, CPeople& people, CCatList& cats) {
+// As start-up reads it, or parsed in batches of a line or an entry on
+// threads; a name ending ".plain.cdm" is read as plain text.
+CMasterLoad LoadMaster(const std::filesystem::path& path, CPeople& people, CCatList& cats, bool onThreads = false) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return {EMasterError::Names, "cannot open " + path.string(), ""};
     CMemorySettingsStore settings;
     CLineScrambler scrambler = MasterScrambler(settings);
     const bool plain = path.string().ends_with(".plain.cdm");
-    CMasterLoad load = LoadMasterFile(file, scrambler, plain, people, cats);
+    CMasterLoad load = onThreads ? LoadMasterFile(file, scrambler, plain, people, cats, CMasterParsing{3, 1})
+                                 : LoadMasterFile(file, scrambler, plain, people, cats);
     std::fclose(file);
     return load;
 }
@@ -103,13 +105,15 @@ const std::vector<CMasterFinding> kMasterFindings = {
 TEST(MasterFileFindings, EveryOneLoadsAsExpected) {
     ExpectOneRowPerFile("master_file", kMasterFindings);
     for (const CMasterFinding& finding : kMasterFindings) {
-        SCOPED_TRACE(finding.file);
-        CPeople people;
-        CCatList cats;
-        const CMasterLoad load = LoadMaster(Regressions("master_file") / finding.file, people, cats);
-        EXPECT_EQ(load.error, finding.error) << load.logText;
-        EXPECT_EQ(people.Size(), finding.people);
-        EXPECT_EQ(cats.Size(), finding.entries);
+        for (bool onThreads : {false, true}) {
+            SCOPED_TRACE(std::string(finding.file) + (onThreads ? " on threads" : ""));
+            CPeople people;
+            CCatList cats;
+            const CMasterLoad load = LoadMaster(Regressions("master_file") / finding.file, people, cats, onThreads);
+            EXPECT_EQ(load.error, finding.error) << load.logText;
+            EXPECT_EQ(people.Size(), finding.people);
+            EXPECT_EQ(cats.Size(), finding.entries);
+        }
     }
 }
 
@@ -130,11 +134,13 @@ TEST_F(CDocTest, APersonWithTheLargestIdLeavesNoNegativeIdForTheNext) {
     expectNoWrap(m_doc.People(), "show data file");
 
     for (const char* name : {"person_with_the_largest_id.cdm", "person_with_the_largest_id.plain.cdm"}) {
-        CPeople people;
-        CCatList cats;
-        const CMasterLoad load = LoadMaster(Regressions("master_file") / name, people, cats);
-        ASSERT_EQ(load.error, EMasterError::None) << name << ": " << load.logText;
-        expectNoWrap(people, name);
+        for (bool onThreads : {false, true}) {
+            CPeople people;
+            CCatList cats;
+            const CMasterLoad load = LoadMaster(Regressions("master_file") / name, people, cats, onThreads);
+            ASSERT_EQ(load.error, EMasterError::None) << name << ": " << load.logText;
+            expectNoWrap(people, std::string(name) + (onThreads ? " on threads" : ""));
+        }
     }
 }
 

@@ -177,6 +177,61 @@ TEST(LineReader, ReadingAheadOnAThreadSeesWhatOneThreadSees) {
     EXPECT_FALSE(memory.ReadAheadOnThread());
 }
 
+// A caller that took lines past the one it wanted goes back to it: the next
+// line, read plain as a trailer is, and the file check are those of a
+// reader that stopped there, at the start of the file, in a chunk's middle
+// and at its end.
+TEST(LineReader, GoingBackToAMarkReadsOnAsIfStoppedThere) {
+    CLines lines;
+    for (int i = 0; i < 30000; ++i) lines.push_back("line " + std::to_string(i) + "|some text|");
+    std::string bytes;
+    {
+        CLineScrambler scrambler("A key for the test", 43);
+        scrambler.SetUp(true);
+        for (std::string line : lines) {
+            scrambler.Apply(line);
+            bytes += line + "\n";
+        }
+    }
+    std::FILE* file = FileOf(bytes);
+    for (std::size_t stop : {std::size_t{0}, std::size_t{1}, std::size_t{5000}, std::size_t{29998}}) {
+        SCOPED_TRACE(stop);
+        // The one-thread reader: stop lines in, then the next line plain.
+        std::rewind(file);
+        CLineScrambler alone("A key for the test", 43);
+        CLineReader one(file);
+        one.SetScrambler(&alone);
+        one.SetUpScrambler(true);
+        std::string_view line;
+        for (std::size_t i = 0; i < stop; ++i) ASSERT_TRUE(one.ReadLine(line));
+        const std::uint32_t check = one.FileCheck();
+        one.SetUpScrambler(false);
+        ASSERT_TRUE(one.ReadLine(line));
+        const std::string plainNext(line);
+
+        std::rewind(file);
+        CLineScrambler beside("A key for the test", 43);
+        CLineReader ahead(file);
+        ASSERT_TRUE(ahead.ReadAheadOnThread());
+        ahead.SetScrambler(&beside);
+        ahead.SetUpScrambler(true);
+        CLineReader::CMark mark = ahead.Mark();
+        for (std::size_t i = 0; i < stop; ++i) {
+            ASSERT_TRUE(ahead.ReadLine(line));
+            mark = ahead.Mark();
+        }
+        ASSERT_TRUE(ahead.ReadsAhead());
+        for (int i = 0; i < 700 && ahead.ReadLine(line); ++i) {
+        }
+        ahead.RewindForReset(mark);
+        EXPECT_EQ(ahead.FileCheck(), check);
+        ahead.SetUpScrambler(false);
+        ASSERT_TRUE(ahead.ReadLine(line));
+        EXPECT_EQ(line, plainNext);
+    }
+    std::fclose(file);
+}
+
 TEST(LineReader, FileCheckCoversCountedLinesOnly) {
     CLineReader in(std::string_view("abc\n// a comment\n\r\nde\n"));
     std::string_view line;

@@ -116,8 +116,24 @@ std::string Describe(const CLoaded& loaded) {
     return text;
 }
 
+// The ways a file is parsed besides the one thread: batches of a line or
+// an entry each, of a few lines, and larger, on one to three threads.
+const CMasterParsing kParsings[] = {{1, 1}, {3, 1}, {2, 64}, {3, 300}, {3, 1 << 14}};
+
+CMasterLoad LoadFile(const std::string& bytes, CLineScrambler& scrambler, bool plain, CLoaded& loaded,
+                     const CMasterParsing* parsing) {
+    std::FILE* file = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    CMasterLoad load = parsing ? LoadMasterFile(file, scrambler, plain, loaded.people, loaded.cats, *parsing)
+                               : LoadMasterFile(file, scrambler, plain, loaded.people, loaded.cats);
+    std::fclose(file);
+    return load;
+}
+
 // Loads from memory, and from a file as start-up does (the lines read
-// ahead on a second thread); both must leave the same.
+// ahead on a second thread, and parsed on others in batches); every way
+// must leave the same.
 std::unique_ptr<CLoaded> Load(const std::string& bytes, bool plain, const std::string& key = kKey) {
     auto loaded = std::make_unique<CLoaded>();
     CLineScrambler scrambler(key, kAddend);
@@ -125,14 +141,17 @@ std::unique_ptr<CLoaded> Load(const std::string& bytes, bool plain, const std::s
     loaded->load = LoadMasterFile(in, scrambler, plain, loaded->people, loaded->cats);
     EXPECT_FALSE(scrambler.IsOn());
 
-    CLoaded fromFile;
-    std::FILE* file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::rewind(file);
-    fromFile.load = LoadMasterFile(file, scrambler, plain, fromFile.people, fromFile.cats);
-    std::fclose(file);
-    EXPECT_FALSE(scrambler.IsOn());
-    EXPECT_EQ(Describe(fromFile), Describe(*loaded));
+    std::vector<const CMasterParsing*> ways = {nullptr};
+    for (const CMasterParsing& parsing : kParsings) ways.push_back(&parsing);
+    for (const CMasterParsing* parsing : ways) {
+        SCOPED_TRACE(parsing ? "threads " + std::to_string(parsing->threads) + ", batches of " +
+                                   std::to_string(parsing->batchBytes) + " bytes"
+                             : std::string("as start-up picks"));
+        CLoaded fromFile;
+        fromFile.load = LoadFile(bytes, scrambler, plain, fromFile, parsing);
+        EXPECT_FALSE(scrambler.IsOn());
+        EXPECT_EQ(Describe(fromFile), Describe(*loaded));
+    }
     return loaded;
 }
 
