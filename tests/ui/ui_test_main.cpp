@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPrinterInfo>
+#include <filesystem>
 #include <string>
 
 #include "ui/paint/fonts.h"
@@ -17,11 +18,21 @@ namespace {
 constexpr char kNoPrintServer[] = "/nonexistent/showrite-tests-have-no-print-server";
 }
 
+static int RunTests(int argc, char** argv);
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test runs as a process of its own: its runtime folder goes with it.
     std::string runtime = "/tmp/showrite-ui-test-XXXXXX";
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime.data()))
-        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    const bool ownRuntime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime.data());
+    if (ownRuntime) qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    const int status = RunTests(argc, argv);
+    std::error_code ignored;
+    if (ownRuntime) std::filesystem::remove_all(runtime, ignored);
+    return status;
+}
+
+static int RunTests(int argc, char** argv) {
     const QString privateQueue = qEnvironmentVariable("SHOWRITE_TEST_CUPS_QUEUE");
     if (privateQueue.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER")) qputenv("CUPS_SERVER", kNoPrintServer);
     // A default printer named in the environment is not the tests' either.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "ui/paint/fonts.h"
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     std::string runtime = "/tmp/showrite-x11-test-XXXXXX";
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime.data()))
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const bool ownRuntime = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && mkdtemp(runtime.data());
+    if (ownRuntime) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     int status = 1;
     {
         QApplication application(argc, argv);
@@ -78,5 +79,7 @@ int main(int argc, char** argv) {
     }
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
+    std::error_code ignored;
+    if (ownRuntime) std::filesystem::remove_all(runtime, ignored);
     return status;
 }
