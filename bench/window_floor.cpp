@@ -31,6 +31,9 @@ public:
         // 14 pixels on the form of 618 by 416, twice that on the largest.
         const int factor = std::max(1, width / 618);
         m_field = QRect(8 * factor, 12 * factor, 377 * factor, 14 * factor);
+        // A name to start with: the fonts are then found before the first
+        // key, as the form's are.
+        m_text = "FELIX";
         DrawField();
     }
 
@@ -63,7 +66,6 @@ private:
         QPainter painter(&m_picture);
         painter.fillRect(m_field, Qt::white);
         painter.setPen(Qt::black);
-        painter.drawRect(m_field.adjusted(0, 0, -1, -1));
         painter.drawText(m_field.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_text);
     }
 
