@@ -10,7 +10,10 @@
 # /proc/PID/task/*/schedstat, in nanoseconds) before and after; the same
 # time spent idle (the caret's blinking) is measured and taken off. With
 # OTHER_BUILD its showrite is measured the same way in the same run, in
-# turn, and the ratio printed. Needs Xvfb:
+# turn, and the ratio printed. OTHER_BUILD "floor" measures instead
+# BUILD/bench/window_floor, a bare Qt window of the window program's size
+# that repaints one field's rectangle for each key (Qt's own cost of a key).
+# Needs Xvfb:
 #   xvfb-run -a -s '-screen 0 1600x1200x24' bench/window_keys.sh build 4 400 ../base/build
 set -eu
 build=${1:-build}
@@ -22,7 +25,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 timer=$(realpath "$build/bench/window_map_time")
 data=$(realpath "$build/bench-data")
 programs=("$(realpath "$build/showrite")")
-[ -n "$other" ] && programs+=("$(realpath "$other/showrite")")
+if [ "$other" = floor ]; then
+  programs+=("$(realpath "$build/bench/window_floor")")
+elif [ -n "$other" ]; then
+  programs+=("$(realpath "$other/showrite")")
+fi
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 work=$(mktemp -d)
@@ -40,16 +47,21 @@ per_key() {
   cp "$root/tests/data/shows/buckeye.rsk" "$folder/show.rsk"
   # The full master data file: no message box about a missing one.
   cp "$data/rosk.cdm" "$folder/"
-  line=$(cd "$folder" && XDG_CONFIG_HOME=$folder/config "$timer" --keep "$program" show.rsk)
+  # The floor's window takes the size the window program's took.
+  local args=(show.rsk)
+  [ "${program##*/}" = window_floor ] && read -r -a args < "$work/size"
+  line=$(cd "$folder" && XDG_CONFIG_HOME=$folder/config "$timer" --keep "$program" "${args[@]}")
   pid=$(echo "$line" | awk '{ print $2 }')
   window=$(echo "$line" | awk '{ print $3 }')
+  xdotool getwindowgeometry --shell "$window" | awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }' > "$work/size.last"
+  [ "${program##*/}" = window_floor ] || mv "$work/size.last" "$work/size"
   # Time to read the master data file after the window is shown.
   sleep 2
   xdotool windowfocus "$window"
   # From the number to the name.
   xdotool key Tab
   sleep 0.5
-  local args=()
+  args=()
   for ((k = 0; k < keys / 2; ++k)); do args+=(a BackSpace); done
   before=$(cpu_ns "$pid")
   local start=${EPOCHREALTIME/./}
@@ -74,6 +86,7 @@ for p in "${!programs[@]}"; do
   echo "${programs[$p]} at scale $scale: $(median < "$work/keys.$p") us of CPU a key (median of $rounds starts of $keys keys: $(tr '\n' ' ' < "$work/keys.$p"))"
 done
 if [ -n "$other" ]; then
+  [ "$other" = floor ] && echo "the floor's window: $(cat "$work/size.last") pixels, this build's: $(cat "$work/size")"
   paste "$work/keys.0" "$work/keys.1" | awk '{ print $1 / $2 }' | median |
     awk '{ printf "this build / other build %.2f (median of the rounds'"'"' ratios)\n", $1 }'
 fi

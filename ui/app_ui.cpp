@@ -252,7 +252,10 @@ bool CAppUi::eventFilter(QObject* watched, QEvent* event) {
         QMetaObject::invokeMethod(
             this, [this] { ReadPendingMasterFile(); }, Qt::QueuedConnection);
     }
-    if (type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease)
+    // A key has done its work by its release; a click's release is yet to
+    // reach the form.
+    if (type == QEvent::KeyRelease) ShowTitle();
+    if (type == QEvent::MouseButtonRelease)
         QMetaObject::invokeMethod(
             this, [this] { ShowTitle(); }, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);

@@ -52,6 +52,19 @@ bool IsModifierOnly(int key) {
         default: return false;
     }
 }
+
+// A key that types into a field: a character without Ctrl, Alt or the
+// logo key, or Backspace. No command of the window has such a shortcut.
+bool TypesIntoField(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int key = event.key();
+    if (key == Qt::Key_Backspace) return true;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return false;
+    const QString text = event.text();
+    if (text.size() != 1) return false;
+    const char16_t code = text.at(0).unicode();
+    return code >= 0x20 && code != 0x7f;
+}
 }  // namespace
 
 CFormWidget::CFormWidget(QWidget* parent) : QWidget(parent) {
@@ -200,6 +213,12 @@ bool CFormWidget::event(QEvent* event) {
         }
         return true;
     }
+    // Taken by the form, a typing key skips Qt's search through every
+    // shortcut of the window's menus, which it would make for each key.
+    if (event->type() == QEvent::ShortcutOverride && TypesIntoField(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     // Qt would turn Tab and Shift+Tab into a focus change: the form wants
     // them as keys.
     if (event->type() == QEvent::KeyPress) {
@@ -250,7 +269,8 @@ void CFormWidget::CreateCaret(int width, int height) {
 }
 
 void CFormWidget::ShowCaret(int x, int y) {
-    update(CaretRect());
+    // A hidden caret's place was asked to paint again when it was hidden.
+    if (m_caretShown) update(CaretRect());
     m_caretPos = QPoint(x, y);
     m_caretShown = true;
     m_caretOn = true;

@@ -2,8 +2,10 @@
 // the menus' clipboard keys work on them, and the picture follows.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +86,64 @@ TEST_F(FormWidgetTest, ClipboardKeysGoThroughTheMenus) {
     QTest::keyClick(&Form(), Qt::Key_End);
     QTest::keyClick(&Form(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Text(2), "ABCDCD");
+}
+
+// Whether the form takes the key for itself before Qt looks for a shortcut.
+bool FormTakes(QWidget& form, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent event(QEvent::ShortcutOverride, key, modifiers, text);
+    event.ignore();
+    QCoreApplication::sendEvent(&form, &event);
+    return event.isAccepted();
+}
+
+TEST_F(FormWidgetTest, TypingKeysSkipTheShortcutsAndEveryCommandKeepsItsOwn) {
+    struct CKey {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        bool taken;
+    };
+    const CKey keys[] = {
+        {Qt::Key_A, Qt::NoModifier, "a", true},          {Qt::Key_A, Qt::ShiftModifier, "A", true},
+        {Qt::Key_5, Qt::KeypadModifier, "5", true},      {Qt::Key_Space, Qt::NoModifier, " ", true},
+        {Qt::Key_Minus, Qt::NoModifier, "-", true},      {Qt::Key_Backspace, Qt::NoModifier, "\b", true},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", false}, {Qt::Key_F, Qt::AltModifier, "f", false},
+        {Qt::Key_F5, Qt::NoModifier, "", false},         {Qt::Key_F5, Qt::ShiftModifier, "", false},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", false}, {Qt::Key_Escape, Qt::NoModifier, "\x1b", false},
+        {Qt::Key_Return, Qt::NoModifier, "\r", false},   {Qt::Key_Tab, Qt::NoModifier, "\t", false},
+        {Qt::Key_Left, Qt::NoModifier, "", false},
+    };
+    for (const CKey& key : keys)
+        EXPECT_EQ(FormTakes(Form(), key.key, key.modifiers, QString::fromLatin1(key.text)), key.taken)
+            << QKeySequence(key.key | key.modifiers).toString().toStdString();
+
+    // No shortcut of any command, menu or not, is one the form takes.
+    int shortcuts = 0;
+    for (QAction* action : m_window.findChildren<QAction*>()) {
+        for (const QKeySequence& sequence : action->shortcuts()) {
+            const QKeyCombination first = sequence[0];
+            const Qt::KeyboardModifiers modifiers = first.keyboardModifiers();
+            const int key = first.key();
+            // The text the key would type, had it one.
+            QString text;
+            if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && key >= 0x20 && key < 0x7f)
+                text = QString(QChar(key)).toLower();
+            EXPECT_FALSE(FormTakes(Form(), key, modifiers, text)) << sequence.toString().toStdString();
+            ++shortcuts;
+        }
+    }
+    EXPECT_GT(shortcuts, 0);
+
+    // Through Qt's own key path: letters type, Ctrl+C and Ctrl+V still
+    // go to their commands.
+    QTest::keyClicks(&Form(), "ab");
+    QTest::keyClick(&Form(), Qt::Key_Backspace);
+    QTest::keyClick(&Form(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&Form(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A");
+    QTest::keyClick(&Form(), Qt::Key_End);
+    QTest::keyClick(&Form(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(2), "AA");
 }
 
 TEST_F(FormWidgetTest, ThePictureShowsWhatWasTyped) {

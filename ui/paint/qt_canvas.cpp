@@ -400,6 +400,24 @@ void CQtCanvas::Rectangle(const CRect& rect, ESysColor pen, int thickness) {
     Touch(QRectOf(rect), 1);
     m_painter.setPen(PenOf(pen, thickness));
     m_painter.setBrush(Qt::NoBrush);
+    // On a picture the mitred outline covers whole pixels, the four bands
+    // filled here; the stroke would go through the path rasterizer, most
+    // of a form field's redraw. A PDF keeps its stroke, and so does an
+    // outline past the picture's edge, whose stroke leaves out a corner.
+    const int band = std::max(1, thickness);
+    const QRect r = QRectOf(rect);
+    const QPaintEngine* engine = m_painter.paintEngine();
+    const QPaintDevice* device = m_painter.device();
+    if (engine && engine->type() == QPaintEngine::Raster && device &&
+        QRect(0, 0, device->width(), device->height()).contains(r) && m_painter.transform().isIdentity() &&
+        !m_painter.testRenderHint(QPainter::Antialiasing) && r.width() > 2 * band && r.height() > 2 * band) {
+        const QColor color = m_painter.pen().color();
+        m_painter.fillRect(QRect(r.left(), r.top(), r.width(), band), color);
+        m_painter.fillRect(QRect(r.left(), r.bottom() + 1 - band, r.width(), band), color);
+        m_painter.fillRect(QRect(r.left(), r.top() + band, band, r.height() - 2 * band), color);
+        m_painter.fillRect(QRect(r.right() + 1 - band, r.top() + band, band, r.height() - 2 * band), color);
+        return;
+    }
     m_painter.drawRect(
         QRectF(rect.left + width / 2, rect.top + width / 2, rect.Width() - width, rect.Height() - width));
 }
