@@ -22,3 +22,10 @@ void StoreEntries(CLineWriter& out, CCatList& list, const CClock& clock);
 // and is left unmodified.
 // Each entry read dates its later changes by clock.
 void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock);
+
+// A large show's entry section (see CLineReader::ChecksOnThread) has its
+// entries from the first past this share of the bytes on parsed on a
+// second thread, to the same records, notes and checks as on one. 0 reads
+// every section on one thread; tests set other shares.
+inline constexpr int kLaterEntriesPercent = 66;
+void SetLaterEntriesPercent(int percent);
