@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/doc_settings.h"
 #include "app/document.h"
@@ -37,8 +39,8 @@ struct CFuzzWorld {
 };
 
 // The sections as read, stored again, with the notes logged on the way.
-std::string ReadSections(std::string_view bytes, const CClock& clock, int laterPercent) {
-    SetLaterEntriesPercent(laterPercent);
+std::string ReadSections(std::string_view bytes, const CClock& clock, const std::vector<int>& laterPercents) {
+    SetLaterEntriesPercents(laterPercents);
     CShow show("Default Club");
     CPeople people;
     CCatList entries;
@@ -47,7 +49,7 @@ std::string ReadSections(std::string_view bytes, const CClock& clock, int laterP
     {
         const CLogCapture capture(seen);
         CLineReader in(bytes);
-        if (laterPercent > 0) in.ChecksOnThread(0);
+        if (!laterPercents.empty()) in.ChecksOnThread(0);
         LoadShow(in, show);
         if (show.LoadError() == 0) {
             LoadPeople(in, people);
@@ -56,7 +58,7 @@ std::string ReadSections(std::string_view bytes, const CClock& clock, int laterP
             if (in.ReadLine(line)) seen.append("next: ").append(line);
         }
     }
-    SetLaterEntriesPercent(kLaterEntriesPercent);
+    SetLaterEntriesPercentsAsShipped();
     seen += "|" + std::to_string(show.LoadError()) + "|" + std::to_string(people.Size()) + "|" +
             std::to_string(entries.Size()) + "|" + std::to_string(entries.StoredCheck()) + "|" +
             std::to_string(entries.ComputedCheck()) + "|" + std::to_string(entries.HighestExhibitorNumber()) + "|";
@@ -71,8 +73,14 @@ std::string ReadSections(std::string_view bytes, const CClock& clock, int laterP
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static CFuzzWorld world;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (size > 0 && ReadSections(bytes, world.clock, 0) != ReadSections(bytes, world.clock, 1 + data[0] % 100))
-        std::abort();  // the threads read what one thread reads
+    if (size > 0) {
+        // One to three parts after the caller's, from the first byte.
+        std::vector<int> percents{1 + data[0] % 98};
+        if (data[0] & 0x80) percents.push_back(percents.back() + (100 - percents.back()) / 2);
+        if (data[0] & 0x40) percents.push_back(percents.back() + (100 - percents.back()) / 2);
+        if (ReadSections(bytes, world.clock, {}) != ReadSections(bytes, world.clock, percents))
+            std::abort();  // the threads read what one thread reads
+    }
     CRoskDoc doc(world.host, world.settings, world.clock);
     doc.Load(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!doc.LoadMessage().empty()) return 0;

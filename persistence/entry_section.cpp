@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/cat.h"
@@ -48,7 +50,27 @@ void StoreEntries(CLineWriter& out, CCatList& list, const CClock& clock) {
 }
 
 namespace {
-int g_laterPercent = kLaterEntriesPercent;
+// Set by tests; else the shares for as many parts as the machine has
+// processors to spare.
+bool g_percentsSet = false;
+std::vector<int> g_laterPercents;
+
+const std::vector<int>& LaterPercents() {
+    if (g_percentsSet) return g_laterPercents;
+    // The caller, the line checks and the stamp's hash have a processor
+    // each; the parts after the caller's get what is left, four at most.
+    // The shares are those measured fastest for each count (the later
+    // parts' threads also make the line checks of their lines).
+    static const std::vector<int> shipped = [] {
+        static const std::vector<int> forParts[] = {{}, {66}, {45, 72}, {40, 60, 80}, {30, 50, 70, 85}};
+        const unsigned processors = std::thread::hardware_concurrency();
+        const std::size_t parts = processors > 3 ? std::min<std::size_t>(processors - 3, 4) : 0;
+        return forParts[parts];
+    }();
+    return shipped;
+}
+constexpr long kStartUnknown = -1;
+constexpr long kNoStart = -2;
 
 // The later part of a large entry section parsed on a second thread, from
 // the entry whose first line is the first past a share of the bytes (the
@@ -62,8 +84,11 @@ int g_laterPercent = kLaterEntriesPercent;
 // section first.
 class CLaterEntries {
 public:
-    CLaterEntries(std::string_view rest, int percent, const CCat& fresh, CCatList& list)
-        : m_rest(rest), m_percent(percent), m_fresh(fresh), m_room(list.Room(), m_roomLock) {}
+    // The part ends where next's starts (next may be null: the last part).
+    // roomLock is the same for every part of the list.
+    CLaterEntries(std::string_view rest, int percent, const CCat& fresh, CCatList& list, std::mutex& roomLock,
+                  CLaterEntries* next)
+        : m_rest(rest), m_percent(percent), m_fresh(fresh), m_next(next), m_room(list.Room(), roomLock) {}
     ~CLaterEntries() {
         m_stop.store(true, std::memory_order_relaxed);
         if (m_thread.joinable()) m_thread.join();
@@ -84,8 +109,11 @@ public:
         return true;
     }
 
-    // The number of the entry the later part starts with, once known.
+    // The number of the entry the later part starts with, once known
+    // (kStartUnknown before, kNoStart when it has none).
     long StartEntry() const { return m_startEntry.load(std::memory_order_acquire); }
+    // Whether the part ended where the next one starts, every entry read.
+    bool ReachedNext() const { return m_reachedNext; }
 
     // Waits for the thread; false when it could not read its part (out of
     // memory), which the caller then reads itself.
@@ -106,6 +134,14 @@ public:
 private:
     void Run() {
         const CLogCapture capture(m_log);
+        // A part that finds no start says so, for the part before it.
+        struct CNoStartUnlessFound {
+            std::atomic<long>& start;
+            ~CNoStartUnlessFound() {
+                long unknown = kStartUnknown;
+                start.compare_exchange_strong(unknown, kNoStart, std::memory_order_release);
+            }
+        } noStart{m_startEntry};
         try {
             CLineReader scan(m_rest);
             scan.LinesOnly();
@@ -121,13 +157,27 @@ private:
                 }
                 if (lines % 1024 == 0 && m_stop.load(std::memory_order_relaxed)) return;
             }
-            m_startEntry.store(static_cast<long>(lines / 3), std::memory_order_release);
+            const long first = static_cast<long>(lines / 3);
+            m_startEntry.store(first, std::memory_order_release);
 
             CLineReader part(m_rest.substr(m_startAt));
             CCat scratch;
             CEntryReadRoom room;
+            // The next part's start is found by counting lines, far quicker
+            // than this part's parsing reaches it.
+            long end = kNoStart;
+            if (m_next) {
+                while ((end = m_next->StartEntry()) == kStartUnknown) {
+                    if (m_stop.load(std::memory_order_relaxed)) return;
+                    std::this_thread::yield();
+                }
+            }
             for (long done = 0;; ++done) {
                 if (done % 256 == 0 && m_stop.load(std::memory_order_relaxed)) return;
+                if (end != kNoStart && first + done >= end) {
+                    m_reachedNext = true;
+                    break;
+                }
                 scratch = m_fresh;
                 if (LoadEntry(part, scratch, room) < 0) break;
                 m_highest = std::max(m_highest, scratch.ExhibitorNumber());
@@ -147,10 +197,10 @@ private:
     std::string_view m_rest;
     int m_percent;
     const CCat& m_fresh;
-    std::mutex m_roomLock;
+    CLaterEntries* m_next;
     CRecordArena m_room;
     std::thread m_thread;
-    std::atomic<long> m_startEntry{-1};
+    std::atomic<long> m_startEntry{kStartUnknown};
     std::atomic<bool> m_stop{false};
     // The thread's own until Finish.
     std::size_t m_startAt = 0;
@@ -159,10 +209,30 @@ private:
     std::uint64_t m_linesRead = 0;
     std::string m_log;
     bool m_finished = false;
+    bool m_reachedNext = false;
+};
+// The parts in file order, each stopped before the one after it, whose start
+// it may be waiting for.
+struct CLaterParts {
+    std::mutex roomLock;
+    std::vector<std::unique_ptr<CLaterEntries>> parts;
+    ~CLaterParts() { Drop(); }
+    void Drop() {
+        for (std::unique_ptr<CLaterEntries>& part : parts) part.reset();
+        parts.clear();
+    }
 };
 }  // namespace
 
-void SetLaterEntriesPercent(int percent) { g_laterPercent = percent; }
+void SetLaterEntriesPercents(std::vector<int> percents) {
+    g_laterPercents = std::move(percents);
+    g_percentsSet = true;
+}
+
+void SetLaterEntriesPercentsAsShipped() {
+    g_laterPercents.clear();
+    g_percentsSet = false;
+}
 
 void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     in.StartFileCheck();
@@ -176,25 +246,41 @@ void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
     const CCat fresh(clock);
     CCat scratch;
     CEntryReadRoom room;
-    std::unique_ptr<CLaterEntries> later;
-    if (const std::string_view rest = showFormat && g_laterPercent > 0 ? in.RestWorthAThread() : std::string_view();
+    // The parts after the caller's, the last first so that each can be
+    // told where the next starts.
+    CLaterParts holder;
+    std::vector<std::unique_ptr<CLaterEntries>>& later = holder.parts;
+    const std::vector<int>& percents = LaterPercents();
+    if (const std::string_view rest = showFormat && !percents.empty() ? in.RestWorthAThread() : std::string_view();
         !rest.empty()) {
-        later = std::make_unique<CLaterEntries>(rest, g_laterPercent, fresh, list);
-        if (!later->Start()) later.reset();
-    }
-    for (long number = 0;; ++number) {
-        if (later && number == later->StartEntry()) {
-            if (later->Finish()) {
-                // Its lines go through this reader too, for the file check.
-                std::string_view line;
-                for (std::uint64_t i = 0; i < later->LinesRead(); ++i) in.ReadLine(line);
-                if (!later->LogNotes().empty()) LogText(later->LogNotes());
-                later->AppendTo(list);
-                highest = std::max(highest, later->Highest());
-                later.reset();
+        for (auto percent = percents.rbegin(); percent != percents.rend(); ++percent) {
+            CLaterEntries* next = later.empty() ? nullptr : later.back().get();
+            later.push_back(std::make_unique<CLaterEntries>(rest, *percent, fresh, list, holder.roomLock, next));
+            if (!later.back()->Start()) {
+                // The last made first: those started wait for the ones after.
+                while (!later.empty()) later.pop_back();
                 break;
             }
-            later.reset();
+        }
+        std::reverse(later.begin(), later.end());
+    }
+    std::size_t part = 0;
+    for (long number = 0;; ++number) {
+        if (part < later.size() && number == later[part]->StartEntry()) {
+            // Its lines go through this reader too, for the file check.
+            CLaterEntries& taken = *later[part];
+            if (taken.Finish()) {
+                std::string_view line;
+                for (std::uint64_t i = 0; i < taken.LinesRead(); ++i) in.ReadLine(line);
+                if (!taken.LogNotes().empty()) LogText(taken.LogNotes());
+                taken.AppendTo(list);
+                highest = std::max(highest, taken.Highest());
+                number += static_cast<long>(taken.LinesRead() / 3) - 1;
+                ++part;
+                if (taken.ReachedNext()) continue;
+                break;
+            }
+            holder.Drop();
         }
         scratch = fresh;
         int status = showFormat ? LoadEntry(in, scratch, room) : LoadMasterEntry(in, scratch);
@@ -202,7 +288,7 @@ void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock) {
         if (showFormat) highest = std::max(highest, scratch.ExhibitorNumber());
         list.AppendCopy(scratch);
     }
-    later.reset();
+    holder.Drop();
     std::uint32_t computed = in.FileCheck();
     in.ScramblerOff();
     list.SetFileChecks(computed, ReadTrailer(in));

@@ -1,5 +1,5 @@
 // A large show's later entries parsed on a second thread
-// (SetLaterEntriesPercent) against one thread reading every entry: the
+// (SetLaterEntriesPercents) against one thread reading every entry: the
 // entries, their order and every field, the counts, the file checks and the
 // notes for the log must be the same for good and damaged shows, wherever
 // the later part starts.
@@ -56,10 +56,10 @@ std::string Described(const CCat& cat) {
 }
 
 // Loads the show with the line checks on a thread (as the document does)
-// and the later entries on another from percent of the entries' bytes on
-// (0: on the one thread).
-CLoaded Load(const std::string& bytes, int percent) {
-    SetLaterEntriesPercent(percent);
+// and the later parts of the entries on a thread each, from each share of
+// the entries' bytes on (none: on the one thread).
+CLoaded Load(const std::string& bytes, const std::vector<int>& percents) {
+    SetLaterEntriesPercents(percents);
     CFixedClock clock(1018300000);
     CShow show("Default Club");
     CPeople people;
@@ -79,7 +79,7 @@ CLoaded Load(const std::string& bytes, int percent) {
             for (int i = 0; i < 3 && in.ReadLine(line); ++i) loaded.after.append(line).append("\n");
         }
     }
-    SetLaterEntriesPercent(kLaterEntriesPercent);
+    SetLaterEntriesPercentsAsShipped();
     loaded.people = people.Size();
     loaded.entriesStored = entries.StoredCheck();
     loaded.entriesComputed = entries.ComputedCheck();
@@ -178,9 +178,16 @@ TEST(LaterEntries, GoodAndDamagedShowsLoadAsOnOneThreadWhereverTheLaterPartStart
             if (b[at] == '\n' && at % 3 == 0) b[at] = '\r';
     });
     for (const CDamage& damage : damages) {
-        const CLoaded expected = Load(damage.bytes, 0);
-        for (int percent : {1, 33, 50, 66, 90, 99, 100}) {
-            const CLoaded loaded = Load(damage.bytes, percent);
+        const CLoaded expected = Load(damage.bytes, {});
+        // One part or more, their starts at or between the damages, the
+        // same start twice, starts out of order.
+        const std::vector<std::vector<int>> splits = {
+            {1},      {33},     {66},    {99}, {100}, {45, 72}, {40, 60, 80}, {30, 50, 70, 85}, {1, 2, 3, 4, 5, 6},
+            {66, 66}, {80, 20}, {0, 100}};
+        for (const std::vector<int>& percents : splits) {
+            std::string percent;
+            for (int p : percents) percent += std::to_string(p) + " ";
+            const CLoaded loaded = Load(damage.bytes, percents);
             EXPECT_EQ(loaded.showError, expected.showError) << damage.name << ", " << percent;
             EXPECT_EQ(loaded.notes, expected.notes) << damage.name << ", " << percent;
             EXPECT_EQ(loaded.entries.size(), expected.entries.size()) << damage.name << ", " << percent;
@@ -188,11 +195,12 @@ TEST(LaterEntries, GoodAndDamagedShowsLoadAsOnOneThreadWhereverTheLaterPartStart
         }
     }
     // The good show reads whole, the amounts as damaged lines with a note.
-    const CLoaded read = Load(good, kLaterEntriesPercent);
+    const std::vector<int> four = {30, 50, 70, 85};
+    const CLoaded read = Load(good, four);
     EXPECT_EQ(read.entries.size(), 3000u);
     EXPECT_EQ(read.entriesStored, read.entriesComputed);
     EXPECT_TRUE(read.notes.empty());
-    const CLoaded huge = Load(damages[2].bytes, kLaterEntriesPercent);
+    const CLoaded huge = Load(damages[2].bytes, four);
     EXPECT_EQ(huge.entries.size(), 2700u);
     EXPECT_NE(huge.notes.find("more than a show can hold"), std::string::npos) << huge.notes;
 }
