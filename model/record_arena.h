@@ -36,6 +36,8 @@ private:
     // A new chunk of at least bytes, kept in m_chunks or, for a borrower,
     // in the lender's m_lent.
     void NewChunk(std::size_t bytes);
+    // Faults in the current chunk's pages a window past m_used.
+    void PopulateAhead();
 
     std::vector<CChunk> m_chunks;
     // Chunks that borrowers hand out.
@@ -45,6 +47,8 @@ private:
     std::size_t m_currentSize = 0;
     std::size_t m_used = 0;
     std::size_t m_grown = 0;  // the size of the last chunk made
+    // How much of the current chunk has had its pages faulted in.
+    std::size_t m_populated = 0;
     CRecordArena* m_lender = nullptr;
     std::mutex* m_lock = nullptr;
     // Where Holds found the last address (m_chunks, then m_lent, counted

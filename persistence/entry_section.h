@@ -3,6 +3,8 @@
 // lines each in the show format, two in the master format), the closing
 // line "-1" and the trailer "#$" with the section's file check and the time
 // of writing.
+#include <vector>
+
 #include "model/cat_list.h"
 
 class CClock;
@@ -22,3 +24,12 @@ void StoreEntries(CLineWriter& out, CCatList& list, const CClock& clock);
 // and is left unmodified.
 // Each entry read dates its later changes by clock.
 void LoadEntries(CLineReader& in, CCatList& list, const CClock& clock);
+
+// A large show's entry section (see CLineReader::ChecksOnThread) has its
+// entries parsed in parts on a thread each besides the caller's, each part
+// from the first entry past a share of the bytes, to the same records,
+// notes and checks as on one thread. The shares depend on how many
+// processors the machine has; tests set their own (none: one thread) and
+// go back to those.
+void SetLaterEntriesPercents(std::vector<int> percents);
+void SetLaterEntriesPercentsAsShipped();

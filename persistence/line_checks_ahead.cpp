@@ -8,10 +8,6 @@
 
 #include "persistence/line_reader.h"
 
-namespace {
-// A new thread waits as a rule on its parent's processor until the
-// scheduler's next balancing tick, milliseconds later: about all the time it
-// could save. Kept off the caller's processor, it starts elsewhere at once.
 void KeepOffThisProcessor(std::thread& thread) {
     cpu_set_t allowed;
     const int here = sched_getcpu();
@@ -21,7 +17,6 @@ void KeepOffThisProcessor(std::thread& thread) {
     CPU_CLR(here, &allowed);
     pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
 }
-}  // namespace
 
 CLineChecksAhead::CLineChecksAhead(std::string_view bytes, bool (*takeAlone)(std::uint32_t line))
     : m_bytes(bytes), m_takeAlone(takeAlone) {}

@@ -14,6 +14,12 @@
 #include <string_view>
 #include <thread>
 
+// A new thread waits as a rule on its parent's processor until the
+// scheduler's next balancing tick, milliseconds later: about all the time a
+// reader's thread could save. Kept off the caller's processor, it starts
+// elsewhere at once.
+void KeepOffThisProcessor(std::thread& thread);
+
 class CLineChecksAhead {
 public:
     // Reads bytes from their start, the file check starting at zero.

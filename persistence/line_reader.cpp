@@ -429,7 +429,20 @@ bool CLineReader::NextRawLine(std::string_view& line) {
     }
 }
 
+std::string_view CLineReader::RestWorthAThread() const {
+    if (m_file || (m_scrambler && m_scrambler->IsOn())) return std::string_view();
+    const char* from = m_checksAhead ? m_checksAhead->ConsumedEnd() : m_pos;
+    const auto left = static_cast<std::size_t>(m_end - from);
+    return left >= m_checksFromBytes ? std::string_view(from, left) : std::string_view();
+}
+
 bool CLineReader::ReadLine(std::string_view& line) {
+    if (!ReadCountedLine(line)) return false;
+    ++m_linesRead;
+    return true;
+}
+
+bool CLineReader::ReadCountedLine(std::string_view& line) {
     if (m_checksAhead) {
         std::uint32_t fileCheck = m_fileCheck;
         switch (m_checksAhead->Take(line, m_recordCheck, fileCheck)) {

@@ -80,10 +80,24 @@ public:
     // The next line that counts. It stays valid until the next call. At the
     // end of the input: false and an empty line.
     bool ReadLine(std::string_view& line);
+    // Whether a line just read is a view of the caller's bytes, which lasts
+    // as long as they do (not a line of a file, nor one unscrambled or
+    // otherwise copied into the reader's own room).
+    bool LineLasts(std::string_view line) const { return !m_file && !line.empty() && line.data() != m_line.data(); }
 
     // The line check of the last line read over its checked part (up to and
     // including its last "|").
     std::uint8_t RecordCheck() const { return m_recordCheck; }
+
+    // From here on only finds the lines: no line check, no file check (a
+    // reader that only counts its way to a place).
+    void LinesOnly() { m_checking = false; }
+    // The lines that counted so far.
+    std::uint64_t LinesRead() const { return m_linesRead; }
+    // What is left of plain bytes in memory, from the next line on, when
+    // it is at least as long as ChecksOnThread asked; else nothing (a file,
+    // the scrambler on, or too little left).
+    std::string_view RestWorthAThread() const;
 
     // The running file check over the lines read since the last start.
     void StartFileCheck();
@@ -104,6 +118,7 @@ private:
     bool NextRawLine(std::string_view& line);
     // The next line that counts, read on this thread.
     bool ReadLineAlone(std::string_view& line);
+    bool ReadCountedLine(std::string_view& line);
     // Adds [from, to) to the line that spans blocks, up to the longest kept.
     void AppendKept(const char* from, const char* to);
     bool Refill();
@@ -126,4 +141,5 @@ private:
     // Off for the reader of the thread that finds the lines ahead: another
     // checks them.
     bool m_checking = true;
+    std::uint64_t m_linesRead = 0;
 };

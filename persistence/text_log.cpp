@@ -65,7 +65,18 @@ bool LogStart(const std::string& fileName) {
     return true;
 }
 
+namespace {
+thread_local std::string* t_captured = nullptr;
+}  // namespace
+
+CLogCapture::CLogCapture(std::string& text) : m_outer(t_captured) { t_captured = &text; }
+CLogCapture::~CLogCapture() { t_captured = m_outer; }
+
 void LogText(const std::string& text) {
+    if (t_captured) {
+        *t_captured += text;
+        return;
+    }
     if (g_holds > 0) {
         if (std::FILE* file = HeldFile()) std::fwrite(text.data(), 1, text.size(), file);
         return;

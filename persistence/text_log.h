@@ -27,6 +27,19 @@ void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends text as it is, without formatting ("%" signs stay as they are).
 void LogText(const std::string& text);
 
+// While one lives, the messages of its own thread go to text instead, for
+// that thread's owner to log in their place (or drop) afterwards.
+class CLogCapture {
+public:
+    explicit CLogCapture(std::string& text);
+    ~CLogCapture();
+    CLogCapture(const CLogCapture&) = delete;
+    CLogCapture& operator=(const CLogCapture&) = delete;
+
+private:
+    std::string* m_outer;
+};
+
 // Sets the name back to "trace.txt" without emptying the file.
 void LogResetName();
 
