@@ -22,31 +22,14 @@ build=${1:-build}
 scale=${2:-4}
 keys=${3:-40}
 other=${4:-}
-root=$(cd "$(dirname "$0")/.." && pwd)
-data=$(realpath "$build/bench-data")
-programs=("$(realpath "$build/showrite")")
-if [ "$other" = floor ]; then
-  programs+=("$(realpath "$build/bench/window_floor")")
-elif [ -n "$other" ]; then
-  programs+=("$(realpath "$other/showrite")")
-fi
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
+# shellcheck source=bench/window_bench_setup.sh
+source "$(dirname "$0")/window_bench_setup.sh"
 
 # Instructions a key for PROGRAM.
 count() {
   local program=$1 folder pid window before after i typed idle
-  folder=$(mktemp -d "$work/run.XXXXXX")
-  mkdir -p "$folder/config/Showrite"
-  printf '[Settings]\nScaling=%s\n' "$scale" > "$folder/config/Showrite/Showrite.ini"
-  cp "$root/tests/data/shows/buckeye.rsk" "$folder/show.rsk"
-  cp "$data/rosk.cdm" "$folder/"
-  local args=(show.rsk)
-  [ "${program##*/}" = window_floor ] && read -r -a args < "$work/size"
+  local args
+  run_folder "$program"
   (cd "$folder" && XDG_CONFIG_HOME=$folder/config exec valgrind --tool=callgrind --instr-atstart=no \
     --callgrind-out-file="$folder/out" "$program" "${args[@]}" 2> "$folder/log") &
   pid=$!

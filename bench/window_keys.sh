@@ -21,35 +21,15 @@ scale=${2:-4}
 keys=${3:-400}
 other=${4:-}
 rounds=${ROUNDS:-3}
-root=$(cd "$(dirname "$0")/.." && pwd)
 timer=$(realpath "$build/bench/window_map_time")
-data=$(realpath "$build/bench-data")
-programs=("$(realpath "$build/showrite")")
-if [ "$other" = floor ]; then
-  programs+=("$(realpath "$build/bench/window_floor")")
-elif [ -n "$other" ]; then
-  programs+=("$(realpath "$other/showrite")")
-fi
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Nanoseconds the process has run on a processor, all its threads.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
+# shellcheck source=bench/window_bench_setup.sh
+source "$(dirname "$0")/window_bench_setup.sh"
 
 # Microseconds of CPU a key for one start of PROGRAM.
 per_key() {
   local program=$1 folder line pid window before after idle typed
-  folder=$(mktemp -d "$work/run.XXXXXX")
-  mkdir -p "$folder/config/Showrite"
-  printf '[Settings]\nScaling=%s\n' "$scale" > "$folder/config/Showrite/Showrite.ini"
-  cp "$root/tests/data/shows/buckeye.rsk" "$folder/show.rsk"
-  # The full master data file: no message box about a missing one.
-  cp "$data/rosk.cdm" "$folder/"
-  # The floor's window takes the size the window program's took.
-  local args=(show.rsk)
-  [ "${program##*/}" = window_floor ] && read -r -a args < "$work/size"
+  local args
+  run_folder "$program"
   line=$(cd "$folder" && XDG_CONFIG_HOME=$folder/config "$timer" --keep "$program" "${args[@]}")
   pid=$(echo "$line" | awk '{ print $2 }')
   window=$(echo "$line" | awk '{ print $3 }')
