@@ -1,12 +1,6 @@
 #include "cli/cli_show.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
-#define SHOWRITE_FREES_AT_END 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define SHOWRITE_FREES_AT_END 1
-#endif
-#endif
+#include "cli/process_end.h"
 
 CCliShow::CCliShow(CCliContext& context)
     : m_context(context),
@@ -14,10 +8,8 @@ CCliShow::CCliShow(CCliContext& context)
       m_document(std::make_unique<CRoskDoc>(context.host, m_settings)) {}
 
 void CCliShow::LeaveToProcessEnd() {
-#ifndef SHOWRITE_FREES_AT_END
     // The document holds no file and refers to nothing it would write back.
-    static_cast<void>(m_document.release());
-#endif
+    ::LeaveToProcessEnd(m_document);
 }
 
 int CCliShow::Open(const std::string& path, bool holdsLock) {

@@ -7,32 +7,19 @@
 
 #include "app/master_data.h"
 #include "cli/command.h"
+#include "cli/process_end.h"
 #include "persistence/master_file.h"
 #include "persistence/text_log.h"
 #include "platform/settings_store.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
-#define SHOWRITE_FREES_AT_END 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define SHOWRITE_FREES_AT_END 1
-#endif
-#endif
-
 namespace {
 
-// The lists of a large file are left to the end of the process, which
-// takes their memory back whole, rather than freed record by record just
-// before it. Freed as before in a build that looks for leaks.
+// Held by pointer, so that a large file's lists can be left to the end of
+// the process.
 struct CMasterLists {
     CPeople people;
     CCatList cats;
 };
-void LeaveToProcessEnd([[maybe_unused]] std::unique_ptr<CMasterLists>& lists) {
-#ifndef SHOWRITE_FREES_AT_END
-    static_cast<void>(lists.release());
-#endif
-}
 
 class CMasterCommand : public CCliCommand {
 public:
